@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "Cards.h"
+#include "DateText.h"
+#include "Errors.h"
+
+// Std
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+enum TSpreadType : std::uint8_t { spYearly = 0, sp7Year = 1, spLife = 2, sp7Week = 3, sp7Day = 4, spSpiritual = 5 };
+enum TSignificator : std::uint8_t { sBC = 0, sPR = 1, sJ = 2, sQ = 3, sK = 4 };
+enum TDayCardMethod : std::uint8_t { dcmQuadrate = 0, dcmSolar = 1, dcmCombination = 2 };
+
+static_assert(sizeof(TSpreadType) == 1 && sizeof(TSignificator) == 1 && sizeof(TDayCardMethod) == 1);
+
+// A reading the engine refuses because one of its counts does not fit its 16-bit property.
+class EReadingRangeError : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
+// A vertical data file whose records hold slot numbers outside their allowed values.
+class EVerticalDataError : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
+class MagiInternals;
+
+// The card engine: turns a birth date and a current date into a person's cards.
+// Assigning Birthday, CurDate, SpreadType, Card or DayCardMethod computes a whole
+// reading before it returns; every other property only stores what it is given.
+class TMagi {
+public:
+    using Clock = std::function<platform::Date()>;
+    // Asked on a cusp birthday; returns 0 for the first sign, anything else for the second.
+    using CuspQuestion = std::function<int(const std::string& sign1, const std::string& sign2)>;
+    // Shown when Birthday is given a text that is not a date.
+    using InvalidDateMessage = std::function<void(const std::string& line1, const std::string& line2)>;
+
+    TMagi();
+
+    void SetClock(Clock clock);
+    void SetOnCuspQuestion(CuspQuestion ask);
+    void SetOnInvalidDate(InvalidDateMessage show);
+    // The vertical data file, by default "Verticle.DTA" in the current directory.
+    void SetDataFile(std::string path);
+    const std::string& DataFile() const { return FDataFile; }
+
+    // The computing properties.
+    const std::string& Birthday() const { return FBirthday; }
+    void SetBirthday(const std::string& text);
+    const std::string& CurDate() const { return FCurDate; }
+    void SetCurDate(const std::string& text);
+    TSpreadType SpreadType() const { return FSpreadType; }
+    void SetSpreadType(TSpreadType value);
+    TDayCardMethod DayCardMethod() const { return FDayCardMethod; }
+    void SetDayCardMethod(TDayCardMethod value);
+    TSignificator Card() const { return FCard; }
+    void SetCard(TSignificator value);
+
+#define MAGI_PLAIN(Type, Name)                                                                     \
+    Type Name() const { return F##Name; }                                                          \
+    void Set##Name(Type value) { F##Name = value; }
+#define MAGI_TEXT(Name)                                                                            \
+    const std::string& Name() const { return F##Name; }                                            \
+    void Set##Name(const std::string& value) { F##Name = value; }
+
+    MAGI_PLAIN(bool, ScorpioMars)
+    MAGI_PLAIN(bool, RulerSupplied)
+    MAGI_PLAIN(std::int16_t, BC)
+    MAGI_PLAIN(std::int16_t, PRCard)
+    MAGI_PLAIN(std::int16_t, PRCard2)
+    MAGI_PLAIN(std::int16_t, CurCard)
+    MAGI_PLAIN(std::int16_t, CurPeriodCard)
+    MAGI_PLAIN(std::int16_t, CurDayCard)
+    MAGI_TEXT(CurPeriod)
+    MAGI_TEXT(PRCardStr)
+    MAGI_TEXT(PRCard2Str)
+    MAGI_TEXT(BCStr)
+    MAGI_TEXT(Planet)
+    MAGI_PLAIN(std::int16_t, Age)
+    MAGI_PLAIN(std::int16_t, QAge)
+    MAGI_PLAIN(std::int16_t, CurAge)
+    MAGI_PLAIN(std::int16_t, Month)
+    MAGI_PLAIN(std::int16_t, Day)
+    MAGI_PLAIN(std::int16_t, Year)
+    MAGI_PLAIN(std::int16_t, BMonth)
+    MAGI_PLAIN(std::int16_t, BDay)
+    MAGI_PLAIN(std::int16_t, BYear)
+    MAGI_PLAIN(std::int16_t, Moon)
+    MAGI_PLAIN(std::int16_t, Mer)
+    MAGI_PLAIN(std::int16_t, Ven)
+    MAGI_PLAIN(std::int16_t, Mar)
+    MAGI_PLAIN(std::int16_t, Jup)
+    MAGI_PLAIN(std::int16_t, Sat)
+    MAGI_PLAIN(std::int16_t, Ura)
+    MAGI_PLAIN(std::int16_t, Nep)
+    MAGI_PLAIN(std::int16_t, Plu)
+    MAGI_PLAIN(std::int16_t, Res)
+    MAGI_PLAIN(std::int16_t, CL)
+    MAGI_PLAIN(std::int16_t, Q)
+    MAGI_PLAIN(std::int16_t, K)
+    MAGI_PLAIN(std::int16_t, VMer)
+    MAGI_PLAIN(std::int16_t, VVen)
+    MAGI_PLAIN(std::int16_t, VMar)
+    MAGI_PLAIN(std::int16_t, VJup)
+    MAGI_PLAIN(std::int16_t, VSat)
+    MAGI_PLAIN(std::int16_t, VUra)
+    MAGI_PLAIN(std::int16_t, VNep)
+    MAGI_PLAIN(std::int16_t, LR)
+    MAGI_PLAIN(std::int16_t, Env)
+    MAGI_PLAIN(std::int16_t, Dis)
+    MAGI_TEXT(MerDate)
+    MAGI_TEXT(VenDate)
+    MAGI_TEXT(MarDate)
+    MAGI_TEXT(JupDate)
+    MAGI_TEXT(SatDate)
+    MAGI_TEXT(UraDate)
+    MAGI_TEXT(NepDate)
+#undef MAGI_PLAIN
+#undef MAGI_TEXT
+
+    // Layout of one record of the vertical data file: seven little-endian signed
+    // 16-bit slot numbers, 14 bytes; the file holds 52 of them, record k for slot k.
+    static constexpr int VERTICAL_FIELDS = 7;
+    static constexpr int VERTICAL_RECORD_SIZE = 2 * VERTICAL_FIELDS;
+    static constexpr int VERTICAL_RECORDS = 52;
+    using VerticalRecord = std::array<std::int16_t, VERTICAL_FIELDS>;
+
+private:
+    friend class MagiInternals;
+
+    // Deck table: FDeck[slot][column], slots 1..65, columns 1..3 (index 0 unused).
+    using Deck = std::array<std::array<magi::Card, 4>, magi::SLOT_NB + 1>;
+
+    void BuildDeck();
+    void Quadrate(int column);
+    std::string FindRulingPlanet(int month, int day);
+    std::string ResolveCusp(const std::string& sign1, const std::string& sign2);
+    void AskCuspSign();
+    void FindRulingCard();
+    void ComputeCurAge(platform::Date onDate);
+    void ComputeReading();
+    void ComputeSpread(int qAge);
+    void ComputeLifePeriods();
+    void ComputeYearPeriods();
+    void Compute7YearPeriods();
+    void Compute7WeekPeriods();
+    platform::Date Compute7DayPeriods();
+    static bool IsLeap(int year);
+    static platform::Date NextYearPeriodStart(platform::Date start);
+
+    platform::Date BirthdayInYear(int year) const;
+    void SetPeriodStart(int index, platform::Date start);
+    std::array<VerticalRecord, VERTICAL_RECORDS + 1> ReadVerticalTable() const;
+    void LaySpread(int qAge, int column);
+    int FirstSlot(int column, magi::Card card) const;
+    void FindCurrentPeriod();
+    void FillJokerReading();
+
+    Clock FClock;
+    CuspQuestion FOnCuspQuestion;
+    InvalidDateMessage FOnInvalidDate;
+    std::string FDataFile = "Verticle.DTA";
+    bool FLiteralQuadration = false; // reference mode for tests and benchmarks
+
+    bool FScorpioMars = false;
+    bool FRulerSupplied = false;
+    std::string FBirthday;
+    std::string FCurDate;
+    std::int16_t FBC = 0, FPRCard = 0, FPRCard2 = 0, FCurCard = 0, FCurPeriodCard = 0, FCurDayCard = 0;
+    std::string FCurPeriod, FPRCardStr, FPRCard2Str, FBCStr, FPlanet;
+    std::int16_t FAge = 0, FQAge = 0, FCurAge = 0;
+    TSpreadType FSpreadType = spYearly;
+    TDayCardMethod FDayCardMethod = dcmQuadrate;
+    TSignificator FCard = sBC;
+    std::int16_t FMonth = 0, FDay = 0, FYear = 0, FBMonth = 0, FBDay = 0, FBYear = 0;
+    std::int16_t FMoon = 0, FMer = 0, FVen = 0, FMar = 0, FJup = 0, FSat = 0, FUra = 0, FNep = 0;
+    std::int16_t FPlu = 0, FRes = 0, FCL = 0, FQ = 0, FK = 0;
+    std::int16_t FVMer = 0, FVVen = 0, FVMar = 0, FVJup = 0, FVSat = 0, FVUra = 0, FVNep = 0;
+    std::int16_t FLR = 0, FEnv = 0, FDis = 0;
+    std::string FMerDate, FVenDate, FMarDate, FJupDate, FSatDate, FUraDate, FNepDate;
+
+    platform::Date FBirthDate{};
+    platform::Date FCurDateValue{};
+    Deck FDeck{};
+    std::string FCuspSign1, FCuspSign2;
+    std::int16_t FCuspChoice = 0;
+    std::array<platform::Date, 7> PeriodStart{};
+};

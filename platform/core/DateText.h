@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Std
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using Date = std::chrono::sys_days;
+// A local wall-clock moment: the calendar day and the time of day, no zone.
+using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
+
+// Date texts are always month/day/four-digit year, whatever the machine's locale.
+// Surrounding blanks and leading zeros are accepted; nothing else is.
+std::optional<Date> TryStrToDate(std::string_view text);
+// As TryStrToDate, but throws EConvertError "'<text>' is not a valid date".
+Date StrToDate(std::string_view text);
+// "m/d/yyyy": month and day without leading zeros.
+std::string DateToStr(Date date);
+
+struct YMD {
+    int year;
+    int month;
+    int day;
+};
+YMD DecodeDate(Date date);
+// Throws EConvertError when the parts name no real day.
+Date EncodeDate(int year, int month, int day);
+std::optional<Date> TryEncodeDate(int year, int month, int day);
+// The Gregorian rule.
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+
+// The wall clock; tests replace it to fix the day. An empty function restores the real clock.
+LocalTime Now();
+Date Today();
+void SetNowSource(std::function<LocalTime()> source);
+// Days (with the time of day as fraction) of a local moment since 1/1/1970.
+double DaysOf(LocalTime moment);
+Date DateOf(LocalTime moment);
+
+} // namespace platform
