@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The calendars of the seven planetary periods.
+
+// own
+#include "Magi.h"
+
+using platform::Date;
+using std::chrono::days;
+
+namespace {
+
+constexpr std::int64_t floorMod(std::int64_t a, std::int64_t m)
+{
+    std::int64_t r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+} // namespace
+
+bool TMagi::IsLeap(int year) { return platform::IsLeapYear(year); }
+
+// The birthday in a year; a 29 February birthday falls on 28 February in common years.
+Date TMagi::BirthdayInYear(int year) const
+{
+    platform::YMD birth = platform::DecodeDate(FBirthDate);
+    int day = (birth.month == 2 && birth.day == 29 && !IsLeap(year)) ? 28 : birth.day;
+    return Date{std::chrono::year{year} / std::chrono::month{unsigned(birth.month)} /
+                std::chrono::day{unsigned(day)}};
+}
+
+void TMagi::SetPeriodStart(int index, Date start)
+{
+    PeriodStart[index] = start;
+    std::string* texts[] = {&FMerDate, &FVenDate, &FMarDate, &FJupDate, &FSatDate, &FUraDate, &FNepDate};
+    *texts[index] = platform::DateToStr(start);
+}
+
+void TMagi::ComputeLifePeriods()
+{
+    int year = platform::DecodeDate(FBirthDate).year;
+    PeriodStart[0] = FBirthDate;
+    FMerDate = FBirthday;
+    for (int i = 1; i < 7; ++i)
+        SetPeriodStart(i, BirthdayInYear(year += 13));
+}
+
+void TMagi::ComputeYearPeriods()
+{
+    SetPeriodStart(0, BirthdayInYear(platform::DecodeDate(FBirthDate).year + FCurAge));
+    for (int i = 1; i < 7; ++i)
+        SetPeriodStart(i, NextYearPeriodStart(PeriodStart[i - 1]));
+}
+
+// 52 days on; a step across 1 January takes a day more, and so does each step that
+// passes 28 February of a leap year.
+Date TMagi::NextYearPeriodStart(Date start)
+{
+    int year0 = platform::DecodeDate(start).year;
+    Date end = start + days{52};
+    platform::YMD e = platform::DecodeDate(end);
+    if (e.year > year0) {
+        end += days{1};
+        year0 = e.year;
+    }
+    if (IsLeap(year0) && (e.month > 2 || (e.month == 2 && e.day > 28)))
+        end += days{1};
+    return end;
+}
+
+void TMagi::Compute7YearPeriods()
+{
+    int cycle = FCurAge >= 0 ? FCurAge / 7 : -((-FCurAge + 6) / 7);
+    int year = platform::DecodeDate(FBirthDate).year + 7 * cycle;
+    for (int i = 0; i < 7; ++i)
+        SetPeriodStart(i, BirthdayInYear(year + i));
+}
+
+void TMagi::Compute7WeekPeriods()
+{
+    std::int64_t lived = (FCurDateValue - FBirthDate).count();
+    Date start = FCurDateValue - days{floorMod(lived, 49)};
+    for (int i = 0; i < 7; ++i)
+        SetPeriodStart(i, start + days{7 * i});
+}
+
+Date TMagi::Compute7DayPeriods()
+{
+    std::int64_t lived = (FCurDateValue - FBirthDate).count();
+    Date start = FCurDateValue - days{floorMod(lived, 7)};
+    for (int i = 0; i < 7; ++i)
+        SetPeriodStart(i, start + days{i});
+    return start;
+}

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+// The deck table, the quadration, the spreads and the vertical data file.
+
+// own
+#include "Magi.h"
+#include "RecordFile.h"
+
+// Std
+#include <cstddef>
+
+using platform::Date;
+
+namespace {
+
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+constexpr int floorMod(int a, int m)
+{
+    int r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+constexpr const char* PeriodNames[7] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
+
+} // namespace
+
+void TMagi::BuildDeck()
+{
+    for (int n = 1; n <= magi::CARD_NB; ++n)
+        FDeck[n][1] = static_cast<magi::Card>(n);
+    Quadrate(2);
+    Quadrate(3);
+    for (int n = 1; n <= 13; ++n)
+        for (int c = 1; c <= 3; ++c)
+            FDeck[magi::CARD_NB + n][c] = FDeck[n][c];
+}
+
+void TMagi::Quadrate(int column)
+{
+    for (int d = 1; d <= magi::CARD_NB; ++d)
+        FDeck[d][column] = FDeck[magi::QuadrationTable[d]][column - 1];
+}
+
+// First slot (1..65) of a column that holds card, 0 when none does.
+int TMagi::FirstSlot(int column, magi::Card card) const
+{
+    for (int slot = 1; slot <= magi::SLOT_NB; ++slot)
+        if (FDeck[slot][column] == card)
+            return slot;
+    return 0;
+}
+
+// Puts the spread of quadration age qAge (the natural order quadrated qAge + 1 times,
+// counted modulo 90) into column 3, slots 1..65; columns 1 and 2 end as the natural order
+// and the life spread. The powers of the quadration are tabled, so this costs one copy;
+// the literal mode repeats the quadration as often as the age says, for reference.
+void TMagi::LaySpread(int qAge, int column)
+{
+    if (!FLiteralQuadration) {
+        const auto& row = magi::QuadrationPowers[floorMod(qAge + 1, magi::QUADRATION_ORDER)];
+        for (int d = 1; d <= magi::CARD_NB; ++d)
+            FDeck[d][column] = row[d];
+    } else {
+        long count = qAge >= -1 ? long(qAge) + 1 : floorMod(qAge + 1, magi::QUADRATION_ORDER);
+        Quadrate(2);
+        if (count == 0) {
+            for (int d = 1; d <= magi::CARD_NB; ++d)
+                FDeck[d][column] = FDeck[d][1];
+        } else {
+            for (int d = 1; d <= magi::CARD_NB; ++d)
+                FDeck[d][column] = FDeck[d][2];
+            for (long i = 1; i < count; ++i) {
+                Quadrate(3);
+                for (int d = 1; d <= magi::CARD_NB; ++d)
+                    FDeck[d][2] = FDeck[d][3];
+            }
+        }
+        Quadrate(2);
+    }
+    for (int n = 1; n <= 13; ++n)
+        FDeck[magi::CARD_NB + n][column] = FDeck[n][column];
+}
+
+// Reads and checks the 52 records; a slot number outside its allowed values is refused
+// here, before anything of the reading changes.
+std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1> TMagi::ReadVerticalTable() const
+{
+    std::array<VerticalRecord, VERTICAL_RECORDS + 1> table{};
+    platform::RecordFile file(FDataFile, VERTICAL_RECORD_SIZE);
+    std::array<std::byte, VERTICAL_RECORD_SIZE> raw;
+    for (int k = 1; k <= VERTICAL_RECORDS; ++k) {
+        file.read(raw);
+        for (int f = 0; f < VERTICAL_FIELDS; ++f) {
+            auto lo = std::to_integer<unsigned>(raw[2 * f]);
+            auto hi = std::to_integer<unsigned>(raw[2 * f + 1]);
+            auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+            bool allowed = (value >= 1 && value <= magi::SLOT_NB) || (f == VERTICAL_FIELDS - 1 && value == 0);
+            if (!allowed)
+                throw EVerticalDataError(FDataFile + ": record " + std::to_string(k) + ", field " +
+                                         std::to_string(f + 1) + " holds " + std::to_string(value) +
+                                         ", which is not a slot number");
+            table[k][f] = value;
+        }
+    }
+    file.close();
+    return table;
+}
+
+// A significator with no place in the deck (the joker) gives the joker in every position.
+void TMagi::FillJokerReading()
+{
+    for (std::int16_t* p : {&FMoon, &FMer, &FVen, &FMar, &FJup, &FSat, &FUra, &FNep, &FPlu, &FRes, &FCL,
+                            &FQ, &FK, &FVMer, &FVVen, &FVMar, &FVJup, &FVSat, &FVUra, &FVNep, &FLR,
+                            &FEnv, &FDis})
+        *p = magi::JOKER;
+}
+
+void TMagi::ComputeSpread(int qAge)
+{
+    const auto vertical = ReadVerticalTable();
+    BuildDeck();
+
+    int cycle = static_cast<int>(floorDiv(qAge, 7));
+    int step = qAge - 7 * cycle;
+    LaySpread(cycle, 3);
+    int slot = FirstSlot(3, FCurCard);
+    magi::Card longRange = slot ? FDeck[slot + step + 1][3] : magi::JOKER;
+
+    LaySpread(qAge, 3);
+    const auto& deck = FDeck;
+    int s = FirstSlot(3, FCurCard);
+    if (s == 0) {
+        FillJokerReading();
+    } else {
+        auto at = [&](int n) { return deck[n][3]; };
+        FMoon = at(s == 1 ? magi::CARD_NB : s - 1);
+        std::int16_t* direct[] = {&FMer, &FVen, &FMar, &FJup, &FSat, &FUra, &FNep, &FPlu, &FRes, &FCL, &FQ, &FK};
+        for (int i = 0; i < 12; ++i)
+            *direct[i] = at(s + 1 + i);
+        FLR = (FSpreadType == spLife || FSpreadType == spSpiritual) ? FMer : longRange;
+
+        const VerticalRecord& rec = vertical[s];
+        std::int16_t* verticals[] = {&FVMer, &FVVen, &FVMar, &FVJup, &FVSat, &FVUra};
+        for (int f = 0; f < 6; ++f)
+            *verticals[f] = at(rec[f]);
+        int w = rec[6];
+        FVNep = (w == 0 || at(w) == FNep) ? 0 : at(w);
+
+        FEnv = at(FirstSlot(2, FCurCard));
+        FDis = deck[s][2];
+    }
+    FindCurrentPeriod();
+}
+
+void TMagi::FindCurrentPeriod()
+{
+    const std::int16_t cards[7] = {FMer, FVen, FMar, FJup, FSat, FUra, FNep};
+    if (FSpreadType == sp7Day) {
+        const std::string today = platform::DateToStr(FCurDateValue);
+        const std::string* starts[7] = {&FMerDate, &FVenDate, &FMarDate, &FJupDate, &FSatDate, &FUraDate, &FNepDate};
+        for (int i = 0; i < 7; ++i)
+            if (*starts[i] == today) {
+                FCurPeriodCard = cards[i];
+                FCurPeriod = PeriodNames[i];
+            }
+        FCurDayCard = FCurPeriodCard;
+        if (FDayCardMethod == dcmQuadrate)
+            return;
+        platform::YMD on = platform::DecodeDate(FCurDateValue);
+        magi::Card solar = magi::solarCard(on.month, on.day);
+        if (FDayCardMethod == dcmSolar) {
+            FCurPeriodCard = solar;
+        } else {
+            int sum = FCurPeriodCard + solar;
+            if (sum > magi::CARD_NB)
+                sum -= magi::CARD_NB;
+            // Only the joker's day paired with the joker's card overshoots twice.
+            if (sum > magi::JOKER)
+                sum -= magi::CARD_NB;
+            FCurPeriodCard = static_cast<std::int16_t>(sum);
+        }
+        FCurDayCard = FCurPeriodCard;
+        return;
+    }
+    const Date c = FCurDateValue;
+    for (int i = 0; i < 7; ++i) {
+        bool afterStart = i == 0 || PeriodStart[i] <= c;
+        bool beforeNext = i == 6 || PeriodStart[i + 1] > c;
+        if (afterStart && beforeNext) {
+            FCurPeriodCard = cards[i];
+            FCurPeriod = PeriodNames[i];
+        }
+    }
+}
