@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Qt
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+// A picture at its own size in the box's top left corner, reporting clicks and
+// every pointer move over it (no button needs to be held).
+class ImageBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ImageBox(QWidget* parent = nullptr);
+
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_picture;
+    bool m_pressed = false;
+};
+
+} // namespace platform

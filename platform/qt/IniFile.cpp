@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "IniFile.h"
+#include "Errors.h"
+#include "TextDecode.h"
+
+// Qt
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// Std
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A byte range of the file's contents.
+struct Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+Span trimmed(const QByteArray& bytes, Span s)
+{
+    while (s.begin < s.end && isBlank(bytes[s.begin]))
+        ++s.begin;
+    while (s.end > s.begin && isBlank(bytes[s.end - 1]))
+        --s.end;
+    return s;
+}
+
+QString decode(const QByteArray& bytes, Span s)
+{
+    return DecodeText(QByteArray::fromRawData(bytes.constData() + s.begin, s.end - s.begin));
+}
+
+bool sameName(const QByteArray& bytes, Span s, const QString& name)
+{
+    // Names are short; a long span cannot match and is not worth decoding.
+    if (s.end - s.begin > 4 * name.size() + 4)
+        return false;
+    return decode(bytes, s).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// One pass over the file's lines, finding the first section called `section`
+// and, inside it, the first key called `key`.
+struct Lookup {
+    bool sectionFound = false;
+    bool keyFound = false;
+    Span keyLine;     // the whole key line, without its line break
+    Span value;       // the key's value, blanks removed
+    qsizetype sectionTail = 0; // just after the section's last non-blank line
+    bool tailHasBreak = true;  // whether that line ends in a line break
+};
+
+Lookup find(const QByteArray& bytes, const QString& section, const QString& key)
+{
+    Lookup found;
+    qsizetype pos = 0;
+    // A byte-order mark belongs to no line.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+    bool inSection = false;
+    const qsizetype size = bytes.size();
+    while (pos < size) {
+        qsizetype next = bytes.indexOf('\n', pos);
+        bool hasBreak = next >= 0;
+        qsizetype end = hasBreak ? next : size;
+        next = hasBreak ? next + 1 : size;
+        Span line{pos, end};
+        if (line.end > line.begin && bytes[line.end - 1] == '\r')
+            --line.end;
+        Span text = trimmed(bytes, line);
+        if (text.end > text.begin && bytes[text.begin] == '[') {
+            if (inSection)
+                break;
+            qsizetype close = bytes.indexOf(']', text.begin + 1);
+            Span name{text.begin + 1, close >= 0 && close < text.end ? close : text.end};
+            if (sameName(bytes, trimmed(bytes, name), section)) {
+                inSection = true;
+                found.sectionFound = true;
+                found.sectionTail = next;
+                found.tailHasBreak = hasBreak;
+            }
+        } else if (inSection && text.end > text.begin) {
+            found.sectionTail = next;
+            found.tailHasBreak = hasBreak;
+            qsizetype eq = bytes.indexOf('=', text.begin);
+            if (bytes[text.begin] != ';' && eq >= 0 && eq < text.end &&
+                sameName(bytes, trimmed(bytes, {text.begin, eq}), key)) {
+                found.keyFound = true;
+                found.keyLine = line;
+                found.value = trimmed(bytes, {eq + 1, text.end});
+                return found;
+            }
+        }
+        pos = next;
+    }
+    return found;
+}
+
+bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
+
+// A value with blanks or a quote pair at its ends is quoted, so that reading it
+// back gives the same text.
+QByteArray encodeValue(QString value)
+{
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    bool quote = !value.isEmpty() &&
+                 (value.front().isSpace() || value.back().isSpace() ||
+                  (value.size() >= 2 && isQuote(value.front()) && value.front() == value.back()));
+    return (quote ? u'"' + value + u'"' : value).toUtf8();
+}
+
+} // namespace
+
+IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+std::optional<QByteArray> IniFile::load() const
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+        return std::nullopt;
+    QByteArray bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& defaultValue) const
+{
+    std::optional<QByteArray> bytes = load();
+    if (!bytes)
+        return defaultValue;
+    Lookup found = find(*bytes, section, key);
+    if (!found.keyFound)
+        return defaultValue;
+    QString value = decode(*bytes, found.value).left(MaxValueLength).trimmed();
+    if (value.size() >= 2 && isQuote(value.front()) && value.front() == value.back())
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    const std::string fullName = QFileInfo(m_fileName).absoluteFilePath().toStdString();
+    QByteArray bytes;
+    QFileInfo info(m_fileName);
+    if (info.exists()) {
+        // Never replace a file we could not read whole, nor one marked read-only.
+        std::optional<QByteArray> old = load();
+        if (!old || !info.isWritable())
+            throw EIniFileException(fullName);
+        bytes = std::move(*old);
+    }
+
+    const QByteArray eol = bytes.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    const QByteArray line = key.toUtf8() + '=' + encodeValue(value);
+    Lookup found = find(bytes, section, key);
+    if (found.keyFound) {
+        bytes.replace(found.keyLine.begin, found.keyLine.end - found.keyLine.begin, line);
+    } else if (found.sectionFound) {
+        QByteArray insert = line + eol;
+        if (!found.tailHasBreak)
+            insert.prepend(eol);
+        bytes.insert(found.sectionTail, insert);
+    } else {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes.append(eol);
+        bytes.append('[' + section.toUtf8() + ']' + eol + line + eol);
+    }
+
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EIniFileException(fullName);
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Qt
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace platform {
+
+// A whole-number box with up and down buttons, kept as loose as the desktop
+// platform's spin edit: the text may stand outside the range until the value is
+// set, stepped or the box is left, and changing the range alone never touches
+// the text. A text that is not a whole number reads as the minimum.
+class SpinEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    int value() const;
+    // Brings the value into the range and shows it.
+    void setValue(int value);
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    void setMinimum(int minimum) { m_minimum = minimum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
+    void setRange(int minimum, int maximum);
+    QString text() const;
+    void setText(const QString& text);
+    void stepBy(int steps);
+
+signals:
+    // Every change of the text: typing, stepping or setting.
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int bounded(int value) const;
+
+    QLineEdit* m_edit;
+    QToolButton* m_up;
+    QToolButton* m_down;
+    int m_minimum = 0;
+    int m_maximum = 100;
+};
+
+} // namespace platform
