@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "ReadingTool.h"
+#include "Magi.h"
+
+// Std
+#include <CLI/CLI.hpp>
+#include <iomanip>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+namespace cli {
+
+namespace {
+
+// clang-format off
+const std::map<std::string, TSpreadType> Spreads = {
+    {"yearly", spYearly}, {"7year", sp7Year}, {"life", spLife},
+    {"7week", sp7Week}, {"7day", sp7Day}, {"spiritual", spSpiritual},
+};
+const std::map<std::string, TSignificator> Significators = {
+    {"bc", sBC}, {"pr", sPR}, {"j", sJ}, {"q", sQ}, {"k", sK},
+};
+const std::map<std::string, TDayCardMethod> DayMethods = {
+    {"quadrate", dcmQuadrate}, {"solar", dcmSolar}, {"combination", dcmCombination},
+};
+constexpr const char* SpreadNames[] = {"spYearly", "sp7Year", "spLife", "sp7Week", "sp7Day", "spSpiritual"};
+constexpr const char* SignificatorNames[] = {"sBC", "sPR", "sJ", "sQ", "sK"};
+constexpr const char* DayMethodNames[] = {"dcmQuadrate", "dcmSolar", "dcmCombination"};
+// clang-format on
+
+template <typename T>
+std::vector<std::string> keysOf(const std::map<std::string, T>& table)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : table)
+        keys.push_back(key);
+    return keys;
+}
+
+struct Options {
+    std::string birthday;
+    std::string today;
+    std::string date;
+    std::string spread = "yearly";
+    std::string significator = "bc";
+    std::string dayMethod = "quadrate";
+    std::string cusp;
+    bool scorpioMars = false;
+    std::string content;
+    bool json = false;
+};
+
+nlohmann::ordered_json toJson(const TMagi& m)
+{
+    nlohmann::ordered_json j;
+    j["Birthday"] = m.Birthday();
+    j["CurDate"] = m.CurDate();
+    j["BC"] = m.BC();
+    j["BCStr"] = m.BCStr();
+    j["Planet"] = m.Planet();
+    j["PRCard"] = m.PRCard();
+    j["PRCardStr"] = m.PRCardStr();
+    j["PRCard2"] = m.PRCard2();
+    j["PRCard2Str"] = m.PRCard2Str();
+    j["ScorpioMars"] = m.ScorpioMars();
+    j["RulerSupplied"] = m.RulerSupplied();
+    j["Age"] = m.Age();
+    j["CurAge"] = m.CurAge();
+    j["QAge"] = m.QAge();
+    j["SpreadType"] = SpreadNames[m.SpreadType()];
+    j["Card"] = SignificatorNames[m.Card()];
+    j["DayCardMethod"] = DayMethodNames[m.DayCardMethod()];
+    j["CurCard"] = m.CurCard();
+    const std::pair<const char*, std::int16_t> cards[] = {
+        {"Moon", m.Moon()}, {"Mer", m.Mer()}, {"Ven", m.Ven()}, {"Mar", m.Mar()}, {"Jup", m.Jup()},
+        {"Sat", m.Sat()},   {"Ura", m.Ura()}, {"Nep", m.Nep()}, {"Plu", m.Plu()}, {"Res", m.Res()},
+        {"CL", m.CL()},     {"Q", m.Q()},     {"K", m.K()},     {"VMer", m.VMer()}, {"VVen", m.VVen()},
+        {"VMar", m.VMar()}, {"VJup", m.VJup()}, {"VSat", m.VSat()}, {"VUra", m.VUra()}, {"VNep", m.VNep()},
+        {"LR", m.LR()},     {"Env", m.Env()}, {"Dis", m.Dis()},
+    };
+    for (const auto& [key, card] : cards)
+        j[key] = card;
+    const std::pair<const char*, std::string> dates[] = {
+        {"MerDate", m.MerDate()}, {"VenDate", m.VenDate()}, {"MarDate", m.MarDate()}, {"JupDate", m.JupDate()},
+        {"SatDate", m.SatDate()}, {"UraDate", m.UraDate()}, {"NepDate", m.NepDate()},
+    };
+    for (const auto& [key, text] : dates)
+        j[key] = text;
+    j["CurPeriod"] = m.CurPeriod();
+    j["CurPeriodCard"] = m.CurPeriodCard();
+    j["CurDayCard"] = m.CurDayCard();
+    return j;
+}
+
+std::string cardText(int card)
+{
+    if (card == 0)
+        return "none";
+    std::ostringstream s;
+    s << std::setw(2) << card << "  " << magi::shortName(card);
+    return s.str();
+}
+
+void printTable(const TMagi& m, std::ostream& out)
+{
+    auto row = [&](const std::string& label, const std::string& value) {
+        out << "  " << std::left << std::setw(22) << label << value << "\n";
+    };
+    out << "Reading for the birth date " << m.Birthday() << " on " << m.CurDate() << " ("
+        << SpreadNames[m.SpreadType()] << ", " << SignificatorNames[m.Card()] << ", "
+        << DayMethodNames[m.DayCardMethod()] << ")\n\n";
+    row("Birth Card", cardText(m.BC()));
+    row("Ruling planet", m.Planet());
+    row("Ruling Card", cardText(m.PRCard()));
+    if (m.Planet() == "Pluto")
+        row("Second Ruling Card", cardText(m.PRCard2()));
+    row("Age", std::to_string(m.Age()));
+    row("Age on " + m.CurDate(), std::to_string(m.CurAge()));
+    row("Quadration age", std::to_string(m.QAge()));
+    row("Significator", cardText(m.CurCard()));
+    out << "\n";
+    const std::pair<const char*, int> positions[] = {
+        {"Moon Card", m.Moon()}, {"Direct Mercury", m.Mer()}, {"Direct Venus", m.Ven()},
+        {"Direct Mars", m.Mar()}, {"Direct Jupiter", m.Jup()}, {"Direct Saturn", m.Sat()},
+        {"Direct Uranus", m.Ura()}, {"Direct Neptune", m.Nep()}, {"Pluto", m.Plu()},
+        {"Result/Cosmic Reward", m.Res()}, {"Cosmic Lesson", m.CL()}, {"11th Card", m.Q()},
+        {"12th Card", m.K()}, {"Vertical Mercury", m.VMer()}, {"Vertical Venus", m.VVen()},
+        {"Vertical Mars", m.VMar()}, {"Vertical Jupiter", m.VJup()}, {"Vertical Saturn", m.VSat()},
+        {"Vertical Uranus", m.VUra()}, {"Vertical Neptune", m.VNep()}, {"Environment Card", m.Env()},
+        {"Displaced Card", m.Dis()}, {"Long Range Card", m.LR()},
+    };
+    for (const auto& [name, card] : positions)
+        row(name, cardText(card));
+    out << "\n  Periods\n";
+    const std::pair<const char*, std::string> periods[] = {
+        {"Mercury", m.MerDate()}, {"Venus", m.VenDate()}, {"Mars", m.MarDate()}, {"Jupiter", m.JupDate()},
+        {"Saturn", m.SatDate()},  {"Uranus", m.UraDate()}, {"Neptune", m.NepDate()},
+    };
+    for (const auto& [name, start] : periods) {
+        out << "  " << (m.CurPeriod() == name ? "> " : "  ") << std::left << std::setw(10) << name
+            << std::setw(12) << start << (m.CurPeriod() == name ? "current" : "") << "\n";
+    }
+    out << "\n";
+    row("Current period card", cardText(m.CurPeriodCard()));
+    if (m.SpreadType() == sp7Day)
+        row("Day Card", cardText(m.CurDayCard()));
+}
+
+int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2)
+{
+    for (;;) {
+        err << "Your birthday lies on the cusp of " << sign1 << " and " << sign2 << ".\n"
+            << "  1) " << sign1 << "\n  2) " << sign2 << "\nChoose 1 or 2 [1]: " << std::flush;
+        std::string line;
+        if (!std::getline(in, line))
+            return 0;
+        if (line.empty() || line == "1" || line == sign1)
+            return 0;
+        if (line == "2" || line == sign2)
+            return 1;
+    }
+}
+
+} // namespace
+
+int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream* prompt)
+{
+    Options o;
+    CLI::App app{"Gives the playing cards that rule a life, a year, a period and a day.", "pellora-reading"};
+    app.add_option("--birthday", o.birthday, "Birth date, M/D/YYYY")->required();
+    app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
+    app.add_option("--date", o.date, "Read the cards for this date, M/D/YYYY");
+    app.add_option("--spread", o.spread, "Spread type")->check(CLI::IsMember(keysOf(Spreads)));
+    app.add_option("--significator", o.significator, "Card the reading starts from")
+        ->check(CLI::IsMember(keysOf(Significators)));
+    app.add_option("--day-method", o.dayMethod, "How the day card is found")->check(CLI::IsMember(keysOf(DayMethods)));
+    app.add_option("--cusp", o.cusp, "Sign chosen on a cusp birthday")->check(CLI::IsMember({"first", "second"}));
+    app.add_flag("--scorpio-mars", o.scorpioMars, "Start a Pluto ruler's reading from the second ruling card");
+    app.add_option("--content", o.content, "Folder holding Verticle.DTA (default: the current directory)");
+    app.add_flag("--json", o.json, "Print the reading as one JSON object");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "pellora-reading: " << e.what() << "\nRun with --help for usage.\n";
+        return 2;
+    }
+
+    TMagi magi;
+    if (!o.today.empty()) {
+        auto today = platform::TryStrToDate(o.today);
+        if (!today) {
+            err << "pellora-reading: --today: " << platform::EConvertError::invalidDate(o.today).what() << "\n";
+            return 2;
+        }
+        magi.SetClock([d = *today] { return d; });
+    }
+    std::optional<platform::Date> date;
+    if (!o.date.empty() && !(date = platform::TryStrToDate(o.date))) {
+        err << "pellora-reading: --date: " << platform::EConvertError::invalidDate(o.date).what() << "\n";
+        return 2;
+    }
+    if (!o.content.empty())
+        magi.SetDataFile(o.content + "/Verticle.DTA");
+    if (!o.cusp.empty())
+        magi.SetOnCuspQuestion([&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
+    else if (prompt)
+        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) { return askCusp(*prompt, err, a, b); });
+    bool invalidBirthday = false;
+    magi.SetOnInvalidDate([&](const std::string& line1, const std::string& line2) {
+        err << line1 << "\n" << line2 << "\n";
+        invalidBirthday = true;
+    });
+
+    try {
+        magi.SetBirthday(o.birthday);
+        if (invalidBirthday || o.birthday.empty()) {
+            if (o.birthday.empty())
+                err << "Invalid or No Date.\nPlease enter a valid Date\n";
+            return 2;
+        }
+        if (o.scorpioMars)
+            magi.SetScorpioMars(true);
+        if (date) {
+            if (*date < platform::StrToDate(magi.Birthday())) {
+                err << "pellora-reading: --date " << o.date << " lies before the birth date " << o.birthday << "\n";
+                return 2;
+            }
+            magi.SetCurDate(o.date);
+        }
+        magi.SetSpreadType(Spreads.at(o.spread));
+        magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
+        magi.SetCard(Significators.at(o.significator));
+    } catch (const std::exception& e) {
+        err << "pellora-reading: " << e.what() << "\n";
+        return 1;
+    }
+
+    if (o.json)
+        out << toJson(magi).dump(2) << "\n";
+    else
+        printTable(magi, out);
+    return 0;
+}
+
+} // namespace cli
