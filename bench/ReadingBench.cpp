@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "Fingerprint.h"
+#include "MagiInternals.h"
+
+// Std
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+const std::string DataFile = PELLORA_CONTENT_DIR "/Verticle.DTA";
+
+// The seven-day reading the main window's engine holds at design time: quadration age 1457.
+void designTimeEngine(TMagi& m, bool literal)
+{
+    MagiInternals::setLiteralQuadration(m, literal);
+    m.SetDataFile(DataFile);
+    platform::Date today = platform::StrToDate("6/1/2010");
+    m.SetClock([today] { return today; });
+    m.SetBirthday("3/17/1972");
+    m.SetCurDate("2/21/2000");
+    m.SetSpreadType(sp7Day);
+}
+
+void readingAt(benchmark::State& state, bool literal)
+{
+    TMagi m;
+    designTimeEngine(m, literal);
+    for (auto _ : state) {
+        m.SetCurDate("2/21/2000");
+        benchmark::DoNotOptimize(m.CurDayCard());
+    }
+    if (m.QAge() != 1457 || m.LR() != 17)
+        state.SkipWithError("unexpected reading");
+}
+
+void BM_Reading7Day(benchmark::State& state) { readingAt(state, false); }
+void BM_Reading7DayLiteral(benchmark::State& state) { readingAt(state, true); }
+
+void BM_DataFileOpenReadClose(benchmark::State& state)
+{
+    char buffer[728];
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(DataFile.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer, 1, sizeof buffer, f));
+        std::fclose(f);
+    }
+}
+
+void BM_Fingerprint(benchmark::State& state)
+{
+    std::uint64_t print = 0;
+    for (auto _ : state)
+        print = bench::readingFingerprint(DataFile);
+    state.counters["fingerprint_matches"] = print == bench::RecordedFingerprint ? 1 : 0;
+    state.SetLabel("fingerprint " + std::to_string(print));
+}
+
+} // namespace
+
+BENCHMARK(BM_Reading7Day);
+BENCHMARK(BM_Reading7DayLiteral);
+BENCHMARK(BM_DataFileOpenReadClose);
+BENCHMARK(BM_Fingerprint)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
