@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "GetRPDlg.h"
+
+// Qt
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+TGetRuler::TGetRuler(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      RadioGroup1(new QGroupBox(QStringLiteral("Select a Sun Sign"), this)),
+      m_items(new QButtonGroup(this)), BitBtn1(new QPushButton(QStringLiteral("&Done"), this))
+{
+    setObjectName(QStringLiteral("GetRuler"));
+    setWindowTitle(QStringLiteral("Cusp Date"));
+    setModal(true);
+    QFont font(QStringLiteral("System"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    setFixedSize(154, 95);
+
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(4, 2, 146, 61);
+    for (int i = 0; i < 2; ++i) {
+        m_item[i] = new QRadioButton(RadioGroup1);
+        m_item[i]->setGeometry(8, 17 + 21 * i, 132, 20);
+        m_items->addButton(m_item[i], i);
+    }
+    setSigns(QStringLiteral("Capricorn"), QStringLiteral("Aquarius"));
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(3, 66, 148, 27);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TGetRuler::BitBtn1Click);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TGetRuler::setSigns(const QString& sign1, const QString& sign2)
+{
+    m_item[0]->setText(sign1);
+    m_item[1]->setText(sign2);
+    m_item[0]->setChecked(true);
+}
+
+int TGetRuler::itemIndex() const { return m_items->checkedId() == 1 ? 1 : 0; }
+
+void TGetRuler::BitBtn1Click() { accept(); }
+
+int TGetRuler::ask(const std::string& sign1, const std::string& sign2)
+{
+    // Owned by the application rather than a window, and gone once answered.
+    TGetRuler dialog;
+    dialog.setSigns(QString::fromStdString(sign1), QString::fromStdString(sign2));
+    dialog.exec();
+    return dialog.itemIndex();
+}
