@@ -15,6 +15,6 @@ namespace bench {
 std::uint64_t readingFingerprint(const std::string& dataFile, bool literal = false);
 
 // The checksum of the engine as it stands; change it only with a change of the readings.
-constexpr std::uint64_t RecordedFingerprint = 0;
+constexpr std::uint64_t RecordedFingerprint = 13610603794190480486ULL;
 
 } // namespace bench

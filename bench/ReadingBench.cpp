@@ -48,6 +48,15 @@ void BM_DataFileOpenReadClose(benchmark::State& state)
     }
 }
 
+// The engine's own read of the data file, record by record: what a reading pays for I/O.
+void BM_DataFileRecords(benchmark::State& state)
+{
+    TMagi m;
+    m.SetDataFile(DataFile);
+    for (auto _ : state)
+        MagiInternals::readVerticalTable(m);
+}
+
 void BM_Fingerprint(benchmark::State& state)
 {
     std::uint64_t print = 0;
@@ -62,5 +71,6 @@ void BM_Fingerprint(benchmark::State& state)
 BENCHMARK(BM_Reading7Day);
 BENCHMARK(BM_Reading7DayLiteral);
 BENCHMARK(BM_DataFileOpenReadClose);
+BENCHMARK(BM_DataFileRecords);
 BENCHMARK(BM_Fingerprint)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

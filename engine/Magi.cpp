@@ -143,7 +143,10 @@ void TMagi::SetCard(TSignificator value)
 // Completed years of life on onDate; a 29 February birthday has its anniversary on 28 February.
 void TMagi::ComputeCurAge(Date onDate)
 {
-    platform::YMD birth = platform::DecodeDate(platform::StrToDate(FBirthday));
+    // FBirthDate is always the date of the Birthday text, which is empty only before the first one.
+    if (FBirthday.empty())
+        throw platform::EConvertError::invalidDate(FBirthday);
+    platform::YMD birth = platform::DecodeDate(FBirthDate);
     platform::YMD on = platform::DecodeDate(onDate);
     int age = on.year - birth.year;
     int bday = (birth.month == 2 && birth.day == 29) ? 28 : birth.day;

@@ -15,6 +15,7 @@ public:
     static bool isLeap(int year) { return TMagi::IsLeap(year); }
     static platform::Date nextYearPeriodStart(platform::Date start) { return TMagi::NextYearPeriodStart(start); }
     static std::pair<std::string, std::string> cuspSigns(const TMagi& m) { return {m.FCuspSign1, m.FCuspSign2}; }
+    static void readVerticalTable(const TMagi& m) { (void)m.ReadVerticalTable(); }
     static void computeSpread(TMagi& m, int qAge) { m.ComputeSpread(qAge); }
     static platform::Date birthDate(const TMagi& m) { return m.FBirthDate; }
     static platform::Date curDateValue(const TMagi& m) { return m.FCurDateValue; }

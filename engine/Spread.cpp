@@ -28,15 +28,15 @@ constexpr const char* PeriodNames[7] = {"Mercury", "Venus", "Mars", "Jupiter", "
 
 } // namespace
 
+// Natural order, life spread and the natural order quadrated twice, read off the table of
+// powers (the same as quadrating column 1 into 2 and 2 into 3).
 void TMagi::BuildDeck()
 {
-    for (int n = 1; n <= magi::CARD_NB; ++n)
-        FDeck[n][1] = static_cast<magi::Card>(n);
-    Quadrate(2);
-    Quadrate(3);
-    for (int n = 1; n <= 13; ++n)
+    for (int slot = 1; slot <= magi::SLOT_NB; ++slot) {
+        int d = slot > magi::CARD_NB ? slot - magi::CARD_NB : slot;
         for (int c = 1; c <= 3; ++c)
-            FDeck[magi::CARD_NB + n][c] = FDeck[n][c];
+            FDeck[slot][c] = magi::QuadrationPowers[c - 1][d];
+    }
 }
 
 void TMagi::Quadrate(int column)
@@ -91,12 +91,14 @@ std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1> TMagi::ReadVertic
 {
     std::array<VerticalRecord, VERTICAL_RECORDS + 1> table{};
     platform::RecordFile file(FDataFile, VERTICAL_RECORD_SIZE);
-    std::array<std::byte, VERTICAL_RECORD_SIZE> raw;
+    std::array<std::byte, VERTICAL_RECORD_SIZE * VERTICAL_RECORDS> raw;
+    file.readRecords(raw);
+    file.close();
     for (int k = 1; k <= VERTICAL_RECORDS; ++k) {
-        file.read(raw);
+        const std::byte* record = raw.data() + VERTICAL_RECORD_SIZE * (k - 1);
         for (int f = 0; f < VERTICAL_FIELDS; ++f) {
-            auto lo = std::to_integer<unsigned>(raw[2 * f]);
-            auto hi = std::to_integer<unsigned>(raw[2 * f + 1]);
+            auto lo = std::to_integer<unsigned>(record[2 * f]);
+            auto hi = std::to_integer<unsigned>(record[2 * f + 1]);
             auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
             bool allowed = (value >= 1 && value <= magi::SLOT_NB) || (f == VERTICAL_FIELDS - 1 && value == 0);
             if (!allowed)
@@ -106,7 +108,6 @@ std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1> TMagi::ReadVertic
             table[k][f] = value;
         }
     }
-    file.close();
     return table;
 }
 

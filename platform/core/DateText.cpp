@@ -95,11 +95,29 @@ Date StrToDate(std::string_view text)
 
 std::string DateToStr(Date date)
 {
+    // Written by hand: a reading formats eight dates, and the stream and printf paths cost more
+    // than the rest of the reading together.
     YMD p = DecodeDate(date);
-    std::string y = std::to_string(p.year);
-    if (y.size() < 4)
-        y.insert(0, 4 - y.size(), '0');
-    return std::to_string(p.month) + "/" + std::to_string(p.day) + "/" + y;
+    char text[24];
+    char* end = text + sizeof text;
+    char* at = end;
+    auto put = [&](int value, int minDigits) {
+        unsigned v = value < 0 ? unsigned(-value) : unsigned(value);
+        int digits = 0;
+        do {
+            *--at = char('0' + v % 10);
+            v /= 10;
+            ++digits;
+        } while (v != 0 || digits < minDigits);
+        if (value < 0)
+            *--at = '-';
+    };
+    put(p.year, 4);
+    *--at = '/';
+    put(p.day, 1);
+    *--at = '/';
+    put(p.month, 1);
+    return std::string(at, end);
 }
 
 YMD DecodeDate(Date date)

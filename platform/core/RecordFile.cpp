@@ -38,11 +38,17 @@ RecordFile::~RecordFile()
 void RecordFile::read(std::span<std::byte> out)
 {
     assert(out.size() == m_recordSize);
+    readRecords(out);
+}
+
+void RecordFile::readRecords(std::span<std::byte> out)
+{
+    assert(out.size() % m_recordSize == 0);
     if (!m_file)
         raise(EBADF);
     errno = 0;
-    std::size_t got = std::fread(out.data(), 1, m_recordSize, m_file);
-    if (got == m_recordSize)
+    std::size_t got = std::fread(out.data(), 1, out.size(), m_file);
+    if (got == out.size())
         return;
     if (std::ferror(m_file))
         raise(errno ? errno : EIO);

@@ -22,6 +22,8 @@ public:
 
     // Reads the next record whole into out, which must be recordSize bytes.
     void read(std::span<std::byte> out);
+    // Reads out.size() / recordSize whole records in one go; a short file fails as read() does.
+    void readRecords(std::span<std::byte> out);
     void close();
 
 private:
