@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "pictures.h"
+
+// Qt
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QTransform>
+
+// Std
+#include <cmath>
+
+namespace pictures {
+
+namespace {
+
+QPainterPath star(const QPointF &centre, double outer, double inner, int points,
+                  double turn = 0.0)
+{
+    QPainterPath path;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = i * M_PI / points - M_PI / 2 + turn;
+        const double r = i % 2 == 0 ? outer : inner;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A card drawn small and turned about a pivot below it, as in a hand of cards.
+void drawFannedCard(QPainter &p, const QImage &card, const QPointF &pivot, double angle,
+                    const QSizeF &size, double lift)
+{
+    p.save();
+    p.translate(pivot);
+    p.rotate(angle);
+    const QRectF place(-size.width() / 2, -lift, size.width(), size.height());
+    // The picture's blue corners would show; clip them off with the card's own rounding.
+    QPainterPath rounded;
+    rounded.addRoundedRect(place, 2.0, 2.0);
+    p.setClipPath(rounded);
+    p.drawImage(place, card);
+    p.setClipping(false);
+    p.setPen(QPen(QColor(0, 0, 0, 120), 0.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rounded);
+    p.restore();
+}
+
+QPainterPath arrowPath(bool right)
+{
+    // Pointing left in a 20 x 14 box; the right arrow is its mirror image.
+    QPolygonF shape;
+    shape << QPointF(1.0, 7.0) << QPointF(9.0, 0.5) << QPointF(9.0, 4.0) << QPointF(19.0, 4.0)
+          << QPointF(19.0, 10.0) << QPointF(9.0, 10.0) << QPointF(9.0, 13.5);
+    QPainterPath path;
+    path.addPolygon(shape);
+    path.closeSubpath();
+    return right ? QTransform(-1, 0, 0, 1, 20, 0).map(path) : path;
+}
+
+} // namespace
+
+QImage drawSpecial()
+{
+    QImage image(99, 98, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // Rays behind the hand of cards
+    p.setPen(Qt::NoPen);
+    QRadialGradient glow(QPointF(49.5, 40.0), 46.0);
+    glow.setColorAt(0.0, QColor(0x30, 0x30, 0xFF));
+    glow.setColorAt(1.0, QColor(0x00, 0x00, 0x60));
+    p.setBrush(glow);
+    p.drawPath(star(QPointF(49.5, 40.0), 46.0, 20.0, 12));
+
+    const QSizeF size(27.0, 36.5);
+    const QPointF pivot(49.5, 78.0);
+    drawFannedCard(p, drawCard(Suit::Clubs, 1), pivot, -24.0, size, 62.0);
+    drawFannedCard(p, drawCard(Suit::Diamonds, 12), pivot, -8.0, size, 64.0);
+    drawFannedCard(p, drawCard(Suit::Spades, 13), pivot, 8.0, size, 64.0);
+    drawFannedCard(p, drawCard(Suit::Hearts, 1), pivot, 24.0, size, 62.0);
+
+    // A star in the corner says there is something to find.
+    p.setPen(QPen(QColor(0x80, 0x50, 0x00), 0.8));
+    p.setBrush(Yellow);
+    p.drawPath(star(QPointF(82.0, 15.0), 12.5, 5.2, 5, 0.2));
+    p.setFont(boldFont(9));
+    p.setPen(QColor(0x00, 0x00, 0xC0));
+    p.drawText(QRectF(70.0, 10.0, 24.0, 11.0), Qt::AlignCenter, QStringLiteral("i"));
+
+    // The word, lime with a dark edge so that it reads over the cards
+    const QFont font = boldFont(17);
+    const QString word = QStringLiteral("Special!");
+    QFontMetricsF fm(font);
+    QPainterPath text;
+    text.addText(QPointF(std::round(49.5 - fm.horizontalAdvance(word) / 2), 78.0), font, word);
+    p.setPen(QPen(QColor(0x00, 0x30, 0x00), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Lime);
+    p.drawPath(text);
+
+    p.setFont(boldFont(10));
+    p.setPen(Yellow);
+    p.drawText(QRectF(0.0, 83.0, 99.0, 13.0), Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("Click for INFO"));
+
+    p.setPen(QPen(Lime, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 98.0, 97.0), 6.0, 6.0);
+    p.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawArrow(bool right, bool enabled)
+{
+    QImage image(20, 14, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath arrow = arrowPath(right);
+    if (enabled) {
+        QLinearGradient shade(0.0, 0.0, 0.0, 14.0);
+        shade.setColorAt(0.0, QColor(0xA0, 0xFF, 0xA0));
+        shade.setColorAt(0.5, Lime);
+        shade.setColorAt(1.0, QColor(0x00, 0xB0, 0x00));
+        p.setPen(QPen(QColor(0x00, 0x50, 0x00), 1.0, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
+        p.setBrush(shade);
+        p.drawPath(arrow);
+    } else {
+        // The greyed glyph of a disabled button: a white relief one pixel down and right.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xE0));
+        p.drawPath(arrow.translated(1.0, 1.0));
+        p.setBrush(QColor(0x80, 0x80, 0x80));
+        p.drawPath(arrow);
+    }
+    p.end();
+    return image;
+}
+
+QImage drawIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+
+    // Blue tile, the colour of the card boxes
+    QLinearGradient tile(0.0, 0.0, 0.0, 256.0);
+    tile.setColorAt(0.0, QColor(0x33, 0x55, 0xFF));
+    tile.setColorAt(1.0, QColor(0x00, 0x00, 0xB0));
+    p.setPen(QPen(QColor(0x00, 0x00, 0x70), 4.0));
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(10.0, 10.0, 236.0, 236.0), 44.0, 44.0);
+
+    const auto card = [&](double angle, const QPointF &centre, Suit suit, bool withCorner) {
+        p.save();
+        p.translate(centre);
+        p.rotate(angle);
+        const QRectF face(-54.0, -75.0, 108.0, 150.0);
+        p.setPen(QPen(QColor(0, 0, 0, 70), 10.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(face.translated(5.0, 6.0), 12.0, 12.0);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x40), 4.0));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(face, 12.0, 12.0);
+        QTransform t;
+        t.translate(0.0, 4.0);
+        t.scale(36.0, 40.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(suitColour(suit));
+        p.drawPath(t.map(suitPath(suit)));
+        if (withCorner) {
+            QTransform c;
+            c.translate(-35.0, -47.0);
+            c.scale(12.0, 13.0);
+            p.drawPath(c.map(suitPath(suit)));
+            c.reset();
+            c.translate(35.0, 55.0);
+            c.rotate(180);
+            c.scale(12.0, 13.0);
+            p.drawPath(c.map(suitPath(suit)));
+        }
+        p.restore();
+    };
+    card(-18.0, QPointF(96.0, 138.0), Suit::Spades, true);
+    card(12.0, QPointF(158.0, 128.0), Suit::Hearts, true);
+
+    p.setPen(QPen(QColor(0x80, 0x50, 0x00), 3.0));
+    p.setBrush(Yellow);
+    p.drawPath(star(QPointF(196.0, 50.0), 32.0, 13.0, 5, 0.15));
+    p.end();
+    return image;
+}
+
+} // namespace pictures
