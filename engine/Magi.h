@@ -53,9 +53,10 @@ public:
     const std::string& DataFile() const { return FDataFile; }
 
     // The computing properties.
-    const std::string& Birthday() const { return FBirthday; }
+    // Texts are the engine's own: readers get a copy.
+    std::string Birthday() const { return FBirthday; }
     void SetBirthday(const std::string& text);
-    const std::string& CurDate() const { return FCurDate; }
+    std::string CurDate() const { return FCurDate; }
     void SetCurDate(const std::string& text);
     TSpreadType SpreadType() const { return FSpreadType; }
     void SetSpreadType(TSpreadType value);
@@ -68,7 +69,7 @@ public:
     Type Name() const { return F##Name; }                                                          \
     void Set##Name(Type value) { F##Name = value; }
 #define MAGI_TEXT(Name)                                                                            \
-    const std::string& Name() const { return F##Name; }                                            \
+    std::string Name() const { return F##Name; }                                            \
     void Set##Name(const std::string& value) { F##Name = value; }
 
     MAGI_PLAIN(bool, ScorpioMars)
