@@ -1,0 +1,419 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "Fixture.h"
+#include "Javatest.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "Unit2.h"
+
+// Qt
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+// Std
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using fixture::cardShown;
+using fixture::setToday;
+
+const QString SavedDefaults = "[Main]\nName=Nell Vostra\nBirthday=3/17/1972\n";
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override { setToday(6, 1, 2000); }
+    void TearDown() override
+    {
+        form.reset();
+        platform::SetNowSource({});
+    }
+
+    // Creates the windows as the program does and shows the main window.
+    void open(const QByteArray& settings = {})
+    {
+        if (!settings.isEmpty())
+            content.write("Pellora.ini", settings);
+        create();
+        form->show();
+    }
+    void create()
+    {
+        form = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>();
+        form->setInterpretationWindow(form2.get());
+    }
+
+    QString text(const char* name) const
+    {
+        if (auto* label = form->findChild<QLabel*>(name))
+            return label->text();
+        return form->findChild<QLineEdit*>(name)->text();
+    }
+    platform::SpinEdit* spin(const char* name) const { return form->findChild<platform::SpinEdit*>(name); }
+    platform::SpeedButton* arrow(const char* name) const
+    {
+        return form->findChild<platform::SpeedButton*>(name);
+    }
+    QWidget* widget(const char* name) const { return form->findChild<QWidget*>(name); }
+    int card(const char* image) const { return cardShown(widget(image)); }
+    // The boxes as a person fills them: year, month, then day.
+    void setBoxes(int month, int day, int year)
+    {
+        spin("SpinEdit3")->setValue(year);
+        spin("SpinEdit1")->setValue(month);
+        spin("SpinEdit2")->setValue(day);
+    }
+    void go(int month, int day, int year)
+    {
+        setBoxes(month, day, year);
+        QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    }
+    void hover(const char* image)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget(image), &move);
+    }
+
+    fixture::ContentFolder content;
+    fixture::ModalWatcher watcher;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> form2;
+};
+
+TEST_F(MainWindow, FirstRunInAnEmptyFolderUsesTheDefaultsAndSavesThem)
+{
+    open();
+    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_EQ(ProgDir, content.path());
+    EXPECT_EQ(text("Edit1"), "Nell Vostra");
+    EXPECT_EQ(spin("SpinEdit1")->value(), 3);
+    EXPECT_EQ(spin("SpinEdit2")->value(), 17);
+    EXPECT_EQ(spin("SpinEdit3")->value(), 1972);
+    EXPECT_EQ(card("Image2"), 32);
+    EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(content.read("Pellora.ini"), SavedDefaults.toUtf8());
+}
+
+TEST_F(MainWindow, SavedSettingsComeBackAndAreWrittenBackUnchanged)
+{
+    const QByteArray saved = "; my settings\r\n[Main]\r\nName=Dr. Nell  O'Vostra-Smith, Jr.!\r\n"
+                             "Birthday=2/29/1972\r\n";
+    open(saved);
+    EXPECT_EQ(text("Edit1"), "Dr. Nell  O'Vostra-Smith, Jr.!");
+    EXPECT_EQ(spin("SpinEdit1")->text(), "2");
+    EXPECT_EQ(spin("SpinEdit2")->text(), "29");
+    EXPECT_EQ(spin("SpinEdit3")->text(), "1972");
+    EXPECT_EQ(spin("SpinEdit2")->maximum(), 29);
+    EXPECT_EQ(form->Magi1.Birthday(), "2/29/1972");
+    EXPECT_EQ(card("Image2"), 22);
+    form->close();
+    EXPECT_EQ(content.read("Pellora.ini"), saved);
+    EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(MainWindow, AnInvalidStoredBirthdayLeavesTheBoxesAndGoStillWorks)
+{
+    open("[Main]\nName=Ansel\nBirthday=2/30/1999\n");
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].caption, "Error");
+    EXPECT_EQ(watcher.seen[0].text, "'2/30/1999' is not a valid date");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(text("Edit1"), "Ansel");
+    EXPECT_EQ(spin("SpinEdit1")->text() + spin("SpinEdit2")->text() + spin("SpinEdit3")->text(), "111970");
+    EXPECT_EQ(card("Image2"), 0);
+    EXPECT_EQ(text("Label13"), "");
+    EXPECT_EQ(form->Magi1.Birthday(), "3/17/1972") << "the engine keeps its stored values";
+
+    go(5, 5, 1980);
+    EXPECT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(card("Image2"), 40);
+    form->close();
+    EXPECT_EQ(content.read("Pellora.ini"), "[Main]\nName=Ansel\nBirthday=5/5/1980\n");
+}
+
+TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
+{
+    struct Row {
+        const char* name;
+        int month, day, year;
+        const char* box;   // the box changed afterwards
+        QString newText;
+        QString dayShown;
+        int maximum;
+    };
+    const Row rows[] = {
+        {"29 February in a common year becomes 28", 2, 29, 1972, "SpinEdit3", "1973", "28", 28},
+        {"a leap year only raises the maximum", 2, 28, 1973, "SpinEdit3", "1972", "28", 29},
+        {"April leaves the 31st standing", 1, 31, 1980, "SpinEdit1", "4", "31", 30},
+        {"no month leaves the maximum", 4, 30, 1980, "SpinEdit1", "13", "30", 30},
+        {"a year alone corrects no other day", 3, 31, 1980, "SpinEdit3", "1981", "31", 31},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setBoxes(1, 1, 2000);
+        setBoxes(row.month, row.day, row.year);
+        spin(row.box)->setText(row.newText);
+        EXPECT_EQ(spin("SpinEdit2")->text(), row.dayShown);
+        EXPECT_EQ(spin("SpinEdit2")->maximum(), row.maximum);
+    }
+    EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(MainWindow, GoWithTheThirtyFirstOfAprilKeepsThePreviousReading)
+{
+    open();
+    const int birthCard = card("Image2");
+    setToday(6, 2, 2000);
+    go(1, 31, 1980);
+    spin("SpinEdit1")->setValue(4);
+    QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    ASSERT_EQ(watcher.texts(), QStringList() << "Invalid or No Date.\nPlease enter a valid Date");
+    EXPECT_EQ(form->Magi1.Birthday(), "1/31/1980");
+    EXPECT_EQ(card("Image2"), 55 - 33);
+    EXPECT_NE(card("Image2"), birthCard);
+    EXPECT_EQ(text("Label13"), "Today is 6/2/2000.");
+}
+
+TEST_F(MainWindow, FillInCardsNamesThePeriodOfToday)
+{
+    struct Row {
+        const char* name;
+        int month, day, year;
+        QString label5, label8, label7;
+    };
+    const Row rows[] = {
+        {"inside the Mars period", 6, 1, 2000, "You are now in your Mars Period",
+         "which begins on 4/25/2000 and ends on 6/17/2000", "You have been alive for 7448 days."},
+        {"the last day of a period", 6, 16, 2000, "You are now in your Mars Period",
+         "which begins on 4/25/2000 and ends on 6/17/2000", "You have been alive for 7463 days."},
+        {"the Neptune period ends on the next birthday", 12, 1, 2000, "You are now in your Neptune Period",
+         "which begins on 11/23/2000 and ends on 1/10/2001", "You have been alive for 7631 days."},
+    };
+    open("[Main]\nBirthday=1/10/1980\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setToday(row.month, row.day, row.year);
+        form->FillInCards();
+        EXPECT_EQ(text("Label5"), row.label5);
+        EXPECT_EQ(text("Label8"), row.label8);
+        EXPECT_EQ(text("Label7"), row.label7);
+        EXPECT_EQ(card("Image2"), 43);
+    }
+}
+
+TEST_F(MainWindow, TheArrowsStepOneDayAndBack)
+{
+    struct State {
+        const char* click;
+        QString label2;
+        bool leftEnabled, rightEnabled;
+        QString leftHint, rightHint;
+        bool leftShown, rightShown;
+        std::string day;
+    };
+    const std::vector<std::vector<State>> walks = {
+        {{"SpeedButton1", "Yesterday", false, true, "Yesterday", "Today", false, true, "5/31/2000"},
+         {"SpeedButton2", "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
+        {{"SpeedButton2", "Tomorrow", true, false, "Today", "Tomorrow", true, false, "6/2/2000"},
+         {"SpeedButton1", "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
+        {{"SpeedButton2", "Tomorrow", true, false, "Today", "Tomorrow", true, false, "6/2/2000"},
+         {"Button1", "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
+    };
+    open();
+    for (const auto& walk : walks) {
+        for (const State& s : walk) {
+            SCOPED_TRACE(std::string(s.click) + " to " + s.label2.toStdString());
+            QTest::mouseClick(widget(s.click), Qt::LeftButton);
+            EXPECT_EQ(text("Label2"), s.label2);
+            EXPECT_EQ(arrow("SpeedButton1")->isEnabled(), s.leftEnabled);
+            EXPECT_EQ(arrow("SpeedButton2")->isEnabled(), s.rightEnabled);
+            EXPECT_EQ(arrow("SpeedButton1")->toolTip(), s.leftHint);
+            EXPECT_EQ(arrow("SpeedButton2")->toolTip(), s.rightHint);
+            EXPECT_EQ(arrow("SpeedButton1")->showHint(), s.leftShown);
+            EXPECT_EQ(arrow("SpeedButton2")->showHint(), s.rightShown);
+            EXPECT_EQ(form->Magi1.CurDate(), s.day);
+            EXPECT_EQ(text("Label6"), DayCardText);
+        }
+    }
+    EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
+{
+    struct Row {
+        const char* name;
+        QString birthday;
+        const char* click; // nothing: today
+        QString dayText;
+        QString alive;
+    };
+    const QString prefix = "Using an advanced technique, here is your personal card for this day in time. ";
+    const QString mercury = "Today is your Mercury Day, the day of the week you were born.  Usually we have "
+                            "a lot of communications on that day of the week.";
+    const QString neptune = "Today is your Neptune Day.  Go to a movie or read a book. Today is good for "
+                            "creative and imaginative work, meditation and escape from the norm.";
+    const Row rows[] = {
+        {"born today", "6/1/2000", nullptr, mercury, "You have been alive for 0 days."},
+        {"yesterday for a person born today stays today", "6/1/2000", "SpeedButton1", mercury, ""},
+        {"six days after birth", "5/26/2000", nullptr, neptune, "You have been alive for 6 days."},
+        {"seven days after birth", "5/26/2000", "SpeedButton2", mercury, ""},
+        {"born in two days", "6/3/2000", nullptr, "", "You have been alive for -1 days."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        open("[Main]\nBirthday=" + row.birthday.toUtf8() + "\n");
+        if (row.click)
+            QTest::mouseClick(widget(row.click), Qt::LeftButton);
+        if (!row.dayText.isEmpty()) {
+            EXPECT_EQ(text("Label6"), prefix + row.dayText);
+        }
+        if (!row.alive.isEmpty()) {
+            EXPECT_EQ(text("Label7"), row.alive);
+        }
+    }
+}
+
+TEST_F(MainWindow, HoverTextsAndTheDayTextComingBack)
+{
+    open();
+    const QString dayText = text("Label6");
+    hover("Image2");
+    EXPECT_TRUE(text("Label6").startsWith("Your Birth Card is the most important symbol"));
+    hover("Image6");
+    EXPECT_TRUE(text("Label6").startsWith("This is your Long Range Card"));
+    hover("Image4");
+    EXPECT_TRUE(text("Label6").startsWith("This is the main card for your current 52-day"));
+    hover("Image3");
+    EXPECT_EQ(text("Label6"), dayText);
+    EXPECT_EQ(widget("Panel1")->toolTip(), "Click here to see a description of this card.");
+}
+
+TEST_F(MainWindow, ClickingACardShowsItsDescription)
+{
+    struct Row {
+        const char* name;
+        QByteArray birthday;
+        const char* image;
+        QString title;
+        TSpreadType spread;
+        QString description;
+    };
+    const Row rows[] = {
+        {"the joker as birth card", "12/31/1970", "Image2", "Your Birth Card", spYearly, "BCards 53"},
+        {"a ten as long range card", "3/10/1960", "Image6", "Your Long Range Card", spYearly, "basic 10H"},
+        {"a ten as period card", "3/10/1960", "Image4", "Your 52 Day Period Card", spYearly, "basic 10S"},
+        {"a ten as day card", "3/17/1960", "Image3", "Your Daily Card", sp7Day, "basic 10H"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        watcher.seen.clear();
+        open("[Main]\nBirthday=" + row.birthday + "\n");
+        QTest::mouseClick(widget(row.image), Qt::LeftButton);
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].kind, "interpretation");
+        EXPECT_EQ(watcher.seen[0].caption, "Card Interpretation");
+        EXPECT_EQ(watcher.seen[0].title, row.title);
+        EXPECT_EQ(watcher.seen[0].text, row.description);
+        EXPECT_EQ(form->Magi1.SpreadType(), row.spread);
+    }
+}
+
+TEST_F(MainWindow, AMissingDescriptionIsReportedAndNothingIsShown)
+{
+    content.remove("basic/10H.txt");
+    open("[Main]\nBirthday=3/10/1960\n");
+    form->Magi1.SetSpreadType(sp7Day);
+    QTest::mouseClick(widget("Image6"), Qt::LeftButton);
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].kind, "message");
+    EXPECT_EQ(watcher.seen[0].text, "Cannot open file " + content.path() + "basic/10H.txt");
+    EXPECT_EQ(form2->findChild<QLabel*>("Label1")->text(), "Your Long Range Card");
+    EXPECT_EQ(form->Magi1.SpreadType(), spYearly);
+}
+
+TEST_F(MainWindow, AMissingCardPictureStopsTheDrawingThere)
+{
+    content.remove("bmps/6D.bmp");
+    open();
+    ASSERT_EQ(watcher.texts(), QStringList() << "Cannot open file " + content.path() + "bmps/6D.bmp");
+    EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
+    EXPECT_EQ(card("Image2"), 0);
+    EXPECT_EQ(card("Image6"), 0);
+    EXPECT_EQ(card("Image4"), 0);
+    EXPECT_EQ(card("Image3"), 0);
+
+    content.write("bmps/6D.bmp", "damaged");
+    watcher.seen.clear();
+    go(5, 5, 1980);
+    EXPECT_EQ(card("Image2"), 40) << "the new reading is drawn";
+    const int dayCard = card("Image3");
+    go(3, 17, 1972);
+    EXPECT_EQ(watcher.texts(), QStringList() << "Bitmap image is not valid");
+    EXPECT_EQ(card("Image2"), 40) << "what was drawn stays";
+    EXPECT_EQ(card("Image3"), dayCard);
+}
+
+TEST_F(MainWindow, TheCuspQuestionDecidesTheRuler)
+{
+    struct Row {
+        const char* name;
+        int answer; // -1: closed untouched
+        std::string planet;
+    };
+    const Row rows[] = {
+        {"answering Scorpio", 1, "Pluto"},
+        {"closed untouched", -1, "Venus"},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        watcher.seen.clear();
+        watcher.cuspAnswer = row.answer;
+        go(10, 23, 1980);
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].caption, "Cusp Date");
+        EXPECT_EQ(watcher.seen[0].text, "Libra,Scorpio");
+        EXPECT_EQ(form->Magi1.Planet(), row.planet);
+    }
+}
+
+TEST_F(MainWindow, AMissingDataFileIsReportedOnceAndTheWindowOpens)
+{
+    content.remove("Verticle.DTA");
+    create();
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    const QString error = watcher.seen[0].text;
+    EXPECT_FALSE(error.isEmpty());
+    form->show();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(watcher.texts(), QStringList() << error << error);
+
+    QFile::copy(QStringLiteral(PELLORA_VERTICLE), content.path() + "Verticle.DTA");
+    QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    EXPECT_EQ(watcher.seen.size(), 2u);
+    EXPECT_EQ(card("Image2"), 32);
+}
+
+TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheWindowStillCloses)
+{
+    QDir(content.path()).mkdir("Pellora.ini");
+    open();
+    EXPECT_TRUE(watcher.seen.empty());
+    form->close();
+    EXPECT_EQ(watcher.texts(), QStringList() << "Unable to write to " + content.path() + "Pellora.ini");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(QFileInfo(content.path() + "Pellora.ini").isDir());
+}
+
+} // namespace

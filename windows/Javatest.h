@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "DateText.h"
+#include "Magi.h"
+
+// Qt
+#include <QString>
+#include <QWidget>
+
+// Std
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm2;
+
+namespace platform {
+class ImageBox;
+class SpeedButton;
+class SpinEdit;
+} // namespace platform
+
+// The program's file against the current directory; only used to find ProgDir.
+extern QString ProgFile;
+// The content folder, ending in "/": the current directory when the main window is
+// first shown. Every file the windows open is ProgDir followed by a relative name.
+extern QString ProgDir;
+// The text the last day card left in Label6; the day card's hover shows it again.
+extern QString DayCardText;
+
+// The main window: name and birth date in, the four cards of today's reading out.
+// It owns the card engine Magi1 and drives it only through its properties.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The interpretation window that the card clicks fill and show.
+    void setInterpretationWindow(TForm2* form) { m_form2 = form; }
+    // What Button2 and Image1 open.
+    void setInformationDialogs(std::function<void()> catalogue,
+                               std::function<void()> specialInformation);
+
+    // Draws today's whole reading; throws what the engine or a picture throws.
+    void FillInCards();
+    // Draws the day card of the day of `day` (its time of day does not matter).
+    void GetDayCard(platform::LocalTime day);
+
+    // Event handlers. Each runs its body through the default error handler.
+    void FormShow();
+    void FormClose();
+    void SpinEdit1Change();
+    void SpinEdit3Change();
+    void Button1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Image2Click();
+    void Image6Click();
+    void Image4Click();
+    void Image3Click();
+    void Image2MouseMove();
+    void Image6MouseMove();
+    void Image4MouseMove();
+    void Image3MouseMove();
+    void Button2Click();
+    void Image1Click();
+
+    TMagi Magi1; // the card engine
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void placeControls();
+    void applyStoredValues();
+    void loadSettings();
+    void saveSettings();
+    void readingFromBoxes();
+    QString boxesDateText() const;
+    void setDayMaximum();
+    void drawCard(platform::ImageBox* image, int card);
+    void showCurrentPeriod();
+    void showTodayNavigation();
+    void stepBack();
+    void stepForward();
+    void showDescription(const QString& title, TSpreadType spread, std::int16_t (TMagi::*card)() const,
+                         bool byNumber);
+
+    QLineEdit* Edit1;                      // the user's name
+    platform::SpinEdit* SpinEdit1;         // birth month
+    platform::SpinEdit* SpinEdit2;         // birth day
+    platform::SpinEdit* SpinEdit3;         // birth year
+    QPushButton* Button1;                  // "GO!": a new reading
+    QFrame* Panel6;                        // today's date, days alive, the period
+    QLabel* Label13;                       // "Today is ..."
+    QLabel* Label5;                        // the current period's name
+    QLabel* Label7;                        // days alive
+    QLabel* Label8;                        // the period's dates
+    QFrame* Panel4;                        // holds Label6
+    QLabel* Label6;                        // day text and hover texts
+    QLabel* Label1;                        // "Birth Card" heading
+    QLabel* Label4;                        // "This Year" heading
+    QLabel* Label3;                        // "This 52 Days" heading
+    QLabel* Label2;                        // "Today", "Yesterday" or "Tomorrow"
+    QFrame* Panel1;                        // birth card box
+    QFrame* Panel5;                        // year card box
+    QFrame* Panel3;                        // period card box
+    QFrame* Panel2;                        // day card box
+    platform::ImageBox* Image2;            // birth card
+    platform::ImageBox* Image6;            // long range card
+    platform::ImageBox* Image4;            // 52-day period card
+    platform::ImageBox* Image3;            // day card
+    platform::ImageBox* Image1;            // "Special Information" picture
+    QPushButton* Button2;                  // the catalogue
+    platform::SpeedButton* SpeedButton1;   // left arrow: yesterday
+    platform::SpeedButton* SpeedButton2;   // right arrow: tomorrow
+    QPushButton* BitBtn1;                  // "&Close"
+    QLabel* Label9;                        // hidden: the period's "begins on" text
+    QLabel* Label11;                       // hidden: the period's "ends on" text
+
+    TForm2* m_form2 = nullptr;
+    std::function<void()> m_catalogue;
+    std::function<void()> m_specialInformation;
+    bool m_shown = false;
+};

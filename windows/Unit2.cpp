@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "Unit2.h"
+#include "TextDecode.h"
+
+// Qt
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace {
+
+QFont pixelFont(int pixels, bool bold, const QString& family = {})
+{
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
+      BitBtn1(new QPushButton(QStringLiteral("&Close"), this))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Card Interpretation"));
+    // The outer size of 383 x 309 less a usual frame and title bar.
+    resize(375, 282);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(9, 14, 357, 24);
+    Label1->setFont(pixelFont(19, false, QStringLiteral("Arial")));
+    QPalette title = Label1->palette();
+    title.setColor(QPalette::Window, QColor(0, 255, 0));
+    title.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1->setPalette(title);
+    Label1->setAutoFillBackground(true);
+
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(10, 48, 355, 184);
+    Memo1->setFont(pixelFont(11, true, QStringLiteral("Arial")));
+    QPalette memo = Memo1->palette();
+    memo.setColor(QPalette::Base, Qt::white);
+    memo.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(memo);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(293, 241, 75, 25);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm2::setTitle(const QString& title) { Label1->setText(title); }
+
+void TForm2::loadDescription(const QString& fullName)
+{
+    QString text = platform::LoadTextFile(fullName);
+    // Lines may end in a carriage return, a line feed or both.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    Memo1->setPlainText(text);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Qt
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The interpretation window: a card's title and its description, shown modally
+// by the main window and reused for every card.
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    // Replaces the description with the whole text file; throws EFOpenError when it
+    // cannot be opened, leaving the old text.
+    void loadDescription(const QString& fullName);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* Label1;          // the title: which card is described
+    QPlainTextEdit* Memo1;   // the description; edits are never saved
+    QPushButton* BitBtn1;    // "&Close"
+};
