@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "Unit4.h"
+#include "Application.h"
+#include "ImageBox.h"
+#include "Picture.h"
+
+// Qt
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+TForm4::TForm4(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Image1(new platform::ImageBox(this))
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Software Screen Shots"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral(
+        "Click on Image to Close! Click on Image to Close! Click on Image to Close!"));
+    setPictureArea(QSize(645, 474));
+    connect(Image1, &platform::ImageBox::clicked, this, &TForm4::Image1Click);
+}
+
+void TForm4::setOuterHeight(int height)
+{
+    setPictureArea(QSize(this->width(), height - Frame.height()));
+}
+
+void TForm4::setOuterWidth(int width)
+{
+    setPictureArea(QSize(width - Frame.width(), this->height()));
+}
+
+void TForm4::loadPicture(const QString& fullName)
+{
+    const QImage picture = platform::LoadPicture(fullName);
+    Image1->setPicture(picture);
+    setPictureArea(picture.size());
+}
+
+void TForm4::Image1Click()
+{
+    platform::Guarded([this] { reject(); });
+}
+
+void TForm4::setPictureArea(QSize size)
+{
+    setFixedSize(size.expandedTo(QSize(1, 1)));
+}
+
+void TForm4::resizeEvent(QResizeEvent* event)
+{
+    Image1->setGeometry(rect());
+    QDialog::resizeEvent(event);
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    QDialog::showEvent(event);
+}
