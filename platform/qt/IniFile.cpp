@@ -10,6 +10,8 @@
 #include <QSaveFile>
 
 // Std
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -33,17 +35,40 @@ Span trimmed(const QByteArray& bytes, Span s)
     return s;
 }
 
+// Where `c` first stands inside the span, or -1.
+qsizetype indexIn(const QByteArray& bytes, char c, Span s)
+{
+    const char* begin = bytes.constData() + s.begin;
+    auto* at = static_cast<const char*>(std::memchr(begin, c, size_t(s.end - s.begin)));
+    return at ? s.begin + (at - begin) : -1;
+}
+
 QString decode(const QByteArray& bytes, Span s)
 {
     return DecodeText(QByteArray::fromRawData(bytes.constData() + s.begin, s.end - s.begin));
 }
 
-bool sameName(const QByteArray& bytes, Span s, const QString& name)
+// A section or key name as looked for: compared as bytes when it is plain ASCII.
+struct Name {
+    explicit Name(const QString& name) : text(name.trimmed()), utf8(text.toUtf8())
+    {
+        ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+    }
+    QString text;
+    QByteArray utf8;
+    bool ascii;
+};
+
+bool sameName(const QByteArray& bytes, Span s, const Name& name)
 {
+    const qsizetype length = s.end - s.begin;
+    if (name.ascii)
+        return length == name.utf8.size() &&
+               qstrnicmp(bytes.constData() + s.begin, name.utf8.constData(), size_t(length)) == 0;
     // Names are short; a long span cannot match and is not worth decoding.
-    if (s.end - s.begin > 4 * name.size() + 4)
+    if (length > 4 * name.text.size() + 4)
         return false;
-    return decode(bytes, s).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    return decode(bytes, s).compare(name.text, Qt::CaseInsensitive) == 0;
 }
 
 // One pass over the file's lines, finding the first section called `section`
@@ -57,8 +82,10 @@ struct Lookup {
     bool tailHasBreak = true;  // whether that line ends in a line break
 };
 
-Lookup find(const QByteArray& bytes, const QString& section, const QString& key)
+Lookup find(const QByteArray& bytes, const QString& sectionName, const QString& keyName)
 {
+    const Name section(sectionName);
+    const Name key(keyName);
     Lookup found;
     qsizetype pos = 0;
     // A byte-order mark belongs to no line.
@@ -67,7 +94,7 @@ Lookup find(const QByteArray& bytes, const QString& section, const QString& key)
     bool inSection = false;
     const qsizetype size = bytes.size();
     while (pos < size) {
-        qsizetype next = bytes.indexOf('\n', pos);
+        qsizetype next = indexIn(bytes, '\n', {pos, size});
         bool hasBreak = next >= 0;
         qsizetype end = hasBreak ? next : size;
         next = hasBreak ? next + 1 : size;
@@ -78,8 +105,8 @@ Lookup find(const QByteArray& bytes, const QString& section, const QString& key)
         if (text.end > text.begin && bytes[text.begin] == '[') {
             if (inSection)
                 break;
-            qsizetype close = bytes.indexOf(']', text.begin + 1);
-            Span name{text.begin + 1, close >= 0 && close < text.end ? close : text.end};
+            qsizetype close = indexIn(bytes, ']', {text.begin + 1, text.end});
+            Span name{text.begin + 1, close >= 0 ? close : text.end};
             if (sameName(bytes, trimmed(bytes, name), section)) {
                 inSection = true;
                 found.sectionFound = true;
@@ -89,8 +116,8 @@ Lookup find(const QByteArray& bytes, const QString& section, const QString& key)
         } else if (inSection && text.end > text.begin) {
             found.sectionTail = next;
             found.tailHasBreak = hasBreak;
-            qsizetype eq = bytes.indexOf('=', text.begin);
-            if (bytes[text.begin] != ';' && eq >= 0 && eq < text.end &&
+            qsizetype eq = indexIn(bytes, '=', text);
+            if (bytes[text.begin] != ';' && eq >= 0 &&
                 sameName(bytes, trimmed(bytes, {text.begin, eq}), key)) {
                 found.keyFound = true;
                 found.keyLine = line;
