@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder (build/ or $PELLORA_BUILD_DIR; an
+# up-to-date folder is only configured again) and checks its files and its dependencies.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PELLORA_BUILD_DIR:-$root/build}
+bash "$root/scripts/build.sh" >/dev/null
+
+out=$build/package
+rm -rf "$out"
+if ! (cd "$build" && cpack -G DEB -B "$out") >"$build/cpack.log" 2>&1; then
+  cat "$build/cpack.log" >&2
+  exit 1
+fi
+debs=("$out"/pellora_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package: no single pellora_*.deb in $out" >&2; exit 1; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+failed=0
+fail() {
+  echo "package: FAIL: $*" >&2
+  failed=1
+}
+
+# Files: exactly the programs, the desktop files, the manual page and the content less the
+# person's own files.
+id=com.lunmarrow.Pellora
+{
+  echo usr/bin/pellora-launch
+  echo usr/bin/pellora-reading
+  [ -f "$root/windows/main.cpp" ] && echo usr/bin/pellora
+  echo "usr/share/applications/$id.desktop"
+  echo "usr/share/metainfo/$id.metainfo.xml"
+  echo "usr/share/icons/hicolor/48x48/apps/$id.png"
+  echo "usr/share/icons/hicolor/256x256/apps/$id.png"
+  echo usr/share/man/man1/pellora-reading.1.gz
+  (cd "$root/content" && find . -type f ! -name Pellora.ini ! -name README.md ! -path ./Texts/temp.rtf -printf 'usr/share/pellora/%P\n')
+} | LC_ALL=C sort >"$out/files.want"
+dpkg-deb -c "$deb" | awk '/^-/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort >"$out/files.have"
+diff "$out/files.want" "$out/files.have" || fail "file list (< missing, > unexpected)"
+
+# Dependencies worked out from the binaries, with no build-time package among them.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package: Depends: $depends"
+needed=(libc6 libstdc++6)
+[ -f "$root/windows/main.cpp" ] && needed+=(libqt6core6 libqt6gui6 libqt6widgets6)
+for p in "${needed[@]}"; do
+  [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p"
+done
+[[ $depends != *-dev* ]] || fail "Depends names a development package"
+
+# The unpacked programs are stripped and the reading tool reads the packaged content.
+tree=$out/tree
+dpkg-deb -x "$deb" "$tree"
+for program in "$tree"/usr/bin/*; do
+  [[ $(file -b "$program") != *"not stripped"* ]] || fail "$(basename "$program") is not stripped"
+done
+"$tree/usr/bin/pellora-reading" --content "$tree/usr/share/pellora" --birthday 3/17/1972 >/dev/null ||
+  fail "pellora-reading does not read the packaged content"
+
+[ "$failed" -eq 0 ] && echo "package: files, dependencies and programs checked"
+exit "$failed"
