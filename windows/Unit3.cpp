@@ -110,10 +110,10 @@ QIcon printerGlyph()
 
 } // namespace
 
-TForm3::TForm3(TForm4* viewer, QWidget* parent)
+TForm3::TForm3(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      PrintDialog1(std::make_unique<platform::PrintDialog>(this)), m_viewer(viewer)
+      PrintDialog1(std::make_unique<platform::PrintDialog>(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Important Information"));
@@ -267,7 +267,7 @@ void TForm3::showProgram(int row)
 // The viewer is sized before its picture loads, so a missing picture still leaves it resized.
 void TForm3::showScreenShot(int row)
 {
-    if (row < 0 || row >= int(Programs.size()) || Programs[std::size_t(row)].screenShot.empty())
+    if (!m_viewer || row < 0 || row >= int(Programs.size()) || Programs[std::size_t(row)].screenShot.empty())
         return;
     const Program& program = Programs[std::size_t(row)];
     m_viewer->setOuterHeight(program.viewerHeight);

@@ -24,8 +24,11 @@ class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
-    TForm3(TForm4* viewer, QWidget* parent = nullptr);
+    explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
+
+    // The screenshot viewer that "&View Screen Shot" opens.
+    void setViewer(TForm4* viewer) { m_viewer = viewer; }
 
     // The main window's Button2Click and Image1Click: each sets its mode, shows the dialog
     // modally and returns when it has been closed.
@@ -63,5 +66,5 @@ private:
     QPushButton* Button1;                         // "Save", never visible
     std::unique_ptr<platform::PrintDialog> PrintDialog1; // asks before printing, one copy
 
-    TForm4* m_viewer;
+    TForm4* m_viewer = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Javatest.h"
 #include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
 
 // Qt
 #include <QIcon>
@@ -20,6 +22,11 @@ int main(int argc, char** argv)
     form1.setInterpretationWindow(&form2);
 
     // The information dialog and its screenshot viewer are created here, after TForm2.
+    TForm3 form3(&form1);
+    TForm4 form4(&form3);
+    form3.setViewer(&form4);
+    form1.setInformationDialogs([&form3] { form3.showCatalogue(); },
+                                [&form3] { form3.showSpecialInformation(); });
 
     form1.show();
     return app.exec();

@@ -132,6 +132,7 @@ protected:
             ASSERT_TRUE(picture.save(path("bmps/" + QString(shot.file)), "JPEG"));
         }
         ProgDir = m_dir.path() + "/";
+        m_dialog.setViewer(&m_viewer);
     }
 
     QString path(const QString& relative) const { return m_dir.path() + "/" + relative; }
@@ -177,8 +178,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    TForm4 m_viewer;
-    TForm3 m_dialog{&m_viewer};
+    TForm3 m_dialog;
+    TForm4 m_viewer{&m_dialog};
 };
 
 } // namespace
