@@ -42,15 +42,18 @@ const QColor Lime(0, 255, 0);
 const QColor Blue(0, 0, 255);
 
 const QString SettingsName = QStringLiteral("Pellora.ini");
-const QString SettingsSection = QStringLiteral("Main");
 
-// Each saved setting: its key and the value used when the key or the file is missing.
+// Each saved setting: its section, its key and the value used when either or the file is missing.
 struct Setting {
+    QString section;
     QString key;
     QString defaultValue;
+
+    QString read(const platform::IniFile& file) const { return file.readString(section, key, defaultValue); }
+    void write(platform::IniFile& file, const QString& value) const { file.writeString(section, key, value); }
 };
-const Setting NameSetting{QStringLiteral("Name"), QStringLiteral("Nell Vostra")};
-const Setting BirthdaySetting{QStringLiteral("Birthday"), QStringLiteral("3/17/1972")};
+const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"), QStringLiteral("Nell Vostra")};
+const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"), QStringLiteral("3/17/1972")};
 
 const QString CardBoxHint = QStringLiteral("Click here to see a description of this card.");
 
@@ -556,8 +559,8 @@ void TForm1::loadSettings()
     ProgDir = ProgFile.left(ProgFile.lastIndexOf(u'/') + 1);
 
     platform::IniFile settings(ProgDir + SettingsName);
-    Edit1->setText(settings.readString(SettingsSection, NameSetting.key, NameSetting.defaultValue));
-    QString stored = settings.readString(SettingsSection, BirthdaySetting.key, BirthdaySetting.defaultValue);
+    Edit1->setText(NameSetting.read(settings));
+    QString stored = BirthdaySetting.read(settings);
     platform::YMD birth = platform::DecodeDate(dateOf(stored.toStdString()));
     // The day goes in last and under the widest maximum, so that no month or year
     // rule cuts it; the month rule then sets the maximum it gives.
@@ -568,7 +571,7 @@ void TForm1::loadSettings()
     SpinEdit2->setMaximum(*dayMaximum(birth.month, birth.year));
 
     // The engine gets the stored text itself, not the boxes' values.
-    stored = settings.readString(SettingsSection, BirthdaySetting.key, BirthdaySetting.defaultValue);
+    stored = BirthdaySetting.read(settings);
     Magi1.SetBirthday(stored.toStdString());
     FillInCards();
 }
@@ -577,8 +580,8 @@ void TForm1::saveSettings()
 {
     platform::IniFile settings(ProgDir + SettingsName);
     QString birthday = boxesDateText();
-    settings.writeString(SettingsSection, NameSetting.key, Edit1->text());
-    settings.writeString(SettingsSection, BirthdaySetting.key, birthday);
+    NameSetting.write(settings, Edit1->text());
+    BirthdaySetting.write(settings, birthday);
 }
 
 QString TForm1::boxesDateText() const
