@@ -52,9 +52,15 @@ void TGetRuler::setSigns(const QString& sign1, const QString& sign2)
     m_item[0]->setChecked(true);
 }
 
-int TGetRuler::itemIndex() const { return m_items->checkedId() == 1 ? 1 : 0; }
+int TGetRuler::itemIndex() const
+{
+    return m_items->checkedId() == 1 ? 1 : 0;
+}
 
-void TGetRuler::BitBtn1Click() { accept(); }
+void TGetRuler::BitBtn1Click()
+{
+    accept();
+}
 
 int TGetRuler::ask(const std::string& sign1, const std::string& sign2)
 {

@@ -31,8 +31,8 @@ public:
     void BitBtn1Click();
 
 private:
-    QGroupBox* RadioGroup1;   // "Select a Sun Sign", the two signs
-    QRadioButton* m_item[2];  // the radio group's items
+    QGroupBox* RadioGroup1;  // "Select a Sun Sign", the two signs
+    QRadioButton* m_item[2]; // the radio group's items
     QButtonGroup* m_items;
-    QPushButton* BitBtn1;     // "&Done"
+    QPushButton* BitBtn1; // "&Done"
 };

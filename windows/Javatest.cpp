@@ -34,7 +34,10 @@ QString ProgDir;
 QString DayCardText;
 
 // Resources live in the windows library; naming them here keeps the linker from dropping them.
-static void initResources() { Q_INIT_RESOURCE(pellora); }
+static void initResources()
+{
+    Q_INIT_RESOURCE(pellora);
+}
 
 namespace {
 
@@ -49,16 +52,24 @@ struct Setting {
     QString key;
     QString defaultValue;
 
-    QString read(const platform::IniFile& file) const { return file.readString(section, key, defaultValue); }
-    void write(platform::IniFile& file, const QString& value) const { file.writeString(section, key, value); }
+    QString read(const platform::IniFile& file) const
+    {
+        return file.readString(section, key, defaultValue);
+    }
+    void write(platform::IniFile& file, const QString& value) const
+    {
+        file.writeString(section, key, value);
+    }
 };
-const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"), QStringLiteral("Nell Vostra")};
-const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"), QStringLiteral("3/17/1972")};
+const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"),
+                          QStringLiteral("Nell Vostra")};
+const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"),
+                              QStringLiteral("3/17/1972")};
 
 const QString CardBoxHint = QStringLiteral("Click here to see a description of this card.");
 
-const QString DayCardPrefix =
-    QStringLiteral("Using an advanced technique, here is your personal card for this day in time. ");
+const QString DayCardPrefix = QStringLiteral(
+    "Using an advanced technique, here is your personal card for this day in time. ");
 
 // The seven planetary periods in the engine's order, with their day texts.
 struct Planet {
@@ -112,9 +123,15 @@ const QString PeriodHover = QStringLiteral(
     "Your first 52-day period begins on your birthday and each is influenced by one of seven "
     "planetary influences.");
 
-QString dateText(platform::Date date) { return QString::fromStdString(platform::DateToStr(date)); }
+QString dateText(platform::Date date)
+{
+    return QString::fromStdString(platform::DateToStr(date));
+}
 
-platform::Date dateOf(const std::string& text) { return platform::StrToDate(text); }
+platform::Date dateOf(const std::string& text)
+{
+    return platform::StrToDate(text);
+}
 
 // The largest day of the month box's month, or nothing for a month that is none.
 std::optional<int> dayMaximum(int month, int year)
@@ -483,11 +500,20 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::FormShow() { platform::Guarded([this] { loadSettings(); }); }
+void TForm1::FormShow()
+{
+    platform::Guarded([this] { loadSettings(); });
+}
 
-void TForm1::FormClose() { platform::Guarded([this] { saveSettings(); }); }
+void TForm1::FormClose()
+{
+    platform::Guarded([this] { saveSettings(); });
+}
 
-void TForm1::SpinEdit1Change() { platform::Guarded([this] { setDayMaximum(); }); }
+void TForm1::SpinEdit1Change()
+{
+    platform::Guarded([this] { setDayMaximum(); });
+}
 
 void TForm1::SpinEdit3Change()
 {
@@ -499,41 +525,68 @@ void TForm1::SpinEdit3Change()
     });
 }
 
-void TForm1::Button1Click() { platform::Guarded([this] { readingFromBoxes(); }); }
+void TForm1::Button1Click()
+{
+    platform::Guarded([this] { readingFromBoxes(); });
+}
 
-void TForm1::SpeedButton1Click() { platform::Guarded([this] { stepBack(); }); }
+void TForm1::SpeedButton1Click()
+{
+    platform::Guarded([this] { stepBack(); });
+}
 
-void TForm1::SpeedButton2Click() { platform::Guarded([this] { stepForward(); }); }
+void TForm1::SpeedButton2Click()
+{
+    platform::Guarded([this] { stepForward(); });
+}
 
 void TForm1::Image2Click()
 {
-    platform::Guarded([this] { showDescription(QStringLiteral("Your Birth Card"), spYearly, &TMagi::BC, true); });
+    platform::Guarded(
+        [this] { showDescription(QStringLiteral("Your Birth Card"), spYearly, &TMagi::BC, true); });
 }
 
 void TForm1::Image6Click()
 {
-    platform::Guarded([this] { showDescription(QStringLiteral("Your Long Range Card"), spYearly, &TMagi::LR, false); });
+    platform::Guarded([this] {
+        showDescription(QStringLiteral("Your Long Range Card"), spYearly, &TMagi::LR, false);
+    });
 }
 
 void TForm1::Image4Click()
 {
     platform::Guarded([this] {
-        showDescription(QStringLiteral("Your 52 Day Period Card"), spYearly, &TMagi::CurPeriodCard, false);
+        showDescription(QStringLiteral("Your 52 Day Period Card"), spYearly, &TMagi::CurPeriodCard,
+                        false);
     });
 }
 
 void TForm1::Image3Click()
 {
-    platform::Guarded([this] { showDescription(QStringLiteral("Your Daily Card"), sp7Day, &TMagi::CurPeriodCard, false); });
+    platform::Guarded([this] {
+        showDescription(QStringLiteral("Your Daily Card"), sp7Day, &TMagi::CurPeriodCard, false);
+    });
 }
 
-void TForm1::Image2MouseMove() { Label6->setText(BirthCardHover); }
+void TForm1::Image2MouseMove()
+{
+    Label6->setText(BirthCardHover);
+}
 
-void TForm1::Image6MouseMove() { Label6->setText(LongRangeHover); }
+void TForm1::Image6MouseMove()
+{
+    Label6->setText(LongRangeHover);
+}
 
-void TForm1::Image4MouseMove() { Label6->setText(PeriodHover); }
+void TForm1::Image4MouseMove()
+{
+    Label6->setText(PeriodHover);
+}
 
-void TForm1::Image3MouseMove() { Label6->setText(DayCardText); }
+void TForm1::Image3MouseMove()
+{
+    Label6->setText(DayCardText);
+}
 
 void TForm1::Button2Click()
 {
@@ -586,7 +639,10 @@ void TForm1::saveSettings()
 
 QString TForm1::boxesDateText() const
 {
-    return QStringLiteral("%1/%2/%3").arg(SpinEdit1->value()).arg(SpinEdit2->value()).arg(SpinEdit3->value());
+    return QStringLiteral("%1/%2/%3")
+        .arg(SpinEdit1->value())
+        .arg(SpinEdit2->value())
+        .arg(SpinEdit3->value());
 }
 
 void TForm1::setDayMaximum()
@@ -605,7 +661,8 @@ void TForm1::readingFromBoxes()
 void TForm1::drawCard(platform::ImageBox* image, int card)
 {
     QString name = QString::fromUtf8(magi::shortName(card).data(), magi::shortName(card).size());
-    image->setPicture(platform::LoadPicture(ProgDir + QStringLiteral("bmps/") + name + QStringLiteral(".bmp")));
+    image->setPicture(
+        platform::LoadPicture(ProgDir + QStringLiteral("bmps/") + name + QStringLiteral(".bmp")));
 }
 
 void TForm1::FillInCards()
@@ -614,13 +671,15 @@ void TForm1::FillInCards()
     const platform::Date today = platform::DateOf(now);
     setAutoSizedText(Label13, QStringLiteral("Today is ") + dateText(today) + QStringLiteral("."));
     double alive = platform::DaysOf(now) - dateOf(Magi1.Birthday()).time_since_epoch().count();
-    Label7->setText(QStringLiteral("You have been alive for %1 days.").arg(static_cast<long long>(std::trunc(alive))));
+    Label7->setText(QStringLiteral("You have been alive for %1 days.")
+                        .arg(static_cast<long long>(std::trunc(alive))));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);
     showCurrentPeriod();
     setAutoSizedText(Label5, QStringLiteral("You are now in your ") + Label5->text());
-    Label8->setText(QStringLiteral("which ") + Label9->text() + QStringLiteral(" and ") + Label11->text());
+    Label8->setText(QStringLiteral("which ") + Label9->text() + QStringLiteral(" and ") +
+                    Label11->text());
     drawCard(Image6, Magi1.LR());
     // Today's day card is drawn next, so the navigation shows Today again.
     showTodayNavigation();
@@ -634,14 +693,18 @@ void TForm1::showCurrentPeriod()
         const platform::Date cur = dateOf(Magi1.CurDate());
         const Planet& planet = Planets[i];
         const bool last = i + 1 == Planets.size();
-        platform::Date end = last ? nextYear(dateOf(Magi1.MerDate())) : dateOf((Magi1.*Planets[i + 1].date)());
+        platform::Date end =
+            last ? nextYear(dateOf(Magi1.MerDate())) : dateOf((Magi1.*Planets[i + 1].date)());
         bool holds = cur < end && (i == 0 || dateOf((Magi1.*planet.date)()) <= cur);
         if (!holds)
             continue;
         setAutoSizedText(Label5, QString::fromLatin1(planet.name) + QStringLiteral(" Period"));
-        setAutoSizedText(Label9, QStringLiteral("begins on ") + QString::fromStdString((Magi1.*planet.date)()));
-        setAutoSizedText(Label11, QStringLiteral("ends on ") +
-                                      (last ? dateText(end) : QString::fromStdString((Magi1.*Planets[i + 1].date)())));
+        setAutoSizedText(Label9, QStringLiteral("begins on ") +
+                                     QString::fromStdString((Magi1.*planet.date)()));
+        setAutoSizedText(
+            Label11,
+            QStringLiteral("ends on ") +
+                (last ? dateText(end) : QString::fromStdString((Magi1.*Planets[i + 1].date)())));
         drawCard(Image4, (Magi1.*planet.card)());
     }
 }
@@ -719,8 +782,9 @@ void TForm1::showDescription(const QString& title, TSpreadType spread,
     Magi1.SetSpreadType(spread);
     const int number = (Magi1.*card)();
     const std::string_view shortName = magi::shortName(number);
-    QString file = byNumber ? QStringLiteral("BCards/") + QString::number(number)
-                            : QStringLiteral("basic/") + QString::fromUtf8(shortName.data(), shortName.size());
+    QString file =
+        byNumber ? QStringLiteral("BCards/") + QString::number(number)
+                 : QStringLiteral("basic/") + QString::fromUtf8(shortName.data(), shortName.size());
     m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
     m_form2->exec();
 }

@@ -91,40 +91,40 @@ private:
     void showTodayNavigation();
     void stepBack();
     void stepForward();
-    void showDescription(const QString& title, TSpreadType spread, std::int16_t (TMagi::*card)() const,
-                         bool byNumber);
+    void showDescription(const QString& title, TSpreadType spread,
+                         std::int16_t (TMagi::*card)() const, bool byNumber);
 
-    QLineEdit* Edit1;                      // the user's name
-    platform::SpinEdit* SpinEdit1;         // birth month
-    platform::SpinEdit* SpinEdit2;         // birth day
-    platform::SpinEdit* SpinEdit3;         // birth year
-    QPushButton* Button1;                  // "GO!": a new reading
-    QFrame* Panel6;                        // today's date, days alive, the period
-    QLabel* Label13;                       // "Today is ..."
-    QLabel* Label5;                        // the current period's name
-    QLabel* Label7;                        // days alive
-    QLabel* Label8;                        // the period's dates
-    QFrame* Panel4;                        // holds Label6
-    QLabel* Label6;                        // day text and hover texts
-    QLabel* Label1;                        // "Birth Card" heading
-    QLabel* Label4;                        // "This Year" heading
-    QLabel* Label3;                        // "This 52 Days" heading
-    QLabel* Label2;                        // "Today", "Yesterday" or "Tomorrow"
-    QFrame* Panel1;                        // birth card box
-    QFrame* Panel5;                        // year card box
-    QFrame* Panel3;                        // period card box
-    QFrame* Panel2;                        // day card box
-    platform::ImageBox* Image2;            // birth card
-    platform::ImageBox* Image6;            // long range card
-    platform::ImageBox* Image4;            // 52-day period card
-    platform::ImageBox* Image3;            // day card
-    platform::ImageBox* Image1;            // "Special Information" picture
-    QPushButton* Button2;                  // the catalogue
-    platform::SpeedButton* SpeedButton1;   // left arrow: yesterday
-    platform::SpeedButton* SpeedButton2;   // right arrow: tomorrow
-    QPushButton* BitBtn1;                  // "&Close"
-    QLabel* Label9;                        // hidden: the period's "begins on" text
-    QLabel* Label11;                       // hidden: the period's "ends on" text
+    QLineEdit* Edit1;                    // the user's name
+    platform::SpinEdit* SpinEdit1;       // birth month
+    platform::SpinEdit* SpinEdit2;       // birth day
+    platform::SpinEdit* SpinEdit3;       // birth year
+    QPushButton* Button1;                // "GO!": a new reading
+    QFrame* Panel6;                      // today's date, days alive, the period
+    QLabel* Label13;                     // "Today is ..."
+    QLabel* Label5;                      // the current period's name
+    QLabel* Label7;                      // days alive
+    QLabel* Label8;                      // the period's dates
+    QFrame* Panel4;                      // holds Label6
+    QLabel* Label6;                      // day text and hover texts
+    QLabel* Label1;                      // "Birth Card" heading
+    QLabel* Label4;                      // "This Year" heading
+    QLabel* Label3;                      // "This 52 Days" heading
+    QLabel* Label2;                      // "Today", "Yesterday" or "Tomorrow"
+    QFrame* Panel1;                      // birth card box
+    QFrame* Panel5;                      // year card box
+    QFrame* Panel3;                      // period card box
+    QFrame* Panel2;                      // day card box
+    platform::ImageBox* Image2;          // birth card
+    platform::ImageBox* Image6;          // long range card
+    platform::ImageBox* Image4;          // 52-day period card
+    platform::ImageBox* Image3;          // day card
+    platform::ImageBox* Image1;          // "Special Information" picture
+    QPushButton* Button2;                // the catalogue
+    platform::SpeedButton* SpeedButton1; // left arrow: yesterday
+    platform::SpeedButton* SpeedButton2; // right arrow: tomorrow
+    QPushButton* BitBtn1;                // "&Close"
+    QLabel* Label9;                      // hidden: the period's "begins on" text
+    QLabel* Label11;                     // hidden: the period's "ends on" text
 
     TForm2* m_form2 = nullptr;
     std::function<void()> m_catalogue;

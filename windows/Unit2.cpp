@@ -18,7 +18,8 @@ QFont pixelFont(int pixels, bool bold, const QString& family = {})
 {
     QFont font;
     if (!family.isEmpty())
-        font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+        font.setFamilies(
+            {family, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -66,7 +67,10 @@ TForm2::TForm2(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm2::setTitle(const QString& title) { Label1->setText(title); }
+void TForm2::setTitle(const QString& title)
+{
+    Label1->setText(title);
+}
 
 void TForm2::loadDescription(const QString& fullName)
 {

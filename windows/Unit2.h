@@ -25,7 +25,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* Label1;          // the title: which card is described
-    QPlainTextEdit* Memo1;   // the description; edits are never saved
-    QPushButton* BitBtn1;    // "&Close"
+    QLabel* Label1;        // the title: which card is described
+    QPlainTextEdit* Memo1; // the description; edits are never saved
+    QPushButton* BitBtn1;  // "&Close"
 };

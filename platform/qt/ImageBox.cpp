@@ -8,7 +8,10 @@
 
 namespace platform {
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
 
 void ImageBox::setPicture(const QImage& picture)
 {
@@ -32,12 +35,16 @@ void ImageBox::mousePressEvent(QMouseEvent* event)
 void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click is a press and a release of the left button inside the box.
-    bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    bool click = m_pressed && event->button() == Qt::LeftButton &&
+                 rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked();
 }
 
-void ImageBox::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+void ImageBox::mouseMoveEvent(QMouseEvent*)
+{
+    emit mouseMoved();
+}
 
 } // namespace platform

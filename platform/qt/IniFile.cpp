@@ -18,7 +18,10 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // A byte range of the file's contents.
 struct Span {
@@ -76,8 +79,8 @@ bool sameName(const QByteArray& bytes, Span s, const Name& name)
 struct Lookup {
     bool sectionFound = false;
     bool keyFound = false;
-    Span keyLine;     // the whole key line, without its line break
-    Span value;       // the key's value, blanks removed
+    Span keyLine;              // the whole key line, without its line break
+    Span value;                // the key's value, blanks removed
     qsizetype sectionTail = 0; // just after the section's last non-blank line
     bool tailHasBreak = true;  // whether that line ends in a line break
 };
@@ -130,7 +133,10 @@ Lookup find(const QByteArray& bytes, const QString& sectionName, const QString& 
     return found;
 }
 
-bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
 
 // A value with blanks or a quote pair at its ends is quoted, so that reading it
 // back gives the same text.
@@ -186,7 +192,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         bytes = std::move(*old);
     }
 
-    const QByteArray eol = bytes.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    const QByteArray eol =
+        bytes.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     const QByteArray line = key.toUtf8() + '=' + encodeValue(value);
     Lookup found = find(bytes, section, key);
     if (found.keyFound) {

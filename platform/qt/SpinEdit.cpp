@@ -26,8 +26,8 @@ SpinEdit::SpinEdit(QWidget* parent)
       m_down(new QToolButton(this))
 {
     // Only signs and digits can be typed; a program may still set any text.
-    m_edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9]{0,10}")), m_edit));
+    m_edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[-+]?[0-9]{0,10}")), m_edit));
     m_edit->setText(QStringLiteral("0"));
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);
@@ -64,11 +64,20 @@ int SpinEdit::value() const
     return ok ? value : m_minimum;
 }
 
-void SpinEdit::setValue(int value) { m_edit->setText(QString::number(bounded(value))); }
+void SpinEdit::setValue(int value)
+{
+    m_edit->setText(QString::number(bounded(value)));
+}
 
-QString SpinEdit::text() const { return m_edit->text(); }
+QString SpinEdit::text() const
+{
+    return m_edit->text();
+}
 
-void SpinEdit::setText(const QString& text) { m_edit->setText(text); }
+void SpinEdit::setText(const QString& text)
+{
+    m_edit->setText(text);
+}
 
 void SpinEdit::stepBy(int steps)
 {

@@ -24,7 +24,10 @@ namespace fixture {
 
 namespace {
 
-QString shortName(int card) { return QString::fromLatin1(magi::shortName(card).data(), magi::shortName(card).size()); }
+QString shortName(int card)
+{
+    return QString::fromLatin1(magi::shortName(card).data(), magi::shortName(card).size());
+}
 
 } // namespace
 
@@ -46,7 +49,10 @@ ContentFolder::ContentFolder() : m_previous(QDir::currentPath())
     QDir::setCurrent(m_dir.path());
 }
 
-ContentFolder::~ContentFolder() { QDir::setCurrent(m_previous); }
+ContentFolder::~ContentFolder()
+{
+    QDir::setCurrent(m_previous);
+}
 
 void ContentFolder::write(const QString& relativeName, const QByteArray& bytes) const
 {
@@ -61,12 +67,16 @@ QByteArray ContentFolder::read(const QString& relativeName) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void ContentFolder::remove(const QString& relativeName) const { QFile::remove(path() + relativeName); }
+void ContentFolder::remove(const QString& relativeName) const
+{
+    QFile::remove(path() + relativeName);
+}
 
 platform::LocalTime noon(int month, int day, int year)
 {
     using namespace std::chrono;
-    local_days date{std::chrono::year{year} / std::chrono::month{unsigned(month)} / std::chrono::day{unsigned(day)}};
+    local_days date{std::chrono::year{year} / std::chrono::month{unsigned(month)} /
+                    std::chrono::day{unsigned(day)}};
     return platform::LocalTime(date.time_since_epoch()) + hours{12};
 }
 
@@ -114,7 +124,8 @@ void ModalWatcher::look()
         form2->close();
     } else if (auto* cusp = qobject_cast<TGetRuler*>(modal)) {
         QList<QRadioButton*> signs = cusp->findChildren<QRadioButton*>();
-        seen.push_back({"cusp", cusp->windowTitle(), signs[0]->text() + "," + signs[1]->text(), {}});
+        seen.push_back(
+            {"cusp", cusp->windowTitle(), signs[0]->text() + "," + signs[1]->text(), {}});
         if (cuspAnswer >= 0) {
             signs[cuspAnswer]->click();
             cusp->findChild<QPushButton*>("BitBtn1")->click();

@@ -56,7 +56,10 @@ protected:
             return label->text();
         return form->findChild<QLineEdit*>(name)->text();
     }
-    platform::SpinEdit* spin(const char* name) const { return form->findChild<platform::SpinEdit*>(name); }
+    platform::SpinEdit* spin(const char* name) const
+    {
+        return form->findChild<platform::SpinEdit*>(name);
+    }
     platform::SpeedButton* arrow(const char* name) const
     {
         return form->findChild<platform::SpeedButton*>(name);
@@ -77,8 +80,8 @@ protected:
     }
     void hover(const char* image)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget(image), &move);
     }
 
@@ -129,7 +132,8 @@ TEST_F(MainWindow, AnInvalidStoredBirthdayLeavesTheBoxesAndGoStillWorks)
     EXPECT_EQ(watcher.seen[0].text, "'2/30/1999' is not a valid date");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(text("Edit1"), "Ansel");
-    EXPECT_EQ(spin("SpinEdit1")->text() + spin("SpinEdit2")->text() + spin("SpinEdit3")->text(), "111970");
+    EXPECT_EQ(spin("SpinEdit1")->text() + spin("SpinEdit2")->text() + spin("SpinEdit3")->text(),
+              "111970");
     EXPECT_EQ(card("Image2"), 0);
     EXPECT_EQ(text("Label13"), "");
     EXPECT_EQ(form->Magi1.Birthday(), "3/17/1972") << "the engine keeps its stored values";
@@ -146,7 +150,7 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
     struct Row {
         const char* name;
         int month, day, year;
-        const char* box;   // the box changed afterwards
+        const char* box; // the box changed afterwards
         QString newText;
         QString dayShown;
         int maximum;
@@ -197,8 +201,9 @@ TEST_F(MainWindow, FillInCardsNamesThePeriodOfToday)
          "which begins on 4/25/2000 and ends on 6/17/2000", "You have been alive for 7448 days."},
         {"the last day of a period", 6, 16, 2000, "You are now in your Mars Period",
          "which begins on 4/25/2000 and ends on 6/17/2000", "You have been alive for 7463 days."},
-        {"the Neptune period ends on the next birthday", 12, 1, 2000, "You are now in your Neptune Period",
-         "which begins on 11/23/2000 and ends on 1/10/2001", "You have been alive for 7631 days."},
+        {"the Neptune period ends on the next birthday", 12, 1, 2000,
+         "You are now in your Neptune Period", "which begins on 11/23/2000 and ends on 1/10/2001",
+         "You have been alive for 7631 days."},
     };
     open("[Main]\nBirthday=1/10/1980\n");
     for (const Row& row : rows) {
@@ -258,11 +263,14 @@ TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
         QString dayText;
         QString alive;
     };
-    const QString prefix = "Using an advanced technique, here is your personal card for this day in time. ";
-    const QString mercury = "Today is your Mercury Day, the day of the week you were born.  Usually we have "
-                            "a lot of communications on that day of the week.";
-    const QString neptune = "Today is your Neptune Day.  Go to a movie or read a book. Today is good for "
-                            "creative and imaginative work, meditation and escape from the norm.";
+    const QString prefix =
+        "Using an advanced technique, here is your personal card for this day in time. ";
+    const QString mercury =
+        "Today is your Mercury Day, the day of the week you were born.  Usually we have "
+        "a lot of communications on that day of the week.";
+    const QString neptune =
+        "Today is your Neptune Day.  Go to a movie or read a book. Today is good for "
+        "creative and imaginative work, meditation and escape from the norm.";
     const Row rows[] = {
         {"born today", "6/1/2000", nullptr, mercury, "You have been alive for 0 days."},
         {"yesterday for a person born today stays today", "6/1/2000", "SpeedButton1", mercury, ""},
@@ -310,9 +318,12 @@ TEST_F(MainWindow, ClickingACardShowsItsDescription)
         QString description;
     };
     const Row rows[] = {
-        {"the joker as birth card", "12/31/1970", "Image2", "Your Birth Card", spYearly, "BCards 53"},
-        {"a ten as long range card", "3/10/1960", "Image6", "Your Long Range Card", spYearly, "basic 10H"},
-        {"a ten as period card", "3/10/1960", "Image4", "Your 52 Day Period Card", spYearly, "basic 10S"},
+        {"the joker as birth card", "12/31/1970", "Image2", "Your Birth Card", spYearly,
+         "BCards 53"},
+        {"a ten as long range card", "3/10/1960", "Image6", "Your Long Range Card", spYearly,
+         "basic 10H"},
+        {"a ten as period card", "3/10/1960", "Image4", "Your 52 Day Period Card", spYearly,
+         "basic 10S"},
         {"a ten as day card", "3/17/1960", "Image3", "Your Daily Card", sp7Day, "basic 10H"},
     };
     for (const Row& row : rows) {
@@ -346,7 +357,8 @@ TEST_F(MainWindow, AMissingCardPictureStopsTheDrawingThere)
 {
     content.remove("bmps/6D.bmp");
     open();
-    ASSERT_EQ(watcher.texts(), QStringList() << "Cannot open file " + content.path() + "bmps/6D.bmp");
+    ASSERT_EQ(watcher.texts(), QStringList()
+                                   << "Cannot open file " + content.path() + "bmps/6D.bmp");
     EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
     EXPECT_EQ(card("Image2"), 0);
     EXPECT_EQ(card("Image6"), 0);
@@ -411,7 +423,8 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheWindowStillCloses)
     open();
     EXPECT_TRUE(watcher.seen.empty());
     form->close();
-    EXPECT_EQ(watcher.texts(), QStringList() << "Unable to write to " + content.path() + "Pellora.ini");
+    EXPECT_EQ(watcher.texts(), QStringList()
+                                   << "Unable to write to " + content.path() + "Pellora.ini");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(QFileInfo(content.path() + "Pellora.ini").isDir());
 }

@@ -39,12 +39,14 @@ TEST(IniFile, ReadsValuesAsTheProfileFunctionsDo)
     };
     const Row rows[] = {
         {"names match without case", "[MAIN]\nNAME=Ansel\n", "name", "Ansel"},
-        {"blanks around name and value", "  [ Main ]  \n  Name =   Nell  Vostra \t\n", "Name", "Nell  Vostra"},
+        {"blanks around name and value", "  [ Main ]  \n  Name =   Nell  Vostra \t\n", "Name",
+         "Nell  Vostra"},
         {"one pair of quotes removed", "[Main]\nName=\" Nell \"\n", "Name", " Nell "},
         {"only one pair", "[Main]\nName=\"\"x\"\"\n", "Name", "\"x\""},
         {"single quotes", "[Main]\nName='x'\n", "Name", "x"},
         {"a lone quote stays", "[Main]\nName=\"x\n", "Name", "\"x"},
-        {"key of another section", "[Other]\nName=x\n[Main]\nBirthday=1/1/1970\n", "Name", "default"},
+        {"key of another section", "[Other]\nName=x\n[Main]\nBirthday=1/1/1970\n", "Name",
+         "default"},
         {"first section wins", "[Main]\nName=a\n[Main]\nName=b\n", "Name", "a"},
         {"first key wins", "[Main]\nName=a\nName=b\n", "Name", "a"},
         {"comment line", "[Main]\n;Name=x\n", "Name", "default"},
@@ -88,11 +90,12 @@ TEST(IniFile, WritingChangesOneLineAndKeepsTheRest)
     const Row rows[] = {
         {"creates the file", "", "Name", "Nell Vostra", "[Main]\nName=Nell Vostra\n"},
         {"replaces the value, keeps comments and other sections",
-         "; mine\n[main]\n  name = old ; x\nBirthday=1/1/1970\n\n[Other]\nName=keep\n", "Name", "new",
-         "; mine\n[main]\nName=new\nBirthday=1/1/1970\n\n[Other]\nName=keep\n"},
-        {"adds the key after the section's last line", "[Main]\nName=x\n\n[Other]\nk=v\n", "Birthday",
-         "2/29/1972", "[Main]\nName=x\nBirthday=2/29/1972\n\n[Other]\nk=v\n"},
-        {"adds the section at the end", "[Other]\nk=v", "Name", "x", "[Other]\nk=v\n[Main]\nName=x\n"},
+         "; mine\n[main]\n  name = old ; x\nBirthday=1/1/1970\n\n[Other]\nName=keep\n", "Name",
+         "new", "; mine\n[main]\nName=new\nBirthday=1/1/1970\n\n[Other]\nName=keep\n"},
+        {"adds the key after the section's last line", "[Main]\nName=x\n\n[Other]\nk=v\n",
+         "Birthday", "2/29/1972", "[Main]\nName=x\nBirthday=2/29/1972\n\n[Other]\nk=v\n"},
+        {"adds the section at the end", "[Other]\nk=v", "Name", "x",
+         "[Other]\nk=v\n[Main]\nName=x\n"},
         {"keeps carriage returns", "[Main]\r\nName=a\r\n", "Birthday", "3/17/1972",
          "[Main]\r\nName=a\r\nBirthday=3/17/1972\r\n"},
         {"writes into the first of two sections", "[Main]\nName=a\n[Main]\nName=b\n", "Name", "c",
@@ -132,7 +135,8 @@ TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
             ini.writeString("Main", "Name", "new");
             ADD_FAILURE() << "the write succeeded";
         } catch (const platform::EIniFileException& error) {
-            EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + folder.path() + name);
+            EXPECT_EQ(QString::fromUtf8(error.what()),
+                      "Unable to write to " + folder.path() + name);
         }
     }
     EXPECT_EQ(folder.read(longName), old);
@@ -154,17 +158,42 @@ TEST(SpinEdit, KeepsTheTextLooseUntilSetSteppedOrLeft)
         QApplication::sendEvent(&edit, &out);
     };
     const Row rows[] = {
-        {"a text that is no number reads as the minimum", [](auto& s, auto&) { s.setText("abc"); }, "abc", 1},
+        {"a text that is no number reads as the minimum", [](auto& s, auto&) { s.setText("abc"); },
+         "abc", 1},
         {"setting above the maximum", [](auto& s, auto&) { s.setValue(40); }, "31", 31},
         {"setting below the minimum", [](auto& s, auto&) { s.setValue(-3); }, "1", 1},
-        {"stepping up at the maximum", [](auto& s, auto&) { s.setValue(31); s.stepBy(1); }, "31", 31},
-        {"stepping down from beyond the maximum", [](auto& s, auto&) { s.setText("40"); s.stepBy(-1); }, "31", 31},
+        {"stepping up at the maximum",
+         [](auto& s, auto&) {
+             s.setValue(31);
+             s.stepBy(1);
+         },
+         "31", 31},
+        {"stepping down from beyond the maximum",
+         [](auto& s, auto&) {
+             s.setText("40");
+             s.stepBy(-1);
+         },
+         "31", 31},
         {"the arrow keys step", [](auto&, auto& e) { QTest::keyClick(&e, Qt::Key_Up); }, "6", 6},
         {"a smaller maximum leaves the text",
-         [](auto& s, auto&) { s.setValue(31); s.setMaximum(30); }, "31", 31},
+         [](auto& s, auto&) {
+             s.setValue(31);
+             s.setMaximum(30);
+         },
+         "31", 31},
         {"leaving brings the value into range",
-         [&](auto& s, auto& e) { s.setValue(31); s.setMaximum(30); leave(e); }, "30", 30},
-        {"leaving a text that is no number", [&](auto& s, auto& e) { s.setText("x"); leave(e); }, "1", 1},
+         [&](auto& s, auto& e) {
+             s.setValue(31);
+             s.setMaximum(30);
+             leave(e);
+         },
+         "30", 30},
+        {"leaving a text that is no number",
+         [&](auto& s, auto& e) {
+             s.setText("x");
+             leave(e);
+         },
+         "1", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,11 +214,11 @@ TEST(SpinEdit, EveryChangeOfTheTextRaisesTheChangeEvent)
     spin.setValue(1);
     QSignalSpy changed(&spin, &platform::SpinEdit::changed);
     QLineEdit& edit = *spin.findChild<QLineEdit*>();
-    spin.setValue(3);          // setting
-    spin.stepBy(1);            // stepping
+    spin.setValue(3);                          // setting
+    spin.stepBy(1);                            // stepping
     QTest::keyClick(&edit, Qt::Key_Backspace); // typing
     QTest::keyClicks(&edit, "7");
-    spin.setMaximum(5);        // the range alone
+    spin.setMaximum(5); // the range alone
     EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(spin.text(), "7");
 }
