@@ -9,6 +9,7 @@
 #include "Unit4.h"
 
 // Qt
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -119,7 +120,10 @@ TForm3::TForm3(QWidget* parent)
     setWindowTitle(QStringLiteral("Important Information"));
     setFixedSize(579, 336);
     setFont(pixelFont(11, false));
-    setColors(this, Qt::white, Qt::black);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
     buildControls();
     placeControls();
 }
@@ -136,7 +140,10 @@ void TForm3::buildControls()
 
     RichEdit1 = new platform::RichEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    // The page and its scroll bar keep the usual colours, not the dialog's black.
     QPalette page = RichEdit1->palette();
+    page.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    page.setColor(QPalette::WindowText, Qt::black);
     page.setColor(QPalette::Base, Qt::white);
     page.setColor(QPalette::Text, Qt::black);
     RichEdit1->setPalette(page);

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextOption>
 #include <QUrl>
 
 // Std
@@ -49,7 +50,7 @@ enum class Kind : std::uint8_t {
     Font, FontSize, Color, Highlight, Background, Super, Sub, NoSuperSub,
     Pard, Par, Line, Tab, AlignLeft, AlignCenter, AlignRight, AlignJustify,
     LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter, Cell, Row,
-    Char, Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeSkip, Unicode, Bin,
+    Char, Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, DefaultTab, UnicodeSkip, Unicode, Bin,
     FontCharset, FontCodePage, Red, Green, Blue,
     PictureType, PicWidth, PicHeight, PicGoalWidth, PicGoalHeight, PicScaleX, PicScaleY,
 };
@@ -86,6 +87,7 @@ constexpr std::array Keywords = {
     Keyword{"creatim", Kind::SkipDestination},
     Keyword{"datafield", Kind::SkipDestination},
     Keyword{"deff", Kind::DefaultFont},
+    Keyword{"deftab", Kind::DefaultTab},
     Keyword{"dibitmap", Kind::PictureType, char16_t(PictureFormat::Other)},
     Keyword{"doccomm", Kind::SkipDestination},
     Keyword{"docvar", Kind::SkipDestination},
@@ -324,6 +326,9 @@ public:
             closeGroup();
         if (!m_runs.empty() || m_firstBlock)
             emitParagraph();
+        QTextOption option = m_document.defaultTextOption();
+        option.setTabStopDistance(m_defaultTab / TwipsPerPixel);
+        m_document.setDefaultTextOption(option);
     }
 
 private:
@@ -633,6 +638,10 @@ private:
                     chars.font = value;
             }
             break;
+        case Kind::DefaultTab:
+            if (hasParameter && value > 0)
+                m_defaultTab = std::min(value, MaxTwips);
+            break;
         case Kind::UnicodeSkip: state.unicodeSkip = std::clamp(value, 0, MaxUnicodeSkip); break;
         case Kind::Unicode:
             if (hasParameter)
@@ -898,7 +907,8 @@ private:
     QTextCharFormat charFormat(const CharProps& props) const
     {
         QTextCharFormat format;
-        if (const FontEntry* font = fontFor(props.font); font && !font->name.isEmpty())
+        // Symbol fonts' bytes are read as Unicode, which the symbol font itself may not draw.
+        if (const FontEntry* font = fontFor(props.font); font && !font->name.isEmpty() && font->charset != SymbolCharset)
             format.setFontFamilies(QStringList{font->name});
         format.setFontPointSize(props.halfPoints / 2.0);
         format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
@@ -928,6 +938,10 @@ private:
         format.setLeftMargin(para.left / TwipsPerPixel);
         format.setRightMargin(para.right / TwipsPerPixel);
         format.setTextIndent(para.first / TwipsPerPixel);
+        // A hanging first line has a tab stop where the other lines begin, as lists need;
+        // this toolkit measures the stop from the start of the first line.
+        if (para.first < 0)
+            format.setTabPositions({QTextOption::Tab(-para.first / TwipsPerPixel, QTextOption::LeftTab)});
         format.setTopMargin(para.before / TwipsPerPixel);
         format.setBottomMargin(para.after / TwipsPerPixel);
         return format;
@@ -981,6 +995,7 @@ private:
 
     int m_codePage = 1252;
     int m_defaultFont = -1;
+    int m_defaultTab = 720; // twips
     std::map<int, FontEntry> m_fonts;
     FontEntry m_font;
     int m_fontId = -1;

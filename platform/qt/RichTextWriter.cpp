@@ -53,7 +53,9 @@ public:
             writeBlock(block, body);
         }
 
-        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deftab"
+                         + QByteArray::number(std::max(1, twips(m_document.defaultTextOption().tabStopDistance())))
+                         + "\n{\\fonttbl";
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
             QByteArray name;

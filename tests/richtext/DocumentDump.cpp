@@ -33,6 +33,8 @@ QString paragraphSettings(const QTextBlockFormat& format)
     for (auto [name, value] : margins)
         if (value != 0)
             parts << name + number(value);
+    for (const QTextOption::Tab& tab : format.tabPositions())
+        parts << "tab" + number(tab.position);
     return parts.isEmpty() ? QString() : "<" + parts.join(' ') + ">";
 }
 

@@ -11,7 +11,7 @@
 class QTextDocument;
 
 // A document as one line of text that shows its formatting: paragraphs are parted by "¶",
-// paragraph settings lead as "<center li48>", formatted runs read "[b 18pt Arial:text]",
+// paragraph settings lead as "<center li48 tab24>", formatted runs read "[b 18pt Arial:text]",
 // pictures "[img 20x10]" and line breaks "↵". Defaults (12 points, left, no margins) are left out.
 QString dump(const QTextDocument& document);
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTextDocument>
+#include <QTextOption>
 
 // Std
 #include <gtest/gtest.h>
@@ -103,7 +104,8 @@ TEST(RichTextReader, ReadsEachFeature)
         {"closing paragraph mark", "{\\rtf1 one\\par\r\n}", "one"},
         {"alignment at the paragraph end", R"({\rtf1\qc c\par\pard r\qr\par\pard\qj j\par\pard l\par})",
          "<center>c¶<right>r¶<justify>j¶l"},
-        {"indents and spacing in twips", R"({\rtf1\li720\ri360\fi-360\sb120\sa240 x})", "<li48 ri24 fi-24 sb8 sa16>x"},
+        {"indents and spacing in twips", R"({\rtf1\li720\ri360\fi360\sb120\sa240 x})", "<li48 ri24 fi24 sb8 sa16>x"},
+        {"hanging indent stops a tab where the lines begin", R"({\rtf1\li720\fi-360 x})", "<li48 fi-24 tab24>x"},
         {"pard", R"({\rtf1\qc\li720 a\par\pard b})", "<center li48>a¶b"},
         {"line and tab", R"({\rtf1 a\line b\tab c})", "a↵b\tc"},
         {"line ends in the file", "{\\rtf1 a\r\nb\nc}", "abc"},
@@ -122,7 +124,7 @@ TEST(RichTextReader, ReadsEachFeature)
         {"list text",
          R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}{\*\listtable{\list{\listlevel{\leveltext\'01\'b7;}}}})"
          R"({\listtext\f1\'b7\tab}\f0 Item\par{\pntext\f1\'b7\tab}\f0 Next})",
-         "[Symbol:•\t][Arial:Item]¶[Symbol:•\t][Arial:Next]"},
+         "•\t[Arial:Item]¶•\t[Arial:Next]"},
         {"table", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row)"
                   R"(\trowd\cellx1000\cellx2000\pard\intbl C\cell D\cell\row\pard after})",
          "A\tB¶C\tD¶after"},
@@ -210,6 +212,17 @@ TEST(RichTextReader, SurvivesRandomDamage)
         ASSERT_LE(document.characterCount(), damaged.size() + 1) << damaged.toStdString();
     }
     EXPECT_LT(timer.elapsed(), 20000);
+}
+
+TEST(RichTextReader, DefaultTabStops)
+{
+    const std::pair<const char*, double> cases[] = {{"{\\rtf1 x}", 48}, {"{\\rtf1\\deftab1440 x}", 96}};
+    for (auto [rtf, distance] : cases) {
+        SCOPED_TRACE(rtf);
+        QTextDocument document;
+        platform::ReadRichText(rtf, document);
+        EXPECT_EQ(document.defaultTextOption().tabStopDistance(), distance);
+    }
 }
 
 TEST(RichTextReader, ReplacesWhatTheDocumentHeld)
