@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks of the installed program. Usage: install-tests.sh CASE PREFIX SOURCE_DIR
+# Checks of the installed program. Usage: install-tests.sh CASE PREFIX SOURCE_DIR READING_TOOL
 # PREFIX holds a finished install and is only read; each case works in its own temporary
 # folder. Exit 0 passed, 1 failed, 77 skipped (a validator is not installed).
 set -euo pipefail
@@ -8,7 +8,7 @@ set -euo pipefail
 case_name=$1
 prefix=$2
 source=$3
-built_tool=$4
+built_tool=$4 # the reading tool of the build tree
 content=$prefix/share/pellora
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
