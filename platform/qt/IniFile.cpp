@@ -158,8 +158,11 @@ std::optional<QByteArray> IniFile::load() const
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
         return std::nullopt;
-    QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+    // Asking for no more than the file holds: a read reserves all it asks for. The byte
+    // beyond tells a file that changed meanwhile, which is refused rather than cut.
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(size + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() != size)
         return std::nullopt;
     return bytes;
 }

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Reading a setting once reserved room for the largest settings file the program accepts,
+// on every read: slow everywhere, and a failure where memory is short.
+// own
+#include "IniFile.h"
+
+// Qt
+#include <QFile>
+#include <QTemporaryDir>
+
+// Std
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+long addressSpaceBytes()
+{
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return pages * 4096;
+}
+
+TEST(SettingsMemory, ReadingASmallFileNeedsLittleMemory)
+{
+    if (Sanitized)
+        GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pellora.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Main]\nName=Nell Vostra\n");
+    file.close();
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Far less room than the largest settings file would take.
+            const rlim_t room = rlim_t(addressSpaceBytes()) + (64 << 20);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_AS, &limit);
+            const platform::IniFile ini(path);
+            std::exit(ini.readString("Main", "Name", {}) == "Nell Vostra" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
