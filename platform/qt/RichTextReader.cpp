@@ -38,7 +38,10 @@ constexpr int MaxFontNameLength = 256;
 constexpr std::size_t MaxTableEntries = 4096;    // fonts and colours
 constexpr qsizetype MaxPictureBytes = 32 << 20;
 constexpr int MaxPictureSide = 8192;             // pixels, either way
-constexpr int MaxPictureMegabytes = 256;         // decoder allocation limit
+constexpr qint64 MaxPicturePixels = 16 << 20;    // all pictures of one document together
+constexpr int MaxPictureMegabytes = 128;         // decoder allocation limit
+constexpr int MaxPictureGoal = 1'000'000;        // twips; the size shown is capped below
+constexpr double MaxPictureShown = 32767;        // pixels, either way
 constexpr int MaxUnicodeSkip = 16;
 constexpr int MaxTwips = 31680;                  // 22 inches, more than any page
 constexpr int MaxHalfPoints = 3276;
@@ -308,6 +311,45 @@ bool isDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
+// Characters that would end a paragraph or stand for an object inside a document are not
+// text: C0 controls, the paragraph separator, the object mark and the frame marks.
+bool isStructural(char16_t u)
+{
+    return u < 0x20 || u == 0x2029 || u == 0xFFFC || (u >= 0xFDD0 && u <= 0xFDEF);
+}
+
+// Text as a paragraph may hold it: tabs and line breaks stay.
+QString paragraphText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c == u'\t' || c == QChar::LineSeparator || !isStructural(c.unicode()))
+            out.append(c);
+    return out;
+}
+
+// A font name keeps no control characters or breaks at all.
+QString nameText(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        if (!isStructural(c.unicode()) && c != QChar::LineSeparator)
+            out.append(c);
+    return out;
+}
+
+// Plain text keeps its line ends, which make the paragraphs.
+QString plainText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || !isStructural(c.unicode()))
+            out.append(c);
+    return out;
+}
+
 // Reads one rich-text stream into a document. Groups live on an explicit stack, so no
 // input, however deeply nested, makes the reader recurse; every loop consumes input.
 class Reader {
@@ -324,6 +366,8 @@ public:
         flushBytes();
         while (!m_stack.empty())
             closeGroup();
+        // Writers end every paragraph with \par, so what follows the last one is a paragraph
+        // only if it holds something.
         if (!m_runs.empty() || m_firstBlock)
             emitParagraph();
         QTextOption option = m_document.defaultTextOption();
@@ -659,8 +703,8 @@ private:
         case Kind::PictureType: m_picture.format = PictureFormat(keyword.value); break;
         case Kind::PicWidth: m_picture.width = size; break;
         case Kind::PicHeight: m_picture.height = size; break;
-        case Kind::PicGoalWidth: m_picture.goalWidth = size; break;
-        case Kind::PicGoalHeight: m_picture.goalHeight = size; break;
+        case Kind::PicGoalWidth: m_picture.goalWidth = std::clamp(value, 0, MaxPictureGoal); break;
+        case Kind::PicGoalHeight: m_picture.goalHeight = std::clamp(value, 0, MaxPictureGoal); break;
         case Kind::PicScaleX: m_picture.scaleX = std::clamp(value, 1, 1000); break;
         case Kind::PicScaleY: m_picture.scaleY = std::clamp(value, 1, 1000); break;
         case Kind::UnicodeSkip: top().unicodeSkip = std::clamp(value, 0, MaxUnicodeSkip); break;
@@ -778,16 +822,17 @@ private:
         switch (destination()) {
         case Destination::Text: {
             const CharProps& props = top().chars;
-            if (props.hidden || s.isEmpty())
+            const QString clean = paragraphText(s);
+            if (props.hidden || clean.isEmpty())
                 return;
             if (m_runs.empty() || m_runs.back().image >= 0 || !(m_runs.back().props == props))
                 m_runs.push_back(Run{props, {}, -1});
-            m_runs.back().text.append(s);
+            m_runs.back().text.append(clean);
             return;
         }
         case Destination::FontTable:
             if (m_font.name.size() < MaxFontNameLength)
-                m_font.name.append(s.left(MaxFontNameLength - m_font.name.size()));
+                m_font.name.append(nameText(s).left(MaxFontNameLength - m_font.name.size()));
             return;
         default:
             return;
@@ -872,16 +917,20 @@ private:
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, picture.format == PictureFormat::Png ? "png" : "jpeg");
         reader.setAllocationLimit(MaxPictureMegabytes);
-        const QSize stated = reader.size();
-        if (stated.isValid() && (stated.width() > MaxPictureSide || stated.height() > MaxPictureSide))
+        auto fits = [this](QSize size) {
+            return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide
+                   && qint64(size.width()) * size.height() <= m_pixelsLeft;
+        };
+        if (const QSize stated = reader.size(); stated.isValid() && !fits(stated))
             return;
         QImage image = reader.read();
-        if (image.isNull() || image.width() > MaxPictureSide || image.height() > MaxPictureSide)
+        if (image.isNull() || !fits(image.size()))
             return;
+        m_pixelsLeft -= qint64(image.width()) * image.height();
         QSizeF size(picture.goalWidth > 0 ? picture.goalWidth / TwipsPerPixel : image.width(),
                     picture.goalHeight > 0 ? picture.goalHeight / TwipsPerPixel : image.height());
-        size.rwidth() *= picture.scaleX / 100.0;
-        size.rheight() *= picture.scaleY / 100.0;
+        size.rwidth() = std::min(size.width() * picture.scaleX / 100.0, MaxPictureShown);
+        size.rheight() = std::min(size.height() * picture.scaleY / 100.0, MaxPictureShown);
         m_pictures.push_back({std::move(image), size});
         m_runs.push_back(Run{top().chars, {}, int(m_pictures.size() - 1)});
     }
@@ -1008,6 +1057,7 @@ private:
     Picture m_picture;
     std::vector<PlacedPicture> m_pictures;
     int m_pictureCount = 0;
+    qint64 m_pixelsLeft = MaxPicturePixels;
     std::vector<Run> m_runs;
 };
 
@@ -1024,7 +1074,7 @@ void ReadRichText(QByteArrayView bytes, QTextDocument& document)
     document.setUndoRedoEnabled(false);
     document.clear();
     if (!IsRichText(bytes)) {
-        document.setPlainText(DecodeText(bytes.toByteArray()));
+        document.setPlainText(plainText(DecodeText(bytes.toByteArray())));
     } else {
         QTextCursor cursor(&document);
         cursor.beginEditBlock();

@@ -45,12 +45,9 @@ public:
     {
         // The tables come first in the file but are known only after every run has been seen.
         QByteArray body;
-        bool first = true;
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-            if (!first)
-                body += "\\par\n";
-            first = false;
             writeBlock(block, body);
+            body += "\\par\n";
         }
 
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deftab"
@@ -185,8 +182,8 @@ private:
         const double width = format.width() > 0 ? format.width() : image.width();
         const double height = format.height() > 0 ? format.height() : image.height();
         out += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
-               + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(twips(width))
-               + "\\pichgoal" + QByteArray::number(twips(height)) + "\n";
+               + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(std::max(1, twips(width)))
+               + "\\pichgoal" + QByteArray::number(std::max(1, twips(height))) + "\n";
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += HexLineLength)
             out += hex.mid(i, HexLineLength) + '\n';

@@ -131,7 +131,9 @@ TEST(RichTextReader, ReadsEachFeature)
         {"field result", R"({\rtf1 see {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt here}}.})", "see here."},
         {"hidden text", R"({\rtf1 a{\v secret}b})", "ab"},
         {"binary data", QByteArray("{\\rtf1 a{\\*\\blob\\bin3 }}}}b}"), "ab"},
+        {"characters that are no text", R"({\rtf1 a\u0?b\u12?c\'0a\'0dd\u8233?e\u65532?f\u64976?g})", "abcdefg"},
         {"plain UTF-8 file", "caf\xc3\xa9\nline two", "café¶line two"},
+        {"plain file with control characters", "a\x01" "b\x0c\r\nc", "ab¶c"},
         {"plain Windows-1252 file", "caf\xe9", "café"},
     });
 }
@@ -141,6 +143,7 @@ TEST(RichTextReader, ShowsPngAndJpegPicturesOnly)
     const QByteArray png = encoded(filled(3, 2), "PNG");
     const QByteArray pngHex = png.toHex();
     const QByteArray jpegHex = encoded(filled(4, 4), "JPEG").toHex();
+    const QByteArray bigHex = encoded(filled(3000, 3000), "PNG").toHex();
     expectReads({
         {"png at its own size", "{\\rtf1 a{\\pict\\pngblip\\picw3\\pich2 " + pngHex + "}b}", "a[img 3x2]b"},
         {"png at its goal size", "{\\rtf1{\\pict\\pngblip\\picwgoal300\\pichgoal150 " + pngHex + "}}", "[img 20x10]"},
@@ -154,6 +157,8 @@ TEST(RichTextReader, ShowsPngAndJpegPicturesOnly)
         {"metafile", "{\\rtf1 a{\\pict\\wmetafile8\\picw3\\pich2 0102030405}b}", "ab"},
         {"damaged picture data", "{\\rtf1 a{\\pict\\pngblip 89504e47zz0d0a}b}", "ab"},
         {"picture too large", "{\\rtf1 a{\\pict\\pngblip " + hugePngHeader().toHex() + "}b}", "ab"},
+        {"pictures past the document's budget", "{\\rtf1{\\pict\\pngblip " + bigHex + "}{\\pict\\pngblip " + bigHex + "}}",
+         "[img 3000x3000]"},
     });
 }
 

@@ -74,6 +74,7 @@ TEST(RichTextWriter, BuiltDocumentComesBackTheSame)
     picture.setHeight(6);
     cursor.insertImage(picture);
     cursor.insertText("after", base);
+    cursor.insertBlock(QTextBlockFormat(), base);
 
     const QByteArray rtf = platform::WriteRichText(document);
     // Seven-bit output with balanced groups is what every rich-text reader can take.
