@@ -196,6 +196,9 @@ TEST_F(InfoDialog, CatalogueOpensOnTheIntroWithNoRowMarked)
         EXPECT_TRUE(list()->isVisible());
         EXPECT_TRUE(button("BitBtn2")->isDefault());
         EXPECT_FALSE(button("Button1")->isVisible());
+        auto* edit = control<QTextEdit>("RichEdit1");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_TRUE(page().contains('\t')) << "Tab types a tab";
         EXPECT_EQ(clickAndDismiss(button("BitBtn2")), QStringList());
         choose("Brindlewood");
     });
