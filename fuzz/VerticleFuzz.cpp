@@ -17,7 +17,6 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
-
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {

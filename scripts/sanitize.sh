@@ -14,9 +14,8 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen
 
 start=$SECONDS
-# -O1 keeps the checked tests quick without losing useful stacks.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DPELLORA_SANITIZE=ON >/dev/null
+# Unoptimised: the checked build compiles in half the time, which outweighs the slower tests.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLORA_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 echo "sanitize: built in $((SECONDS - start)) s"
 
@@ -24,7 +23,7 @@ log=$build/sanitize-ctest.log
 cd "$build"
 status=0
 ctest --output-on-failure -j"$jobs" --timeout 600 2>&1 | tee "$log" || status=$?
-# A report that a test let pass (a helper process, a leak in a passing program) still counts.
+# A report that a test let pass (a child process, a leak in a passing program) still counts.
 if grep -Eq 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
   echo "sanitize: sanitizer report in the test output" >&2
   status=1

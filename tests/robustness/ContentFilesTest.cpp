@@ -16,7 +16,6 @@
 
 // Std
 #include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {

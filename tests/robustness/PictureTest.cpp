@@ -10,7 +10,6 @@
 
 // Std
 #include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {

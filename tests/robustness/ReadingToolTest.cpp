@@ -10,7 +10,6 @@
 // Std
 #include <functional>
 #include <sstream>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -7,6 +7,7 @@
 // Qt
 #include <QTextDocument>
 
+// Std
 #include <gtest/gtest.h>
 
 namespace {

@@ -17,7 +17,6 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +39,16 @@ long addressSpaceBytes()
     return pages * 4096;
 }
 
+// Far less room than the largest settings file would take.
+[[noreturn]] void readWithLittleRoom(const QString& path)
+{
+    const rlim_t room = rlim_t(addressSpaceBytes()) + (64 << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    const platform::IniFile ini(path);
+    std::exit(ini.readString("Main", "Name", {}) == "Nell Vostra" ? 0 : 1);
+}
+
 TEST(SettingsMemory, ReadingASmallFileNeedsLittleMemory)
 {
     if (Sanitized)
@@ -52,16 +61,7 @@ TEST(SettingsMemory, ReadingASmallFileNeedsLittleMemory)
     file.close();
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            // Far less room than the largest settings file would take.
-            const rlim_t room = rlim_t(addressSpaceBytes()) + (64 << 20);
-            const rlimit limit{room, room};
-            setrlimit(RLIMIT_AS, &limit);
-            const platform::IniFile ini(path);
-            std::exit(ini.readString("Main", "Name", {}) == "Nell Vostra" ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(readWithLittleRoom(path), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
