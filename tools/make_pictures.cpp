@@ -68,7 +68,7 @@ void drawScreens(const QDir &bmps)
 
 void drawResources(const QDir &resources)
 {
-    const QStringList files = {"special.png",         "arrow-left.png",
+    const QStringList files = {"information.png",         "arrow-left.png",
                                "arrow-right.png",     "arrow-left-disabled.png",
                                "arrow-right-disabled.png", "pellora.png",
                                "pellora-48.png"};

@@ -304,7 +304,7 @@ void TForm1::buildControls()
         box->setToolTip(CardBoxHint);
 
     Image1 = named(new platform::ImageBox(this), QStringLiteral("Image1"));
-    Image1->setPicture(QImage(QStringLiteral(":/special.png")));
+    Image1->setPicture(QImage(QStringLiteral(":/information.png")));
     Image1->setToolTip(QStringLiteral("Click Here for Special Information!"));
 
     Button2 = named(new QPushButton(QStringLiteral("Our Professional Software Programs!"), this),
