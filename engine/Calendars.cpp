@@ -7,16 +7,6 @@
 using platform::Date;
 using std::chrono::days;
 
-namespace {
-
-constexpr std::int64_t floorMod(std::int64_t a, std::int64_t m)
-{
-    std::int64_t r = a % m;
-    return r < 0 ? r + m : r;
-}
-
-} // namespace
-
 bool TMagi::IsLeap(int year) { return platform::IsLeapYear(year); }
 
 // The birthday in a year; a 29 February birthday falls on 28 February in common years.
@@ -69,7 +59,7 @@ Date TMagi::NextYearPeriodStart(Date start)
 
 void TMagi::Compute7YearPeriods()
 {
-    int cycle = FCurAge >= 0 ? FCurAge / 7 : -((-FCurAge + 6) / 7);
+    int cycle = static_cast<int>(magi::floorDiv(FCurAge, 7));
     int year = platform::DecodeDate(FBirthDate).year + 7 * cycle;
     for (int i = 0; i < 7; ++i)
         SetPeriodStart(i, BirthdayInYear(year + i));
@@ -78,7 +68,7 @@ void TMagi::Compute7YearPeriods()
 void TMagi::Compute7WeekPeriods()
 {
     std::int64_t lived = (FCurDateValue - FBirthDate).count();
-    Date start = FCurDateValue - days{floorMod(lived, 49)};
+    Date start = FCurDateValue - days{magi::floorMod(lived, 49)};
     for (int i = 0; i < 7; ++i)
         SetPeriodStart(i, start + days{7 * i});
 }
@@ -86,7 +76,7 @@ void TMagi::Compute7WeekPeriods()
 Date TMagi::Compute7DayPeriods()
 {
     std::int64_t lived = (FCurDateValue - FBirthDate).count();
-    Date start = FCurDateValue - days{floorMod(lived, 7)};
+    Date start = FCurDateValue - days{magi::floorMod(lived, 7)};
     for (int i = 0; i < 7; ++i)
         SetPeriodStart(i, start + days{i});
     return start;

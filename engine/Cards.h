@@ -37,6 +37,17 @@ constexpr std::array<std::int8_t, CARD_NB + 1> QuadrationTable = {
 };
 // clang-format on
 
+// Division rounding down and its remainder from 0 upward: ages and day counts may be negative.
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+constexpr std::int64_t floorMod(std::int64_t a, std::int64_t m) { return a - m * floorDiv(a, m); }
+
+static_assert(floorDiv(-1, 7) == -1 && floorMod(-1, 7) == 6 && floorDiv(13, 7) == 1 && floorMod(-91, 90) == 89);
+
 // Short name of a card number, "" outside 1..53.
 constexpr std::string_view shortName(int card)
 {

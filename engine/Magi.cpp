@@ -54,12 +54,6 @@ constexpr PlanetOffset PlanetOffsets[] = {
 };
 // clang-format on
 
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 std::int16_t toInt16(std::int64_t value, const char* what)
 {
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
@@ -230,7 +224,7 @@ void TMagi::ComputeReading()
         ComputeYearPeriods();
         break;
     case sp7Year:
-        FQAge = static_cast<std::int16_t>(floorDiv(FCurAge, 7));
+        FQAge = static_cast<std::int16_t>(magi::floorDiv(FCurAge, 7));
         Compute7YearPeriods();
         break;
     case spLife:
@@ -242,13 +236,13 @@ void TMagi::ComputeReading()
         ComputeLifePeriods();
         break;
     case sp7Week: {
-        std::int16_t qAge = toInt16(floorDiv(days, 49), "quadration age");
+        std::int16_t qAge = toInt16(magi::floorDiv(days, 49), "quadration age");
         Compute7WeekPeriods();
         FQAge = qAge;
         break;
     }
     case sp7Day: {
-        toInt16(floorDiv(days, 7), "quadration age");
+        toInt16(magi::floorDiv(days, 7), "quadration age");
         Date cycleStart = Compute7DayPeriods();
         FQAge = static_cast<std::int16_t>((cycleStart - FBirthDate).count() / 7);
         break;

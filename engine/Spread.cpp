@@ -12,18 +12,6 @@ using platform::Date;
 
 namespace {
 
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-constexpr int floorMod(int a, int m)
-{
-    int r = a % m;
-    return r < 0 ? r + m : r;
-}
-
 constexpr const char* PeriodNames[7] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
 
 } // namespace
@@ -61,11 +49,11 @@ int TMagi::FirstSlot(int column, magi::Card card) const
 void TMagi::LaySpread(int qAge, int column)
 {
     if (!FLiteralQuadration) {
-        const auto& row = magi::QuadrationPowers[floorMod(qAge + 1, magi::QUADRATION_ORDER)];
+        const auto& row = magi::QuadrationPowers[magi::floorMod(qAge + 1, magi::QUADRATION_ORDER)];
         for (int d = 1; d <= magi::CARD_NB; ++d)
             FDeck[d][column] = row[d];
     } else {
-        long count = qAge >= -1 ? long(qAge) + 1 : floorMod(qAge + 1, magi::QUADRATION_ORDER);
+        long count = qAge >= -1 ? long(qAge) + 1 : magi::floorMod(qAge + 1, magi::QUADRATION_ORDER);
         Quadrate(2);
         if (count == 0) {
             for (int d = 1; d <= magi::CARD_NB; ++d)
@@ -125,7 +113,7 @@ void TMagi::ComputeSpread(int qAge)
     const auto vertical = ReadVerticalTable();
     BuildDeck();
 
-    int cycle = static_cast<int>(floorDiv(qAge, 7));
+    int cycle = static_cast<int>(magi::floorDiv(qAge, 7));
     int step = qAge - 7 * cycle;
     LaySpread(cycle, 3);
     int slot = FirstSlot(3, FCurCard);
