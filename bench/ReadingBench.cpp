@@ -2,6 +2,7 @@
 // own
 #include "Fingerprint.h"
 #include "MagiInternals.h"
+#include "TestPaths.h"
 
 // Std
 #include <benchmark/benchmark.h>

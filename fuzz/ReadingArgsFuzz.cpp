@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "FuzzCheck.h"
 #include "ReadingTool.h"
+#include "TestPaths.h"
 
 // Std
 #include <chrono>

@@ -4,6 +4,7 @@
 // own
 #include "FuzzCheck.h"
 #include "Magi.h"
+#include "TestPaths.h"
 
 // Std
 #include <array>

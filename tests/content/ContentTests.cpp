@@ -2,6 +2,9 @@
 // The content folder is read at run time by names the program builds itself; these tests
 // check that every such file is there, under its exact name, in a form the program can read.
 
+// own
+#include "TestPaths.h"
+
 // Qt
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 // own
 #include "Magi.h"
 #include "MagiInternals.h"
+#include "TestPaths.h"
 
 // Std
 #include <string>

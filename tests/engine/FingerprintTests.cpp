@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Fingerprint.h"
+#include "TestPaths.h"
 
 // Std
 #include <gtest/gtest.h>

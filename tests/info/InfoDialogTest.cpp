@@ -4,6 +4,7 @@
 #include "Javatest.h"
 #include "Printing.h"
 #include "RichTextReader.h"
+#include "TestPaths.h"
 #include "Unit3.h"
 #include "Unit4.h"
 

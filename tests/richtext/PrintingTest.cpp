@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Printing.h"
+#include "TestPaths.h"
 
 // Qt
 #include <QPageLayout>

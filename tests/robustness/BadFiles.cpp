@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "BadFiles.h"
+#include "TestPaths.h"
 
 // Qt
 #include <QFile>

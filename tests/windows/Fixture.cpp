@@ -4,6 +4,7 @@
 #include "Cards.h"
 #include "GetRPDlg.h"
 #include "ImageBox.h"
+#include "TestPaths.h"
 #include "Unit2.h"
 
 // Qt

@@ -4,6 +4,7 @@
 #include "Javatest.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "TestPaths.h"
 #include "Unit2.h"
 
 // Qt
