@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -260,6 +261,20 @@ TEST(Screenshots, ShowWhatTheirPagesPromise)
             EXPECT_NE(people[0]->value("Birthday"), people[1]->value("Birthday"));
             EXPECT_TRUE(people[0]->has("Shared with " + people[1]->person));
         }
+    }
+}
+
+// The pages name their authors; the people in the pictures are clients, never one of them.
+TEST(Screenshots, ShowNoOneThePagesNameAsAnAuthor)
+{
+    for (const char* page : {"Intro.rtf", "About.rtf", "TSN.rtf", "VM.rtf", "Quor.rtf",
+                             "Brindle.rtf", "Specials.rtf", "contact.rtf"}) {
+        SCOPED_TRACE(page);
+        std::ifstream in(std::string(PELLORA_CONTENT_DIR) + "/Texts/" + page, std::ios::binary);
+        const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(rtf.empty());
+        for (const Section& section : readShownValues())
+            EXPECT_EQ(rtf.find(section.person), std::string::npos) << section.person;
     }
 }
 
