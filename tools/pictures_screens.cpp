@@ -319,6 +319,8 @@ void shownCard(QPainter& p, CardLookup cards, ShownValues& shown, const PersonRe
         p.setPen(QPen(Shadow, 1.0, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5), 4.0, 4.0);
+        p.setFont(plainFont(9));
+        p.drawText(place, Qt::AlignCenter, QStringLiteral("none"));
         p.restore();
         return;
     }
