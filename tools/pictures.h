@@ -16,6 +16,7 @@
 // Std
 #include <array>
 #include <string>
+#include <utility>
 
 namespace pictures {
 
