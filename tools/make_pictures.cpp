@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Draws every picture of the content folder and the pictures compiled into the program:
-//   make-pictures <content folder> <resource folder>
-// The output is committed; run this only to change the pictures.
+//   make-pictures <content folder> <resource folder> <shown values file>
+// The output is committed; run this only to change the pictures. The values file lists what
+// the screenshots show, for the content tests.
 
 // own
 #include "Cards.h"
@@ -58,12 +59,43 @@ void drawCards(const QDir &bmps)
     }
 }
 
-void drawScreens(const QDir &bmps)
+// A fixed day, so that every run draws the same readings.
+const char* const ScreenshotDay = "2/22/2000";
+
+// The paragraphs of a card's general description, as the program shows them.
+QStringList descriptionOf(const QDir& content, int card)
 {
+    QFile file(content.filePath(QStringLiteral("basic/") + shortName(card) + ".txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    QStringList paragraphs;
+    for (const QString& paragraph : QString::fromLatin1(file.readAll()).split("\n\n"))
+        if (!paragraph.trimmed().isEmpty())
+            paragraphs << paragraph.simplified();
+    return paragraphs;
+}
+
+void drawScreens(const QDir& content, const QString& valuesFile)
+{
+    const QDir bmps(content.filePath("bmps"));
+    const std::string dataFile = content.filePath("Verticle.DTA").toStdString();
+    const platform::Date today = platform::StrToDate(ScreenshotDay);
+    // The first is the person Pellora itself starts with.
+    const PersonReading nell = readPerson("Nell Vostra", "3/17/1972", today, dataFile);
+    const PersonReading ivo = readPerson("Ivo Vostra", "8/4/1969", today, dataFile);
+
+    ShownValues shown;
     // JPEG like the screenshots the viewer was made for; 90 keeps card edges clean.
-    save(drawTessarineScreen(cardByName), bmps.filePath("tsn1.jpg"), "JPG", 90);
-    save(drawVelmoraScreen(cardByName), bmps.filePath("vm1.jpg"), "JPG", 90);
-    save(drawQuorvaleScreen(cardByName), bmps.filePath("quor20.jpg"), "JPG", 90);
+    save(drawTessarineScreen(cardByName, nell, descriptionOf(content, nell.periodCard), shown),
+         bmps.filePath("tsn1.jpg"), "JPG", 90);
+    save(drawVelmoraScreen(cardByName, nell, shown), bmps.filePath("vm1.jpg"), "JPG", 90);
+    save(drawQuorvaleScreen(cardByName, nell, ivo, shown), bmps.filePath("quor20.jpg"), "JPG", 90);
+
+    QFile values(valuesFile);
+    if (!values.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) ||
+        values.write(shown.text().toUtf8()) < 0 || !values.flush())
+        throw std::runtime_error("cannot write " + valuesFile.toStdString());
+    std::printf("%s\n", qPrintable(valuesFile));
 }
 
 void drawResources(const QDir &resources)
@@ -95,8 +127,9 @@ void drawResources(const QDir &resources)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-pictures <content folder> <resource folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make-pictures <content folder> <resource folder> "
+                             "<shown values file>\n");
         return 2;
     }
     try {
@@ -106,7 +139,7 @@ int main(int argc, char *argv[])
             throw std::runtime_error("cannot create the output folders");
         const QDir bmps(content.filePath("bmps"));
         drawCards(bmps);
-        drawScreens(bmps);
+        drawScreens(content, QString::fromLocal8Bit(argv[3]));
         drawResources(resources);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "make-pictures: %s\n", error.what());

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// own
+#include "DateText.h"
+
 // Qt
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 
 // Std
 #include <array>
+#include <string>
+#include <utility>
 
 namespace pictures {
 
@@ -44,10 +51,70 @@ QImage drawSpecial();
 QImage drawArrow(bool right, bool enabled);
 QImage drawIcon(int size);
 
+// "Six of Diamonds"; "Joker" for 53.
+QString cardName(int card);
+QString shortName(int card);
+
+// One of the seven planetary periods of a person's current year of life.
+struct Period {
+    QString planet;
+    platform::Date start;
+    platform::Date end; // the next period's first day
+    int card = 0;
+    int vertical = 0; // 0: no vertical card in this place
+};
+
+// A person of the screenshots and the engine's yearly reading of them on the screenshots' day.
+struct PersonReading {
+    QString name;
+    platform::Date birthday{};
+    platform::Date today{};
+    int birthCard = 0;
+    int rulingCard = 0;
+    QString ruler;
+    int age = 0;
+    std::array<Period, 7> periods{};
+    int current = 0; // the period that holds today
+    int periodCard = 0;
+    int longRange = 0;
+    int result = 0;
+    int environment = 0;
+    int displaced = 0;
+    // The day cards of the week that holds today, Sunday first.
+    std::array<std::pair<platform::Date, int>, 7> week{};
+};
+
+// Reads a person from the engine; throws when the engine refuses the date or would have to
+// ask which sign a cusp birthday belongs to, since a picture cannot answer it.
+PersonReading readPerson(const QString& name, const std::string& birthday, platform::Date today,
+                         const std::string& dataFile);
+
+// Every card, date and count a screenshot shows, noted where it is drawn, by person and by
+// what it stands for, so that the content tests can hold it against a fresh engine reading.
+class ShownValues {
+public:
+    void beginScreen(const QString& file) { m_screen = file; }
+    void note(const PersonReading& person, const QString& key, const QString& value);
+    void noteCard(const PersonReading& person, const QString& key, int card);
+    void noteDate(const PersonReading& person, const QString& key, platform::Date date);
+    QString text() const;
+
+private:
+    struct Section {
+        QString title;
+        QList<std::pair<QString, QString>> values;
+    };
+    QString m_screen;
+    QList<Section> m_sections;
+};
+
 // Screenshots of the maker's other programs; cards(name) gives a drawn card picture.
 using CardLookup = QImage (*)(const QString &shortName);
-QImage drawTessarineScreen(CardLookup cards);
-QImage drawVelmoraScreen(CardLookup cards);
-QImage drawQuorvaleScreen(CardLookup cards);
+// notes: the paragraphs of the current period card's description.
+QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const QStringList& notes,
+                           ShownValues& shown);
+QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownValues& shown);
+QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const PersonReading& second,
+                          ShownValues& shown);
 
 } // namespace pictures

@@ -152,6 +152,9 @@ QImage drawArrow(bool right, bool enabled)
     return image;
 }
 
+// Two cards on a blue tile, the spade behind the heart. The front card covers only the
+// lower right of the back one, and each card's big pip sits where nothing covers it, so both
+// suits read down to 48 pixels; the corner pips, a blur at that size, come only when larger.
 QImage drawIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -159,6 +162,7 @@ QImage drawIcon(int size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 256.0, size / 256.0);
+    const bool small = size < 96;
 
     // Blue tile, the colour of the card boxes
     QLinearGradient tile(0.0, 0.0, 0.0, 256.0);
@@ -168,42 +172,43 @@ QImage drawIcon(int size)
     p.setBrush(tile);
     p.drawRoundedRect(QRectF(10.0, 10.0, 236.0, 236.0), 44.0, 44.0);
 
-    const auto card = [&](double angle, const QPointF &centre, Suit suit, bool withCorner) {
+    const auto card = [&](double angle, const QPointF& centre, Suit suit, const QPointF& pip,
+                          const QSizeF& pipSize) {
         p.save();
         p.translate(centre);
         p.rotate(angle);
-        const QRectF face(-54.0, -75.0, 108.0, 150.0);
-        p.setPen(QPen(QColor(0, 0, 0, 70), 10.0));
+        const QRectF face(-52.0, -72.0, 104.0, 144.0);
+        p.setPen(QPen(QColor(0, 0, 0, 80), 10.0));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(face.translated(5.0, 6.0), 12.0, 12.0);
-        p.setPen(QPen(QColor(0x30, 0x30, 0x40), 4.0));
+        p.setPen(QPen(QColor(0x30, 0x30, 0x40), small ? 6.0 : 4.0));
         p.setBrush(Qt::white);
         p.drawRoundedRect(face, 12.0, 12.0);
-        QTransform t;
-        t.translate(0.0, 4.0);
-        t.scale(36.0, 40.0);
         p.setPen(Qt::NoPen);
         p.setBrush(suitColour(suit));
+        QTransform t;
+        t.translate(pip.x(), pip.y());
+        t.scale(pipSize.width() / 2, pipSize.height() / 2);
         p.drawPath(t.map(suitPath(suit)));
-        if (withCorner) {
+        if (!small) {
             QTransform c;
-            c.translate(-35.0, -47.0);
-            c.scale(12.0, 13.0);
+            c.translate(-34.0, -50.0);
+            c.scale(11.0, 12.0);
             p.drawPath(c.map(suitPath(suit)));
             c.reset();
-            c.translate(35.0, 55.0);
+            c.translate(34.0, 50.0);
             c.rotate(180);
-            c.scale(12.0, 13.0);
+            c.scale(11.0, 12.0);
             p.drawPath(c.map(suitPath(suit)));
         }
         p.restore();
     };
-    card(-18.0, QPointF(96.0, 138.0), Suit::Spades, true);
-    card(12.0, QPointF(158.0, 128.0), Suit::Hearts, true);
+    card(-14.0, QPointF(90.0, 112.0), Suit::Spades, QPointF(-11.0, -10.0), QSizeF(62.0, 70.0));
+    card(12.0, QPointF(164.0, 146.0), Suit::Hearts, QPointF(0.0, 2.0), QSizeF(70.0, 64.0));
 
-    p.setPen(QPen(QColor(0x80, 0x50, 0x00), 3.0));
+    p.setPen(QPen(QColor(0x80, 0x50, 0x00), small ? 5.0 : 3.0));
     p.setBrush(Yellow);
-    p.drawPath(star(QPointF(196.0, 50.0), 32.0, 13.0, 5, 0.15));
+    p.drawPath(star(QPointF(202.0, 52.0), 32.0, 13.0, 5, 0.15));
     p.end();
     return image;
 }

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "Cards.h"
 #include "pictures.h"
 
 // Qt
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QStringList>
 
 // Std
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -288,15 +294,83 @@ QImage finish(QImage image)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+QString dateText(platform::Date date)
+{
+    return QString::fromStdString(platform::DateToStr(date));
+}
+
+QString weekdayName(platform::Date date, bool shortForm = false)
+{
+    static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                        "Thursday", "Friday", "Saturday"};
+    const QString name = QString::fromLatin1(names[std::chrono::weekday{date}.c_encoding()]);
+    return shortForm ? name.left(3) : name;
+}
+
+// Draws a card of a person's reading and notes it for the tests; a place that holds no card
+// (0) shows its empty outline.
+void shownCard(QPainter& p, CardLookup cards, ShownValues& shown, const PersonReading& person,
+               const QString& key, int card, const QRect& place)
+{
+    shown.noteCard(person, key, card);
+    if (card == 0) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Shadow, 1.0, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5), 4.0, 4.0);
+        p.setFont(plainFont(9));
+        p.drawText(place, Qt::AlignCenter, QStringLiteral("none"));
+        p.restore();
+        return;
+    }
+    drawCardAt(p, cards(shortName(card)), place);
+}
+
+// A card too small for its picture, shown as the corner index of a card: rank and suit.
+void cardIndex(QPainter& p, int card, const QRect& place)
+{
+    const QString name = shortName(card);
+    if (card < 1 || card > magi::CARD_NB) {
+        p.setFont(boldFont(9));
+        p.setPen(Text);
+        p.drawText(place, Qt::AlignCenter, name);
+        return;
+    }
+    const Suit suit = Suits[(card - 1) / 13];
+    p.setFont(boldFont(10, name.size() > 2));
+    p.setPen(suitColour(suit));
+    p.drawText(QRect(place.left(), place.top(), place.width() - 9, place.height()),
+               Qt::AlignRight | Qt::AlignVCenter, name.chopped(1));
+    QTransform t;
+    t.translate(place.right() - 4.0, place.center().y() + 0.5);
+    t.scale(4.0, 4.5);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(suitColour(suit));
+    p.drawPath(t.map(suitPath(suit)));
+    p.restore();
+}
+
 } // namespace
 
-QImage drawTessarineScreen(CardLookup cards)
+QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const QStringList& notes,
+                           ShownValues& shown)
 {
     const int width = 638;
     const int height = 477;
     QImage image = frame(width, height);
     QPainter p(&image);
-    caption(p, width, QStringLiteral("Tessarine - Life Chart of Ansel Dorrow"));
+    shown.beginScreen(QStringLiteral("tsn1.jpg"));
+    const auto card = [&](const QString& key, int number, const QRect& place) {
+        shownCard(p, cards, shown, client, key, number, place);
+    };
+    const Period& first = client.periods.front();
+    const Period& last = client.periods.back();
+    const Period& now = client.periods[client.current];
+
+    caption(p, width, QStringLiteral("Tessarine - Life Chart of ") + client.name);
     menuBar(p, width,
             {"File", "Edit", "Person", "Charts", "Readings", "Compare", "Window", "Help"});
     const int top = toolBar(p, width, 3 + TitleHeight + MenuHeight + 3,
@@ -314,51 +388,61 @@ QImage drawTessarineScreen(CardLookup cards)
 
     // The chart: direct and vertical cards of the seven periods
     const QRect chart(8, top + 6, 400, 236);
-    groupBox(p, chart, QStringLiteral("Yearly Spread - age 27, 3/17/1999 to 3/17/2000"));
-    const char *planets[] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
-                             "Neptune"};
-    const char *direct[] = {"4H", "3C", "3D", "5C", "KS", "10H", "2H"};
-    const char *vertical[] = {"JS", "7D", "9C", "3S", "KD", "2S", "KS"};
+    shown.note(client, QStringLiteral("Age"), QString::number(client.age));
+    shown.noteDate(client, first.planet + QStringLiteral(" begins"), first.start);
+    shown.noteDate(client, last.planet + QStringLiteral(" ends"), last.end);
+    groupBox(p, chart,
+             QStringLiteral("Orrindale Yearly Spread - age %1, %2 to %3")
+                 .arg(client.age)
+                 .arg(dateText(first.start), dateText(last.end)));
     p.setFont(plainFont(10));
     for (int i = 0; i < 7; ++i) {
+        const Period& period = client.periods[i];
         const int x = chart.left() + 44 + i * 50;
-        const bool current = i == 6;
+        const bool current = i == client.current;
         const QRect head(x - 2, chart.top() + 18, 48, 15);
         p.fillRect(head, current ? Selection : Button);
         p.setPen(current ? Paper : Text);
-        p.drawText(head, Qt::AlignCenter, QString::fromLatin1(planets[i]));
-        drawCardAt(p, cards(QString::fromLatin1(direct[i])), QRect(x, chart.top() + 37, 44, 60));
-        drawCardAt(p, cards(QString::fromLatin1(vertical[i])),
-                   QRect(x, chart.top() + 107, 44, 60));
+        p.setFont(plainFont(10));
+        p.drawText(head, Qt::AlignCenter, period.planet);
+        card(period.planet, period.card, QRect(x, chart.top() + 36, 44, 60));
+        card(QStringLiteral("Vertical ") + period.planet, period.vertical,
+             QRect(x, chart.top() + 101, 44, 60));
         if (current) {
             p.setPen(QPen(Selection, 2));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRect(x - 2, chart.top() + 35, 47, 64));
+            p.drawRect(QRect(x - 2, chart.top() + 34, 47, 64));
         }
     }
     p.setPen(Text);
+    p.setFont(plainFont(10));
     p.save();
-    p.translate(chart.left() + 24, chart.top() + 67);
+    p.translate(chart.left() + 24, chart.top() + 66);
     p.rotate(-90);
     p.drawText(QRect(-30, -7, 60, 14), Qt::AlignCenter, QStringLiteral("Direct"));
     p.restore();
     p.save();
-    p.translate(chart.left() + 24, chart.top() + 137);
+    p.translate(chart.left() + 24, chart.top() + 131);
     p.rotate(-90);
     p.drawText(QRect(-30, -7, 60, 14), Qt::AlignCenter, QStringLiteral("Vertical"));
     p.restore();
-    const QRect extras(chart.left() + 10, chart.top() + 176, chart.width() - 20, 52);
+
+    // The year's other cards, each named beneath it so that no name reaches the next card
+    const QRect extras(chart.left() + 10, chart.top() + 167, chart.width() - 20, 62);
     well(p, extras, QColor(0xFF, 0xFC, 0xEC));
-    const char *extraNames[] = {"Long Range", "Result", "Environment", "Displaced"};
-    const char *extraCards[] = {"4C", "10D", "8S", "5C"};
+    const std::pair<QString, int> others[] = {{QStringLiteral("Long Range"), client.longRange},
+                                              {QStringLiteral("Result"), client.result},
+                                              {QStringLiteral("Environment"), client.environment},
+                                              {QStringLiteral("Displaced"), client.displaced}};
+    const int column = (extras.width() - 4) / 4;
     for (int i = 0; i < 4; ++i) {
-        const int x = extras.left() + 8 + i * 95;
-        drawCardAt(p, cards(QString::fromLatin1(extraCards[i])),
-                   QRect(x, extras.top() + 6, 29, 40));
+        const QRect place(extras.left() + 2 + i * column, extras.top() + 4, column, 56);
+        card(others[i].first, others[i].second,
+             QRect(place.center().x() - 14, place.top() + 2, 29, 40));
         p.setPen(Text);
         p.setFont(plainFont(10));
-        p.drawText(QRect(x + 33, extras.top() + 8, 62, 36), Qt::AlignLeft | Qt::TextWordWrap,
-                   QString::fromLatin1(extraNames[i]));
+        p.drawText(QRect(place.left(), place.top() + 43, place.width(), 13), Qt::AlignCenter,
+                   others[i].first);
     }
 
     // The person
@@ -366,57 +450,75 @@ QImage drawTessarineScreen(CardLookup cards)
     groupBox(p, person, QStringLiteral("Person"));
     const QRect sheet = person.adjusted(8, 18, -8, -8);
     well(p, sheet);
-    drawCardAt(p, cards(QStringLiteral("6D")), QRect(sheet.left() + 8, sheet.top() + 8, 53, 72));
-    drawCardAt(p, cards(QStringLiteral("QD")), QRect(sheet.left() + 20, sheet.top() + 88, 41, 56));
+    card(QStringLiteral("Birth Card"), client.birthCard,
+         QRect(sheet.left() + 8, sheet.top() + 8, 53, 72));
+    card(QStringLiteral("Ruling Card"), client.rulingCard,
+         QRect(sheet.left() + 20, sheet.top() + 88, 41, 56));
+    const int textLeft = sheet.left() + 70;
+    const int textWidth = sheet.right() - 6 - textLeft;
     p.setFont(boldFont(11));
     p.setPen(Navy);
-    p.drawText(QPoint(sheet.left() + 70, sheet.top() + 20), QStringLiteral("Ansel Dorrow"));
+    p.drawText(QPoint(textLeft, sheet.top() + 20), client.name);
     p.setFont(plainFont(10));
     p.setPen(Text);
-    const QStringList facts = {"Born 3/17/1972", "Age 27", "Birth Card:", "  Six of Diamonds",
-                               "Ruler: Neptune"};
+    shown.note(client, QStringLiteral("Ruler"), client.ruler);
+    const QStringList facts = {QStringLiteral("Born ") + dateText(client.birthday),
+                               QStringLiteral("Age %1").arg(client.age),
+                               QStringLiteral("Birth Card:")};
     for (int i = 0; i < facts.size(); ++i)
-        p.drawText(QPoint(sheet.left() + 70, sheet.top() + 38 + 14 * i), facts[i]);
-    p.drawText(QPoint(sheet.left() + 70, sheet.top() + 108), QStringLiteral("Ruling Card:"));
-    p.drawText(QPoint(sheet.left() + 70, sheet.top() + 122), QStringLiteral("  Queen of"));
-    p.drawText(QPoint(sheet.left() + 70, sheet.top() + 136), QStringLiteral("  Diamonds"));
+        p.drawText(QPoint(textLeft, sheet.top() + 38 + 14 * i), facts[i]);
+    p.drawText(QRect(textLeft + 6, sheet.top() + 70, textWidth - 6, 28),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, cardName(client.birthCard));
+    p.drawText(QPoint(textLeft, sheet.top() + 108), QStringLiteral("Ruler: ") + client.ruler);
+    p.drawText(QPoint(textLeft, sheet.top() + 122), QStringLiteral("Ruling Card:"));
+    p.drawText(QRect(textLeft + 6, sheet.top() + 126, textWidth - 6, 28),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, cardName(client.rulingCard));
     p.setPen(Shadow);
-    p.drawLine(sheet.left() + 6, sheet.top() + 152, sheet.right() - 6, sheet.top() + 152);
+    p.drawLine(sheet.left() + 6, sheet.top() + 158, sheet.right() - 6, sheet.top() + 158);
     p.setPen(Text);
-    p.drawText(QPoint(sheet.left() + 8, sheet.top() + 168),
-               QStringLiteral("Now: Neptune period"));
-    p.drawText(QPoint(sheet.left() + 8, sheet.top() + 182),
-               QStringLiteral("1/23/2000 to 3/17/2000"));
-    p.drawText(QPoint(sheet.left() + 8, sheet.top() + 196),
-               QStringLiteral("Period card: Two of Hearts"));
+    shown.note(client, QStringLiteral("Period"), now.planet);
+    shown.noteDate(client, now.planet + QStringLiteral(" begins"), now.start);
+    shown.noteDate(client, now.planet + QStringLiteral(" ends"), now.end);
+    shown.noteCard(client, QStringLiteral("Period Card"), client.periodCard);
+    p.drawText(QPoint(sheet.left() + 8, sheet.top() + 174),
+               QStringLiteral("Now: ") + now.planet + QStringLiteral(" period"));
+    p.drawText(QPoint(sheet.left() + 8, sheet.top() + 188),
+               dateText(now.start) + QStringLiteral(" to ") + dateText(now.end));
+    p.drawText(QPoint(sheet.left() + 8, sheet.top() + 202),
+               QStringLiteral("Period card: ") + cardName(client.periodCard));
 
-    // Interpretation
-    const QRect notes(8, top + 248, width - 16, height - 23 - top - 254);
-    groupBox(p, notes, QStringLiteral("Interpretation - Neptune: Two of Hearts"));
-    const QRect page = notes.adjusted(8, 18, -8, -8);
+    // Interpretation of the current period's card
+    const QRect notesBox(8, top + 248, width - 16, height - 23 - top - 254);
+    groupBox(p, notesBox,
+             QStringLiteral("Interpretation - ") + now.planet + QStringLiteral(": ") +
+                 cardName(client.periodCard));
+    const QRect page = notesBox.adjusted(8, 18, -8, -8);
     well(p, page);
-    scrollBar(p, QRect(page.right() - 17, page.top() + 2, 16, page.height() - 4), 0.1, 0.35);
-    paragraphs(p, page.adjusted(8, 6, -26, -4),
-               {"*A meeting of hearts, seen through a haze",
-                "The last period of this year of life brings the Two of Hearts: a friendship or "
-                "a romance that feels as if it was always meant to be. Dreams and first "
-                "impressions run strong now, so enjoy the closeness and let time show you the "
-                "rest.",
-                "Good weeks for music, long talks and quiet trips near water."},
-               11);
+    scrollBar(p, QRect(page.right() - 17, page.top() + 2, 16, page.height() - 4), 0.0, 0.45);
+    QStringList text = {QStringLiteral("*The ") + cardName(client.periodCard) +
+                        QStringLiteral(" in your ") + now.planet + QStringLiteral(" period")};
+    text += notes;
+    paragraphs(p, page.adjusted(8, 6, -26, -4), text, 11);
 
-    statusBar(p, width, height, {"Ready", "Chart 3 of 12", "Yearly", "Tuesday, 2/22/2000"},
+    shown.noteDate(client, QStringLiteral("Today"), client.today);
+    statusBar(p, width, height,
+              {QStringLiteral("Ready"), client.name, QStringLiteral("Yearly"),
+               weekdayName(client.today) + QStringLiteral(", ") + dateText(client.today)},
               {220, 120, 90});
     p.end();
     return finish(image);
 }
 
-QImage drawVelmoraScreen(CardLookup cards)
+QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownValues& shown)
 {
+    // The description below is written for this card alone.
+    if (shortName(person.birthCard) != QLatin1String("6D"))
+        throw std::runtime_error("the Velmora screenshot describes the Six of Diamonds");
     const int width = 645;
     const int height = 474;
     QImage image = frame(width, height);
     QPainter p(&image);
+    shown.beginScreen(QStringLiteral("vm1.jpg"));
     caption(p, width, QStringLiteral("Velmora - Birth Card Explorer"));
     menuBar(p, width, {"File", "View", "Cards", "Bookmarks", "Help"});
     int top = 3 + TitleHeight + MenuHeight + 3;
@@ -455,31 +557,45 @@ QImage drawVelmoraScreen(CardLookup cards)
     p.drawLine(9, top, 8 + static_cast<int>(fm.horizontalAdvance(tabs[0])) + 18, top);
 
     // Left: date and the card itself
+    const platform::YMD born = platform::DecodeDate(person.birthday);
+    const QString monthName = QLocale::c().standaloneMonthName(born.month);
     p.setFont(plainFont(11));
     p.setPen(Text);
     p.drawText(QPoint(18, top + 24), QStringLiteral("Birthday:"));
-    comboBox(p, QRect(78, top + 10, 92, 21), QStringLiteral("March"));
-    comboBox(p, QRect(176, top + 10, 46, 21), QStringLiteral("17"));
+    comboBox(p, QRect(78, top + 10, 92, 21), monthName);
+    comboBox(p, QRect(176, top + 10, 46, 21), QString::number(born.day));
     const QRect cardPlace(40, top + 44, 142, 192);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x90, 0x8C, 0x84));
     p.drawRoundedRect(QRectF(cardPlace.adjusted(4, 4, 4, 4)), 8.0, 8.0);
     p.setRenderHint(QPainter::Antialiasing, false);
-    drawCardAt(p, cards(QStringLiteral("6D")), cardPlace);
+    shownCard(p, cards, shown, person, QStringLiteral("Birth Card"), person.birthCard, cardPlace);
     p.setFont(boldFont(13));
     p.setPen(Navy);
-    p.drawText(QRect(10, top + 246, 204, 18), Qt::AlignCenter, QStringLiteral("Six of Diamonds"));
+    p.drawText(QRect(10, top + 246, 204, 18), Qt::AlignCenter, cardName(person.birthCard));
 
+    // Every day of a leap year whose birth card is this one, by the engine's rule
+    QStringList days;
+    QStringList dayTexts;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= platform::DaysInMonth(2000, month); ++day) {
+            if (magi::solarCard(month, day) != person.birthCard)
+                continue;
+            days << QLocale::c().standaloneMonthName(month) + QLatin1Char(' ') +
+                        QString::number(day);
+            dayTexts << QStringLiteral("%1/%2").arg(month).arg(day);
+        }
+    }
+    shown.note(person, QStringLiteral("Shares this card"), dayTexts.join(QLatin1Char(' ')));
     groupBox(p, QRect(12, top + 270, 200, 104), QStringLiteral("Shares this card"));
     p.setFont(plainFont(10));
     p.setPen(Text);
-    const QStringList days = {"January 21", "February 19", "March 17", "April 15",
-                              "May 13",     "June 11",     "July 9",   "August 7",
-                              "September 5", "October 3",  "November 1"};
+    const int perColumn = (days.size() + 1) / 2;
+    const QString own = monthName + QLatin1Char(' ') + QString::number(born.day);
     for (int i = 0; i < days.size(); ++i) {
-        const QPoint at(22 + (i / 6) * 96, top + 298 + (i % 6) * 13);
-        if (days[i] == QLatin1String("March 17")) {
+        const QPoint at(22 + (i / perColumn) * 96, top + 298 + (i % perColumn) * 13);
+        if (days[i] == own) {
             p.fillRect(QRect(at.x() - 3, at.y() - 10, 80, 13), Selection);
             p.setPen(Paper);
         }
@@ -492,7 +608,7 @@ QImage drawVelmoraScreen(CardLookup cards)
     well(p, page);
     scrollBar(p, QRect(page.right() - 17, page.top() + 2, 16, page.height() - 4), 0.0, 0.42);
     paragraphs(p, page.adjusted(12, 10, -28, -6),
-               {"*The Six of Diamonds",
+               {QStringLiteral("*The ") + cardName(person.birthCard),
                 "You weigh what things are worth, and you like the books to balance. People "
                 "trust your sense of fairness; you notice at once when a deal tips too far one "
                 "way, and you feel it just as keenly when the deal is your own.",
@@ -515,43 +631,57 @@ QImage drawVelmoraScreen(CardLookup cards)
     pushButton(p, QRect(page.right() - 75, page.bottom() + 10, 76, 24), QStringLiteral("Close"),
                true);
 
-    statusBar(p, width, height, {"Birth Card 32 of 53", "March 17: Six of Diamonds"}, {150});
+    shown.note(person, QStringLiteral("Birth Card number"), QString::number(person.birthCard));
+    statusBar(p, width, height,
+              {QStringLiteral("Birth Card %1 of 53").arg(person.birthCard),
+               own + QStringLiteral(": ") + cardName(person.birthCard)},
+              {150});
     p.end();
     return finish(image);
 }
 
-QImage drawQuorvaleScreen(CardLookup cards)
+QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const PersonReading& second,
+                          ShownValues& shown)
 {
     const int width = 750;
     const int height = 604;
     QImage image = frame(width, height);
     QPainter p(&image);
-    caption(p, width, QStringLiteral("Quorvale - Period Calendar [Nell Vostra]"));
+    shown.beginScreen(QStringLiteral("quor20.jpg"));
+    caption(p, width,
+            QStringLiteral("Quorvale - Comparison: ") + first.name + QStringLiteral(" and ") +
+                second.name);
     menuBar(p, width,
-            {"File", "Edit", "People", "Calendar", "Reports", "Options", "Window", "Help"});
+            {"File", "Edit", "People", "Compare", "Reports", "Options", "Window", "Help"});
     const int top = toolBar(p, width, 3 + TitleHeight + MenuHeight + 3,
                             {{"Add", QColor(0x2E, 0x7D, 0x32)},
                              {"Remove", CardRed},
                              {"", QColor()},
+                             {"Compare", QColor(0xF0, 0x80, 0xA8)},
                              {"Year", QColor(0xF2, 0xC2, 0x30)},
-                             {"Month", QColor(0x1F, 0x4F, 0xB4)},
                              {"Week", QColor(0x4F, 0xB0, 0xE8)},
-                             {"Day", QColor(0xF0, 0x80, 0xA8)},
+                             {"Day", QColor(0x1F, 0x4F, 0xB4)},
                              {"", QColor()},
                              {"Report", QColor(0xF0, 0xF0, 0xF0)},
                              {"Print", QColor(0xB0, 0xB0, 0xB0)}});
 
-    // People list
+    // People list, the two compared ones selected
     const QRect list(8, top + 6, 150, height - 23 - top - 12);
     well(p, list);
     p.setFont(plainFont(11));
-    const QStringList people = {"- Family",        "    Nell Vostra", "    Ansel Dorrow",
-                                "    Ivo Vostra",  "    Petra Dorrow", "- Orrindale Circle",
-                                "    Brannoch Vell", "    Selwyn Orrick", "    Tamsin Quell",
-                                "+ Clients",       "+ Archive"};
+    const QStringList people = {"- Family",
+                                QStringLiteral("    ") + first.name,
+                                QStringLiteral("    ") + second.name,
+                                "    Mira Vostra",
+                                "- Friends",
+                                "    Brannoch Vell",
+                                "    Selwyn Orrick",
+                                "    Tamsin Quell",
+                                "+ Clients",
+                                "+ Archive"};
     for (int i = 0; i < people.size(); ++i) {
         const QRect row(list.left() + 4, list.top() + 5 + i * 17, list.width() - 8, 16);
-        if (i == 1) {
+        if (i == 1 || i == 2) {
             p.fillRect(row, Selection);
             p.setPen(Paper);
         } else {
@@ -560,91 +690,160 @@ QImage drawQuorvaleScreen(CardLookup cards)
         p.drawText(row.adjusted(3, 0, 0, 0), Qt::AlignVCenter, people[i]);
     }
 
+    // The cards both people meet this year: the seven period cards and the long range card
+    const auto yearCards = [](const PersonReading& r) {
+        std::vector<int> year{r.longRange};
+        for (const Period& period : r.periods)
+            year.push_back(period.card);
+        std::sort(year.begin(), year.end());
+        return year;
+    };
+    std::vector<int> shared;
+    const std::vector<int> firstYear = yearCards(first);
+    const std::vector<int> secondYear = yearCards(second);
+    std::set_intersection(firstYear.begin(), firstYear.end(), secondYear.begin(), secondYear.end(),
+                          std::back_inserter(shared));
+    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
+    const auto isShared = [&](int card) {
+        return std::find(shared.begin(), shared.end(), card) != shared.end();
+    };
+
     const int left = list.right() + 8;
     const int right = width - 9;
-    p.setFont(boldFont(13));
-    p.setPen(Navy);
-    p.drawText(QPoint(left + 2, top + 20),
-               QStringLiteral("Nell Vostra - year of life 28, from 3/17/1999"));
-    p.setFont(plainFont(11));
-    p.setPen(Text);
-    p.drawText(QPoint(left + 2, top + 36),
-               QStringLiteral("Birth Card: Six of Diamonds    Ruling Card: Queen of Diamonds"));
+    const int panelWidth = (right - left - 8) / 2;
+    const int panelHeight = 304;
 
-    // The seven 52-day periods
-    const char *planets[] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
-                             "Neptune"};
-    const char *starts[] = {"3/17/1999", "5/8/1999", "6/29/1999", "8/20/1999",
-                            "10/11/1999", "12/2/1999", "1/23/2000"};
-    const char *periodCards[] = {"4H", "3C", "3D", "5C", "KS", "10H", "2H"};
-    const int cellWidth = (right - left) / 7;
-    for (int i = 0; i < 7; ++i) {
-        const QRect cell(left + i * cellWidth, top + 46, cellWidth - 4, 128);
-        const bool current = i == 6;
-        well(p, cell, current ? QColor(0xFF, 0xF4, 0xC0) : Paper);
-        p.setFont(boldFont(11));
-        p.setPen(current ? CardRed : Navy);
-        p.drawText(QRect(cell.left(), cell.top() + 4, cell.width(), 14), Qt::AlignCenter,
-                   QString::fromLatin1(planets[i]));
-        drawCardAt(p, cards(QString::fromLatin1(periodCards[i])),
-                   QRect(cell.center().x() - 25, cell.top() + 22, 51, 69));
+    // One person's side: birth, ruling and long range cards, then the seven periods
+    const auto panel = [&](const PersonReading& r, const QRect& box) {
+        const auto card = [&](const QString& key, int number, const QRect& place) {
+            shownCard(p, cards, shown, r, key, number, place);
+        };
+        groupBox(p, box, r.name);
+        const QRect inner = box.adjusted(8, 18, -8, -6);
+        well(p, inner);
+        shown.note(r, QStringLiteral("Age"), QString::number(r.age));
         p.setFont(plainFont(10));
         p.setPen(Text);
-        p.drawText(QRect(cell.left(), cell.top() + 94, cell.width(), 14), Qt::AlignCenter,
-                   QString::fromLatin1(starts[i]));
-        p.drawText(QRect(cell.left(), cell.top() + 108, cell.width(), 14), Qt::AlignCenter,
-                   QStringLiteral("52 days"));
-    }
+        p.drawText(QRect(inner.left() + 8, inner.top() + 4, inner.width() - 16, 14),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Born %1, age %2, ruled by %3")
+                       .arg(dateText(r.birthday))
+                       .arg(r.age)
+                       .arg(r.ruler));
+        shown.note(r, QStringLiteral("Ruler"), r.ruler);
+        const std::pair<QString, int> main[] = {{QStringLiteral("Birth Card"), r.birthCard},
+                                                {QStringLiteral("Ruling Card"), r.rulingCard},
+                                                {QStringLiteral("Long Range"), r.longRange}};
+        const int column = (inner.width() - 8) / 3;
+        for (int i = 0; i < 3; ++i) {
+            const QRect place(inner.left() + 4 + i * column, inner.top() + 22, column, 76);
+            card(main[i].first, main[i].second,
+                 QRect(place.center().x() - 22, place.top(), 44, 60));
+            p.setFont(plainFont(10));
+            p.setPen(Text);
+            p.drawText(QRect(place.left(), place.top() + 62, place.width(), 13), Qt::AlignCenter,
+                       main[i].first);
+        }
+        const int rowHeight = 25;
+        const int tableTop = inner.top() + 100;
+        for (int i = 0; i < 7; ++i) {
+            const Period& period = r.periods[i];
+            const QRect row(inner.left() + 3, tableTop + i * rowHeight, inner.width() - 6,
+                            rowHeight - 1);
+            const bool current = i == r.current;
+            p.fillRect(row, current ? QColor(0xFF, 0xF4, 0xC0)
+                                    : (i % 2 ? QColor(0xF4, 0xF6, 0xFA) : Paper));
+            p.setFont(boldFont(10));
+            p.setPen(current ? CardRed : Navy);
+            p.drawText(QRect(row.left() + 5, row.top(), 58, row.height()), Qt::AlignVCenter,
+                       period.planet);
+            shown.noteDate(r, period.planet + QStringLiteral(" begins"), period.start);
+            p.setFont(plainFont(10));
+            p.setPen(Text);
+            p.drawText(QRect(row.left() + 62, row.top(), 66, row.height()), Qt::AlignVCenter,
+                       dateText(period.start));
+            shown.noteCard(r, period.planet, period.card);
+            cardIndex(p, period.card, QRect(row.left() + 128, row.top(), 22, row.height()));
+            p.setFont(isShared(period.card) ? boldFont(10) : plainFont(10));
+            p.setPen(isShared(period.card) ? CardRed : Text);
+            p.drawText(
+                QRect(row.left() + 152, row.top(), row.right() - row.left() - 152, row.height()),
+                Qt::AlignVCenter, cardName(period.card));
+        }
+        shown.note(r, QStringLiteral("Period"), r.periods[r.current].planet);
+        shown.noteCard(r, QStringLiteral("Period Card"), r.periodCard);
+    };
+    panel(first, QRect(left, top + 6, panelWidth, panelHeight));
+    panel(second, QRect(right - panelWidth, top + 6, panelWidth, panelHeight));
 
-    // The month, each day with its card
-    const QRect month(left, top + 182, right - left, height - 23 - top - 188);
-    groupBox(p, month, QStringLiteral("February 2000 - Neptune period"));
-    const QStringList weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    const int gridTop = month.top() + 20;
-    const int dayWidth = (month.width() - 16) / 7;
-    const int rows = 5;
-    const int dayHeight = (month.bottom() - 8 - gridTop - 16) / rows;
-    p.setFont(boldFont(10));
-    for (int c = 0; c < 7; ++c) {
-        const QRect head(month.left() + 8 + c * dayWidth, gridTop, dayWidth - 1, 15);
-        p.fillRect(head, Navy);
-        p.setPen(Paper);
-        p.drawText(head, Qt::AlignCenter, weekdays[c]);
+    // What the two years have in common
+    QStringList sharedNames;
+    QStringList sharedShort;
+    for (const int card : shared) {
+        sharedNames << cardName(card);
+        sharedShort << shortName(card);
     }
-    // February 2000 began on a Tuesday.
-    const int firstColumn = 2;
-    for (int day = 1; day <= 29; ++day) {
-        const int slot = firstColumn + day - 1;
-        const QRect cell(month.left() + 8 + (slot % 7) * dayWidth,
-                         gridTop + 16 + (slot / 7) * dayHeight, dayWidth - 1, dayHeight - 1);
-        const bool today = day == 22;
-        p.fillRect(cell, today ? QColor(0xFF, 0xF4, 0xC0) : Paper);
-        p.setPen(QColor(0xB8, 0xB4, 0xAC));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(cell.adjusted(0, 0, -1, -1));
+    const QString sharedValue =
+        shared.empty() ? QStringLiteral("none") : sharedShort.join(QLatin1Char(' '));
+    shown.note(first, QStringLiteral("Shared with ") + second.name, sharedValue);
+    shown.note(second, QStringLiteral("Shared with ") + first.name, sharedValue);
+    const int sharedTop = top + 6 + panelHeight + 4;
+    p.setFont(boldFont(11));
+    p.setPen(CardRed);
+    p.drawText(QRect(left, sharedTop, right - left, 18), Qt::AlignCenter,
+               shared.empty() ? QStringLiteral("No card in common this year")
+                              : QStringLiteral("Cards you share this year: ") +
+                                    sharedNames.join(QStringLiteral(", ")));
+
+    // This week's day cards, side by side
+    const platform::Date sunday = first.week.front().first;
+    const QRect week(left, sharedTop + 22, right - left, height - 23 - 6 - sharedTop - 22);
+    groupBox(p, week, QStringLiteral("Day cards, week of ") + dateText(sunday));
+    const int namesWidth = 84;
+    const int gridLeft = week.left() + 8 + namesWidth;
+    const int dayWidth = (week.right() - 8 - gridLeft) / 7;
+    const int gridTop = week.top() + 20;
+    const int rowHeight = (week.bottom() - 6 - gridTop - 16) / 2;
+    for (int d = 0; d < 7; ++d) {
+        const platform::Date day = first.week[d].first;
+        const bool today = day == first.today;
+        const QRect head(gridLeft + d * dayWidth, gridTop, dayWidth - 1, 15);
+        p.fillRect(head, today ? CardRed : Navy);
         p.setFont(boldFont(10));
-        p.setPen(today ? CardRed : Text);
-        p.drawText(cell.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   QString::number(day));
-        // The day's card from a simple walk through the deck, so the calendar varies.
-        const int card = (day * 19 + 7) % 52 + 1;
-        static const char *ranks[] = {"A", "2", "3", "4", "5", "6", "7",
-                                      "8", "9", "10", "J", "Q", "K"};
-        static const char suits[] = {'H', 'C', 'D', 'S'};
-        const QString name = QString::fromLatin1(ranks[(card - 1) % 13]) +
-                             QChar(suits[(card - 1) / 13]);
-        const int h = cell.height() - 6;
-        const int w = h * CardWidth / CardHeight;
-        drawCardAt(p, cards(name), QRect(cell.right() - w - 4, cell.top() + 3, w, h));
+        p.setPen(Paper);
+        const platform::YMD ymd = platform::DecodeDate(day);
+        p.drawText(head, Qt::AlignCenter,
+                   weekdayName(day, true) + QStringLiteral(" %1/%2").arg(ymd.month).arg(ymd.day));
+        for (int row = 0; row < 2; ++row) {
+            const PersonReading& r = row == 0 ? first : second;
+            const QRect cell(gridLeft + d * dayWidth, gridTop + 16 + row * rowHeight, dayWidth - 1,
+                             rowHeight - 1);
+            p.fillRect(cell, today ? QColor(0xFF, 0xF4, 0xC0) : Paper);
+            p.setPen(QColor(0xB8, 0xB4, 0xAC));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            const int h = cell.height() - 6;
+            const int w = h * CardWidth / CardHeight;
+            shownCard(p, cards, shown, r, QStringLiteral("Day ") + dateText(r.week[d].first),
+                      r.week[d].second, QRect(cell.center().x() - w / 2, cell.top() + 3, w, h));
+        }
     }
-    for (int slot : {0, 1, 31, 32, 33, 34}) {
-        const QRect cell(month.left() + 8 + (slot % 7) * dayWidth,
-                         gridTop + 16 + (slot / 7) * dayHeight, dayWidth - 1, dayHeight - 1);
-        p.fillRect(cell, QColor(0xEE, 0xEC, 0xE8));
+    for (int row = 0; row < 2; ++row) {
+        const QRect name(week.left() + 8, gridTop + 16 + row * rowHeight, namesWidth - 4,
+                         rowHeight - 1);
+        p.fillRect(name, Button.lighter(104));
+        p.setFont(boldFont(11));
+        p.setPen(Navy);
+        p.drawText(name.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::TextWordWrap,
+                   (row == 0 ? first : second).name);
     }
 
-    statusBar(p, width, height, {"Ready", "9 people", "Tuesday, 2/22/2000: Neptune period"},
-              {220, 100});
+    shown.noteDate(first, QStringLiteral("Today"), first.today);
+    statusBar(p, width, height,
+              {QStringLiteral("Ready"),
+               QStringLiteral("Comparing ") + first.name + QStringLiteral(" and ") + second.name,
+               weekdayName(first.today) + QStringLiteral(", ") + dateText(first.today)},
+              {160, 300});
     p.end();
     return finish(image);
 }
