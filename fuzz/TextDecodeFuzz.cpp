@@ -23,5 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
         FUZZ_CHECK(text.toUtf8() == body);
     }
+
+    // A piece cut from inside a file keeps every character, a leading U+FEFF included.
+    const QString piece = platform::DecodeText(bytes, platform::ByteOrderMark::Keep);
+    FUZZ_CHECK(piece == cp1252 || piece.toUtf8() == bytes);
     return 0;
 }

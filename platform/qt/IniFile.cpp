@@ -46,9 +46,11 @@ qsizetype indexIn(const QByteArray& bytes, char c, Span s)
     return at ? s.begin + (at - begin) : -1;
 }
 
+// The file's own byte-order mark is passed over before any line; one inside a line is text.
 QString decode(const QByteArray& bytes, Span s)
 {
-    return DecodeText(QByteArray::fromRawData(bytes.constData() + s.begin, s.end - s.begin));
+    return DecodeText(QByteArray::fromRawData(bytes.constData() + s.begin, s.end - s.begin),
+                      ByteOrderMark::Keep);
 }
 
 // A section or key name as looked for: compared as bytes when it is plain ASCII.

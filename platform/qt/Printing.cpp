@@ -7,12 +7,39 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #if QT_CONFIG(printdialog)
 #include <QPrintDialog>
 #endif
 
 namespace platform {
+
+namespace {
+
+// Pixels per inch of the screen that documents are set for; the layout scales fonts, pictures,
+// tab stops and vertical spacing from it to the printer's resolution.
+constexpr qreal ScreenDpi = 96;
+
+// The layout takes paragraphs' side margins and first-line indents as the printer's own pixels,
+// which would print them a dozen times too narrow: they are brought to the printer's scale here.
+void scaleIndents(QTextDocument& document, qreal factor)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.leftMargin() == 0 && format.rightMargin() == 0 && format.textIndent() == 0)
+            continue;
+        format.setLeftMargin(format.leftMargin() * factor);
+        format.setRightMargin(format.rightMargin() * factor);
+        format.setTextIndent(format.textIndent() * factor);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
+
+} // namespace
 
 void PrintDocument(const QTextDocument& document, QPrinter& printer)
 {
@@ -24,6 +51,7 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer)
     // Lay a copy out for the printer, so the page on screen keeps its own layout.
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->documentLayout()->setPaintDevice(&printer);
+    scaleIndents(*copy, printer.logicalDpiX() / ScreenDpi);
     copy->setDocumentMargin(0);
     const QSizeF page(printer.width(), printer.height());
     copy->setPageSize(page);

@@ -54,7 +54,7 @@ enum class Kind : std::uint8_t {
     Pard, Par, Line, Tab, AlignLeft, AlignCenter, AlignRight, AlignJustify,
     LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter, Cell, Row,
     Char, Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, DefaultTab, UnicodeSkip, Unicode, Bin,
-    FontCharset, FontCodePage, Red, Green, Blue,
+    FontCharset, FontCodePage, Red, Green, Blue, FootnoteMark,
     PictureType, PicWidth, PicHeight, PicGoalWidth, PicGoalHeight, PicScaleX, PicScaleY,
 };
 
@@ -84,6 +84,7 @@ constexpr std::array Keywords = {
     Keyword{"cb", Kind::Background},
     Keyword{"cell", Kind::Cell},
     Keyword{"cf", Kind::Color},
+    Keyword{"chftn", Kind::FootnoteMark},
     Keyword{"colortbl", Kind::ColorTable},
     Keyword{"comment", Kind::SkipDestination},
     Keyword{"cpg", Kind::FontCodePage},
@@ -667,6 +668,8 @@ private:
         case Kind::Cell: text(QChar(u'\t')); break;
         case Kind::Row: endRow(); break;
         case Kind::Char: text(QChar(keyword.value)); break;
+        // The notes themselves are skipped, but the reference to one shows the note's number.
+        case Kind::FootnoteMark: text(QString::number(++m_footnotes)); break;
         case Kind::Ansi: m_codePage = 1252; break;
         case Kind::Mac: m_codePage = 10000; break;
         case Kind::Pc: m_codePage = 437; break;
@@ -1057,6 +1060,7 @@ private:
     Picture m_picture;
     std::vector<PlacedPicture> m_pictures;
     int m_pictureCount = 0;
+    int m_footnotes = 0;
     qint64 m_pixelsLeft = MaxPicturePixels;
     std::vector<Run> m_runs;
 };

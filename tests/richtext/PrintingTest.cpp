@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Printing.h"
+#include "RichTextReader.h"
 #include "TestPaths.h"
 
 // Qt
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 
 // Std
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,25 @@ QString run(const char* program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+struct Word {
+    QString text;
+    double left = 0; // points from the sheet's left edge
+    double right = 0;
+};
+
+// The words of a PDF's first page with where they stand, in reading order.
+QList<Word> wordsOf(const QString& pdf)
+{
+    static const QRegularExpression box(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    QList<Word> words;
+    const QString boxes = run(PDFTOTEXT, {"-bbox", "-l", "1", pdf, "-"});
+    for (const auto& match : box.globalMatch(boxes))
+        words.append(
+            {match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
+    return words;
+}
+
 int pageCount(const QString& pdf)
 {
     const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(run(PDFINFO, {pdf}));
@@ -34,6 +55,8 @@ QString pageText(const QString& pdf, int first, int last)
 {
     return run(PDFTOTEXT, {"-f", QString::number(first), "-l", QString::number(last), pdf, "-"});
 }
+
+constexpr double PointsPerMillimetre = 72 / 25.4;
 
 class Printing : public testing::Test {
 protected:
@@ -91,7 +114,7 @@ TEST_F(Printing, TextStartsAtTheCornerOfThePrintablePage)
     const QString boxes = run(PDFTOTEXT, {"-bbox", m_pdf, "-"});
     const auto word = QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)")re").match(boxes);
     ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
-    const double margin = 10 / 25.4 * 72;
+    const double margin = 10 * PointsPerMillimetre;
     EXPECT_NEAR(word.captured(1).toDouble(), margin, 3.0);
     EXPECT_NEAR(word.captured(2).toDouble(), margin, 6.0);
 }
@@ -104,4 +127,47 @@ TEST_F(Printing, JobHasNoTitle)
     const auto title = QRegularExpression(R"(^Title:[ \t]*(\S.*)$)", QRegularExpression::MultilineOption)
                            .match(run(PDFINFO, {m_pdf}));
     EXPECT_FALSE(title.hasMatch()) << title.captured(1).toStdString();
+}
+
+// Indents are as wide on paper as on screen: an inch of indent prints as 72 points.
+TEST_F(Printing, IndentsKeepTheirSizeOnPaper)
+{
+    enum class Edge { Left, Right };
+    struct Row {
+        const char* name;
+        const char* rtf;
+        const char* word;
+        Edge edge;
+        double points; // between that edge of the printable page and the word
+    };
+    const char* firstLine = R"({\rtf1\li720\fi720 First\line Next\par})";
+    const char* hanging = R"({\rtf1\li1440\fi-1080 Hanging\line Body\par})";
+    const char* list = R"({\rtf1{\fonttbl{\f0 DejaVu Sans;}{\f1\fcharset2 Symbol;}})"
+                       R"({\pntext\f1\'b7\tab}\f0\fi-360\li1080 Item\par})";
+    const Row rows[] = {
+        {"left indent", R"({\rtf1\li1440 Indented\par})", "Indented", Edge::Left, 72},
+        {"first line indent", firstLine, "First", Edge::Left, 72},
+        {"lines after the first line", firstLine, "Next", Edge::Left, 36},
+        {"hanging indent", hanging, "Hanging", Edge::Left, 18},
+        {"lines under a hanging one", hanging, "Body", Edge::Left, 72},
+        {"list bullet", list, "\u2022", Edge::Left, 36},
+        {"list item after its bullet", list, "Item", Edge::Left, 54},
+        {"right indent", R"({\rtf1\qr\ri1440 Right\par})", "Right", Edge::Right, 72},
+    };
+    const double margin = 10 * PointsPerMillimetre;
+    const double pageWidth = 210 * PointsPerMillimetre;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument document;
+        document.setDefaultFont(QFont("DejaVu Sans", 12));
+        platform::ReadRichText(row.rtf, document);
+        print(document);
+        const QList<Word> words = wordsOf(m_pdf);
+        const QString want = QString::fromUtf8(row.word);
+        const auto word = std::ranges::find(words, want, &Word::text);
+        ASSERT_NE(word, words.end()) << want.toStdString();
+        const double points =
+            row.edge == Edge::Left ? word->left - margin : pageWidth - margin - word->right;
+        EXPECT_NEAR(points, row.points, 3.0);
+    }
 }

@@ -130,6 +130,10 @@ TEST(RichTextReader, ReadsEachFeature)
          "A\tB¶C\tD¶after"},
         {"field result", R"({\rtf1 see {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt here}}.})", "see here."},
         {"hidden text", R"({\rtf1 a{\v secret}b})", "ab"},
+        {"footnote marks numbered in order",
+         R"({\rtf1 a{\super\chftn}{\footnote\pard\plain{\super\chftn} one}b{\super\chftn})"
+         R"({\footnote{\super\chftn} two}c\chftn})",
+         "a[sup:1]b[sup:2]c3"},
         {"binary data", QByteArray("{\\rtf1 a{\\*\\blob\\bin3 }}}}b}"), "ab"},
         {"characters that are no text", R"({\rtf1 a\u0?b\u12?c\'0a\'0dd\u8233?e\u65532?f\u64976?g})", "abcdefg"},
         {"plain UTF-8 file", "caf\xc3\xa9\nline two", "café¶line two"},

@@ -54,6 +54,8 @@ TEST(IniFile, ReadsValuesAsTheProfileFunctionsDo)
         {"empty value", "[Main]\nName=\n", "Name", ""},
         {"carriage returns", "[Main]\r\nName=x\r\n", "Name", "x"},
         {"byte order mark", "\xEF\xBB\xBF[Main]\nName=x", "Name", "x"},
+        {"no-break space at a value's start", "\xEF\xBB\xBF[Main]\nName=\xEF\xBB\xBFx", "Name",
+         QStringLiteral("\uFEFFx")},
         {"Windows-1252 line", "[Main]\nName=Ren\xE9\n", "Name", QStringLiteral("Ren\u00E9")},
         {"UTF-8 line", "[Main]\nName=Ren\xC3\xA9\n", "Name", QStringLiteral("Ren\u00E9")},
         {"binary junk around", bytes("\x00\xFF\x01junk\n[Main]\nName=x\n\x00\x00"), "Name", "x"},
@@ -83,7 +85,7 @@ TEST(IniFile, WritingChangesOneLineAndKeepsTheRest)
     struct Row {
         const char* name;
         QByteArray before; // empty: no file
-        const char* key;
+        QString key;
         QString value;
         QByteArray after;
     };
@@ -104,6 +106,10 @@ TEST(IniFile, WritingChangesOneLineAndKeepsTheRest)
          bytes("\x00\xFF\n[Main]\nName=b\n")},
         {"quotes outer blanks", "", "Name", " x ", "[Main]\nName=\" x \"\n"},
         {"quotes a quoted value", "", "Name", "'x'", "[Main]\nName=\"'x'\"\n"},
+        {"keeps a no-break space that starts the value", "\xEF\xBB\xBF[Main]\nName=a\n", "Name",
+         QStringLiteral("\uFEFF\uFEFFx"), "\xEF\xBB\xBF[Main]\nName=\xEF\xBB\xBF\xEF\xBB\xBFx\n"},
+        {"finds a key that starts with a no-break space", "[Main]\n\xEF\xBB\xBFName=a\n",
+         QStringLiteral("\uFEFFName"), "b", "[Main]\n\xEF\xBB\xBFName=b\n"},
     };
     ContentFolder folder;
     for (const Row& row : rows) {
