@@ -335,6 +335,9 @@ void TForm1::buildControls()
     connect(SpinEdit1, &platform::SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(SpinEdit3, &platform::SpinEdit::changed, this, &TForm1::SpinEdit3Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Edit1, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    for (platform::SpinEdit* box : {SpinEdit1, SpinEdit2, SpinEdit3})
+        connect(box, &platform::SpinEdit::returnPressed, Button1, &QPushButton::click);
     connect(SpeedButton1, &platform::SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &platform::SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(Image2, &platform::ImageBox::clicked, this, &TForm1::Image2Click);
@@ -519,8 +522,12 @@ void TForm1::SpinEdit3Change()
 {
     platform::Guarded([this] {
         setDayMaximum();
-        if (!platform::IsLeapYear(SpinEdit3->value()) && SpinEdit1->value() == 2 &&
-            SpinEdit2->value() == 29)
+        // A year typed digit by digit passes through years that are not the one meant, and a
+        // day the person typed is theirs to keep.
+        const int year = SpinEdit3->value();
+        const bool complete = year >= SpinEdit3->minimum() && year <= SpinEdit3->maximum();
+        if (complete && !platform::IsLeapYear(year) && SpinEdit1->value() == 2 &&
+            SpinEdit2->value() == 29 && !SpinEdit2->isTyped())
             SpinEdit2->setValue(28);
     });
 }

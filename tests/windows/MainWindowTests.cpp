@@ -78,6 +78,20 @@ protected:
         setBoxes(month, day, year);
         QTest::mouseClick(widget("Button1"), Qt::LeftButton);
     }
+    // A box as a person fills it: moved into, what it shows selected, then typed key by key.
+    // Moving into the next box leaves this one.
+    void type(const char* box, const QString& keys)
+    {
+        auto* edit = spin(box)->findChild<QLineEdit*>();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, keys);
+    }
+    QString boxes() const
+    {
+        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
+               spin("SpinEdit3")->text();
+    }
     void hover(const char* image)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
@@ -161,6 +175,7 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         {"April leaves the 31st standing", 1, 31, 1980, "SpinEdit1", "4", "31", 30},
         {"no month leaves the maximum", 4, 30, 1980, "SpinEdit1", "13", "30", 30},
         {"a year alone corrects no other day", 3, 31, 1980, "SpinEdit3", "1981", "31", 31},
+        {"a year not yet complete corrects nothing", 2, 29, 1972, "SpinEdit3", "197", "29", 28},
     };
     open();
     for (const Row& row : rows) {
@@ -172,6 +187,65 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         EXPECT_EQ(spin("SpinEdit2")->maximum(), row.maximum);
     }
     EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
+{
+    struct Row {
+        const char* name;
+        QByteArray stored;
+        std::vector<std::pair<const char*, QString>> typed;
+        const char* enter; // where Enter is pressed; nothing: GO! is clicked
+        QString boxes;
+        std::string birthday;
+        QStringList messages;
+    };
+    const QStringList refused{"Invalid or No Date.\nPlease enter a valid Date"};
+    // clang-format off
+    const Row rows[] = {
+        {"2/29/1996 left to right in a common year", "3/17/1973",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "29"}, {"SpinEdit3", "1996"}}, "SpinEdit3",
+         "2/29/1996", "2/29/1996", {}},
+        {"2/29/1996 year first", "3/17/1973",
+         {{"SpinEdit3", "1996"}, {"SpinEdit1", "2"}, {"SpinEdit2", "29"}}, "SpinEdit2",
+         "2/29/1996", "2/29/1996", {}},
+        {"31 before 12", "6/1/1980",
+         {{"SpinEdit2", "31"}, {"SpinEdit1", "12"}}, nullptr,
+         "12/31/1980", "12/31/1980", {}},
+        {"2/30/1990 refused", "5/5/1980",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "30"}, {"SpinEdit3", "1990"}}, nullptr,
+         "2/30/1990", "5/5/1980", refused},
+        {"2/29/1997 refused, not corrected", "5/5/1980",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "29"}, {"SpinEdit3", "1997"}}, "SpinEdit3",
+         "2/29/1997", "5/5/1980", refused},
+        {"6/31/2000 refused", "5/5/1980",
+         {{"SpinEdit2", "31"}, {"SpinEdit1", "6"}, {"SpinEdit3", "2000"}}, "SpinEdit1",
+         "6/31/2000", "5/5/1980", refused},
+        {"Enter in the name box", "5/5/1980",
+         {{"SpinEdit3", "1990"}}, "Edit1",
+         "5/5/1990", "5/5/1990", {}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        watcher.seen.clear();
+        open("[Main]\nBirthday=" + row.stored + "\n");
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (const auto& [box, keys] : row.typed)
+            type(box, keys);
+        if (row.enter)
+            QTest::keyClick(row.enter == std::string("Edit1")
+                                ? widget("Edit1")
+                                : spin(row.enter)->findChild<QLineEdit*>(),
+                            Qt::Key_Return);
+        else
+            QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+        EXPECT_EQ(boxes(), row.boxes);
+        EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
+        EXPECT_EQ(watcher.texts(), row.messages);
+        EXPECT_EQ(card("Image2"), form->Magi1.BC());
+    }
 }
 
 TEST_F(MainWindow, GoWithTheThirtyFirstOfAprilKeepsThePreviousReading)
