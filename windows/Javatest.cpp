@@ -621,6 +621,12 @@ void TForm1::loadSettings()
     platform::IniFile settings(ProgDir + SettingsName);
     Edit1->setText(NameSetting.read(settings));
     QString stored = BirthdaySetting.read(settings);
+    if (!platform::TryStrToDate(stored.toStdString())) {
+        // The engine says what is wrong with the text; the window then stands for the default
+        // reading rather than for a hidden one.
+        Magi1.SetBirthday(stored.toStdString());
+        stored = BirthdaySetting.defaultValue;
+    }
     platform::YMD birth = platform::DecodeDate(dateOf(stored.toStdString()));
     // The day goes in last and under the widest maximum, so that no month or year
     // rule cuts it; the month rule then sets the maximum it gives.
@@ -629,9 +635,10 @@ void TForm1::loadSettings()
     SpinEdit2->setMaximum(31);
     SpinEdit2->setValue(birth.day);
     SpinEdit2->setMaximum(*dayMaximum(birth.month, birth.year));
+    m_birthdayRead = stored;
+    m_boxesRead = boxesDateText();
 
     // The engine gets the stored text itself, not the boxes' values.
-    stored = BirthdaySetting.read(settings);
     Magi1.SetBirthday(stored.toStdString());
     FillInCards();
 }
@@ -639,9 +646,22 @@ void TForm1::loadSettings()
 void TForm1::saveSettings()
 {
     platform::IniFile settings(ProgDir + SettingsName);
-    QString birthday = boxesDateText();
+    std::optional<QString> birthday = birthdayToSave();
     NameSetting.write(settings, Edit1->text());
-    BirthdaySetting.write(settings, birthday);
+    if (birthday)
+        BirthdaySetting.write(settings, *birthday);
+}
+
+// The boxes cannot show every stored year, so while they show what was read the stored text
+// stands; a date of the person's own goes in only when it is one.
+std::optional<QString> TForm1::birthdayToSave() const
+{
+    const QString boxes = boxesDateText();
+    if (boxes == m_boxesRead)
+        return m_birthdayRead;
+    if (platform::TryStrToDate(boxes.toStdString()))
+        return boxes;
+    return std::nullopt;
 }
 
 QString TForm1::boxesDateText() const

@@ -11,6 +11,7 @@
 
 // Std
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -83,6 +84,7 @@ private:
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
+    std::optional<QString> birthdayToSave() const;
     void readingFromBoxes();
     QString boxesDateText() const;
     void setDayMaximum();
@@ -130,4 +132,7 @@ private:
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;
+    // The birth date read at start and the boxes' date that showed it.
+    QString m_birthdayRead;
+    QString m_boxesRead;
 };

@@ -138,25 +138,56 @@ TEST_F(MainWindow, SavedSettingsComeBackAndAreWrittenBackUnchanged)
     EXPECT_TRUE(watcher.seen.empty());
 }
 
-TEST_F(MainWindow, AnInvalidStoredBirthdayLeavesTheBoxesAndGoStillWorks)
+TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
 {
-    open("[Main]\nName=Ansel\nBirthday=2/30/1999\n");
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].caption, "Error");
-    EXPECT_EQ(watcher.seen[0].text, "'2/30/1999' is not a valid date");
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(text("Edit1"), "Ansel");
-    EXPECT_EQ(spin("SpinEdit1")->text() + spin("SpinEdit2")->text() + spin("SpinEdit3")->text(),
-              "111970");
-    EXPECT_EQ(card("Image2"), 0);
-    EXPECT_EQ(text("Label13"), "");
-    EXPECT_EQ(form->Magi1.Birthday(), "3/17/1972") << "the engine keeps its stored values";
-
-    go(5, 5, 1980);
-    EXPECT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(card("Image2"), 40);
-    form->close();
-    EXPECT_EQ(content.read("Pellora.ini"), "[Main]\nName=Ansel\nBirthday=5/5/1980\n");
+    struct Row {
+        const char* name;
+        QByteArray stored;
+        std::vector<std::pair<const char*, QString>> typed; // then GO!, when any
+        QString boxes;
+        std::string birthday; // the engine's after all
+        QStringList messages;
+        QByteArray saved;
+    };
+    const QStringList refused{"Invalid or No Date.\nPlease enter a valid Date"};
+    // clang-format off
+    const Row rows[] = {
+        {"a refused date is not saved", "5/5/1980",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "30"}, {"SpinEdit3", "1990"}},
+         "2/30/1990", "5/5/1980", refused, "5/5/1980"},
+        {"a year the boxes cannot show is kept", "1/5/1850",
+         {},
+         "1/5/1900", "1/5/1850", {}, "1/5/1850"},
+        {"until the boxes change", "1/5/1850",
+         {{"SpinEdit3", "1960"}},
+         "1/5/1960", "1/5/1960", {}, "1/5/1960"},
+        {"a stored impossible date gives way to the default", "2/30/1999",
+         {},
+         "3/17/1972", "3/17/1972", refused, "3/17/1972"},
+        {"a stored text that is no date", "soon",
+         {},
+         "3/17/1972", "3/17/1972", refused, "3/17/1972"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        watcher.seen.clear();
+        open("[Main]\nName=Ansel\nBirthday=" + row.stored + "\n");
+        EXPECT_EQ(card("Image2"), form->Magi1.BC()) << "the reading shown is the engine's";
+        EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (const auto& [box, keys] : row.typed)
+            type(box, keys);
+        if (!row.typed.empty())
+            QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+        EXPECT_EQ(boxes(), row.boxes);
+        EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
+        form->findChild<QLineEdit*>("Edit1")->setText("Nell");
+        form->close();
+        EXPECT_EQ(watcher.texts(), row.messages);
+        EXPECT_EQ(content.read("Pellora.ini"), "[Main]\nName=Nell\nBirthday=" + row.saved + "\n");
+    }
 }
 
 TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
