@@ -26,7 +26,6 @@
 
 // Std
 #include <array>
-#include <cmath>
 #include <optional>
 
 QString ProgFile;
@@ -71,7 +70,8 @@ const QString CardBoxHint = QStringLiteral("Click here to see a description of t
 const QString DayCardPrefix = QStringLiteral(
     "Using an advanced technique, here is your personal card for this day in time. ");
 
-// The seven planetary periods in the engine's order, with their day texts.
+// The seven planetary periods in the engine's order, with their day texts. Each day text
+// opens with the day it is for ("Today is your Mercury Day"); `dayText` is what follows.
 struct Planet {
     const char* name;
     std::string (TMagi::*date)() const;
@@ -82,30 +82,40 @@ struct Planet {
 // clang-format off
 const std::array<Planet, 7> Planets = {{
     {"Mercury", &TMagi::MerDate, &TMagi::Mer,
-     "Today is your Mercury Day, the day of the week you were"
+     ", the day of the week you were"
      " born.  Usually we have a lot of communications on that day of the week."},
     {"Venus", &TMagi::VenDate, &TMagi::Ven,
-     "Today is your Venus Day.  This is a good day to have some"
+     ".  This is a good day to have some"
      " fun, spend time with those you love or buy yourself a nice gift."},
     {"Mars", &TMagi::MarDate, &TMagi::Mar,
-     "Today is your Mars Day.  You are feeling energetic"
+     ".  You are feeling energetic"
      " and competitive.  Watch out for arguments.  Sex could be great!"},
     {"Jupiter", &TMagi::JupDate, &TMagi::Jup,
-     "Today is your Jupiter Day, the day of the week you are"
+     ", the day of the week you are"
      " most likely to have financial gains and rewards.  Open yourself up to the"
      " abundance of life."},
     {"Saturn", &TMagi::SatDate, &TMagi::Sat,
-     "Today is your Saturn Day, usually the hardest day of the"
+     ", usually the hardest day of the"
      " week but also one where a lot can get accomplished if you work hard."},
     {"Uranus", &TMagi::UraDate, &TMagi::Ura,
-     "Today is your Uranus Day.  Unexpected events may rock your"
+     ".  Unexpected events may rock your"
      " expectations but may also bring in good things you have not thought about."},
     {"Neptune", &TMagi::NepDate, &TMagi::Nep,
-     "Today is your Neptune Day.  Go to a movie or read a book."
+     ".  Go to a movie or read a book."
      " Today is good for creative and imaginative work, meditation and escape"
      " from the norm."},
 }};
 // clang-format on
+
+// The opening of a day text for a day card of `day`.
+QString dayTextOpening(platform::Date day)
+{
+    switch ((day - platform::Today()).count()) {
+    case -1: return QStringLiteral("Yesterday was your ");
+    case 1: return QStringLiteral("Tomorrow is your ");
+    default: return QStringLiteral("Today is your ");
+    }
+}
 
 const QString BirthCardHover = QStringLiteral(
     "Your Birth Card is the most important symbol of your karma for this lifetime. It is also "
@@ -550,29 +560,27 @@ void TForm1::SpeedButton2Click()
 void TForm1::Image2Click()
 {
     platform::Guarded(
-        [this] { showDescription(QStringLiteral("Your Birth Card"), spYearly, &TMagi::BC, true); });
+        [this] { showDescription(QStringLiteral("Your Birth Card"), spYearly, Image2, true); });
 }
 
 void TForm1::Image6Click()
 {
     platform::Guarded([this] {
-        showDescription(QStringLiteral("Your Long Range Card"), spYearly, &TMagi::LR, false);
+        showDescription(QStringLiteral("Your Long Range Card"), spYearly, Image6, false);
     });
 }
 
 void TForm1::Image4Click()
 {
     platform::Guarded([this] {
-        showDescription(QStringLiteral("Your 52 Day Period Card"), spYearly, &TMagi::CurPeriodCard,
-                        false);
+        showDescription(QStringLiteral("Your 52 Day Period Card"), spYearly, Image4, false);
     });
 }
 
 void TForm1::Image3Click()
 {
-    platform::Guarded([this] {
-        showDescription(QStringLiteral("Your Daily Card"), sp7Day, &TMagi::CurPeriodCard, false);
-    });
+    platform::Guarded(
+        [this] { showDescription(QStringLiteral("Your Daily Card"), sp7Day, Image3, false); });
 }
 
 void TForm1::Image2MouseMove()
@@ -690,6 +698,7 @@ void TForm1::drawCard(platform::ImageBox* image, int card)
     QString name = QString::fromUtf8(magi::shortName(card).data(), magi::shortName(card).size());
     image->setPicture(
         platform::LoadPicture(ProgDir + QStringLiteral("bmps/") + name + QStringLiteral(".bmp")));
+    m_cardDrawn[image] = card;
 }
 
 void TForm1::FillInCards()
@@ -697,9 +706,13 @@ void TForm1::FillInCards()
     const platform::LocalTime now = platform::Now();
     const platform::Date today = platform::DateOf(now);
     setAutoSizedText(Label13, QStringLiteral("Today is ") + dateText(today) + QStringLiteral("."));
-    double alive = platform::DaysOf(now) - dateOf(Magi1.Birthday()).time_since_epoch().count();
-    Label7->setText(QStringLiteral("You have been alive for %1 days.")
-                        .arg(static_cast<long long>(std::trunc(alive))));
+    const auto alive = (today - dateOf(Magi1.Birthday())).count();
+    if (alive > 0)
+        Label7->setText(QStringLiteral("You have been alive for %1 days.").arg(alive));
+    else if (alive == 0)
+        Label7->setText(QStringLiteral("You were born today."));
+    else
+        Label7->setText(QStringLiteral("You will be born in %1 days.").arg(-alive));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);
@@ -740,9 +753,12 @@ void TForm1::GetDayCard(platform::LocalTime day)
 {
     Magi1.SetSpreadType(sp7Day);
     Magi1.SetCurDate(platform::DateToStr(platform::DateOf(day)));
+    const platform::Date shown = dateOf(Magi1.CurDate());
     for (const Planet& planet : Planets) {
-        if (dateOf((Magi1.*planet.date)()) == dateOf(Magi1.CurDate())) {
-            Label6->setText(DayCardPrefix + QString::fromLatin1(planet.dayText));
+        if (dateOf((Magi1.*planet.date)()) == shown) {
+            Label6->setText(DayCardPrefix + dayTextOpening(shown) +
+                            QString::fromLatin1(planet.name) + QStringLiteral(" Day") +
+                            QString::fromLatin1(planet.dayText));
             drawCard(Image3, (Magi1.*planet.card)());
         }
     }
@@ -798,16 +814,19 @@ void TForm1::stepForward()
     }
 }
 
-// A card's description: the title, the spread the card is read from, then its file.
+// A card's description: the title, the engine set to the card's spread as every click leaves
+// it, then the file of the card drawn in the box. The engine's own card may differ: the day
+// card moves the engine's date.
 void TForm1::showDescription(const QString& title, TSpreadType spread,
-                             std::int16_t (TMagi::*card)() const, bool byNumber)
+                             const platform::ImageBox* image, bool byNumber)
 {
     Q_ASSERT(m_form2);
-    if (!m_form2)
+    const auto drawn = m_cardDrawn.find(image);
+    if (!m_form2 || drawn == m_cardDrawn.end())
         return;
     m_form2->setTitle(title);
     Magi1.SetSpreadType(spread);
-    const int number = (Magi1.*card)();
+    const int number = drawn->second;
     const std::string_view shortName = magi::shortName(number);
     QString file =
         byNumber ? QStringLiteral("BCards/") + QString::number(number)

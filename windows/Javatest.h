@@ -11,6 +11,7 @@
 
 // Std
 #include <functional>
+#include <map>
 #include <optional>
 
 class QFrame;
@@ -93,8 +94,8 @@ private:
     void showTodayNavigation();
     void stepBack();
     void stepForward();
-    void showDescription(const QString& title, TSpreadType spread,
-                         std::int16_t (TMagi::*card)() const, bool byNumber);
+    void showDescription(const QString& title, TSpreadType spread, const platform::ImageBox* image,
+                         bool byNumber);
 
     QLineEdit* Edit1;                    // the user's name
     platform::SpinEdit* SpinEdit1;       // birth month
@@ -132,6 +133,8 @@ private:
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;
+    // The card each card box shows, for its description.
+    std::map<const platform::ImageBox*, int> m_cardDrawn;
     // The birth date read at start and the boxes' date that showed it.
     QString m_birthdayRead;
     QString m_boxesRead;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "Cards.h"
 #include "Fixture.h"
 #include "Javatest.h"
 #include "SpeedButton.h"
@@ -359,7 +360,7 @@ TEST_F(MainWindow, TheArrowsStepOneDayAndBack)
     EXPECT_TRUE(watcher.seen.empty());
 }
 
-TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
+TEST_F(MainWindow, TheDayTextNamesTheDayShown)
 {
     struct Row {
         const char* name;
@@ -370,19 +371,26 @@ TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
     };
     const QString prefix =
         "Using an advanced technique, here is your personal card for this day in time. ";
-    const QString mercury =
-        "Today is your Mercury Day, the day of the week you were born.  Usually we have "
-        "a lot of communications on that day of the week.";
-    const QString neptune =
-        "Today is your Neptune Day.  Go to a movie or read a book. Today is good for "
-        "creative and imaginative work, meditation and escape from the norm.";
+    const QString mercury = " Mercury Day, the day of the week you were born.  Usually we have "
+                            "a lot of communications on that day of the week.";
+    // clang-format off
     const Row rows[] = {
-        {"born today", "6/1/2000", nullptr, mercury, "You have been alive for 0 days."},
-        {"yesterday for a person born today stays today", "6/1/2000", "SpeedButton1", mercury, ""},
-        {"six days after birth", "5/26/2000", nullptr, neptune, "You have been alive for 6 days."},
-        {"seven days after birth", "5/26/2000", "SpeedButton2", mercury, ""},
-        {"born in two days", "6/3/2000", nullptr, "", "You have been alive for -1 days."},
+        {"born today", "6/1/2000", nullptr, "Today is your" + mercury, "You were born today."},
+        {"yesterday for a person born today stays today", "6/1/2000", "SpeedButton1",
+         "Today is your" + mercury, ""},
+        {"today, six days after birth", "5/26/2000", nullptr,
+         "Today is your Neptune Day.  Go to a movie or read a book. Today is good for creative and "
+         "imaginative work, meditation and escape from the norm.",
+         "You have been alive for 6 days."},
+        {"yesterday, five days after birth", "5/26/2000", "SpeedButton1",
+         "Yesterday was your Uranus Day.  Unexpected events may rock your expectations but may also "
+         "bring in good things you have not thought about.", ""},
+        {"tomorrow, seven days after birth", "5/26/2000", "SpeedButton2",
+         "Tomorrow is your" + mercury, ""},
+        {"born in two days", "6/3/2000", nullptr, "", "You will be born in 2 days."},
+        {"born in 1262 days", "11/15/2003", nullptr, "", "You will be born in 1262 days."},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         open("[Main]\nBirthday=" + row.birthday.toUtf8() + "\n");
@@ -390,11 +398,45 @@ TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
             QTest::mouseClick(widget(row.click), Qt::LeftButton);
         if (!row.dayText.isEmpty()) {
             EXPECT_EQ(text("Label6"), prefix + row.dayText);
+            EXPECT_EQ(DayCardText, prefix + row.dayText);
         }
         if (!row.alive.isEmpty()) {
             EXPECT_EQ(text("Label7"), row.alive);
         }
     }
+}
+
+// On the eve of a birthday tomorrow lies in another year of life and another period, so the
+// engine, moved to tomorrow by the day card, holds other cards than the pictures of today.
+TEST_F(MainWindow, ACardBoxDescribesTheCardDrawnInIt)
+{
+    struct Row {
+        const char* image;
+        QString folder;
+    };
+    const Row rows[] = {
+        {"Image2", "BCards"},
+        {"Image6", "basic"},
+        {"Image4", "basic"},
+        {"Image3", "basic"},
+    };
+    open("[Main]\nBirthday=6/2/1980\n");
+    QTest::mouseClick(widget("SpeedButton2"), Qt::LeftButton);
+    ASSERT_EQ(text("Label2"), "Tomorrow");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.image);
+        watcher.seen.clear();
+        const int drawn = card(row.image);
+        QTest::mouseClick(widget(row.image), Qt::LeftButton);
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        const std::string_view name = magi::shortName(drawn);
+        EXPECT_EQ(watcher.seen[0].text,
+                  row.folder + " " +
+                      (row.folder == "BCards" ? QString::number(drawn)
+                                              : QString::fromLatin1(name.data(), name.size())));
+    }
+    hover("Image3");
+    EXPECT_TRUE(text("Label6").contains("Tomorrow is your Saturn Day"));
 }
 
 TEST_F(MainWindow, HoverTextsAndTheDayTextComingBack)
