@@ -35,15 +35,16 @@ TForm2::TForm2(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Card Interpretation"));
-    // The outer size of 383 x 309 less a usual frame and title bar.
+    // The outer size of 383 x 309 less a usual frame and title bar. The smallest size still
+    // shows the longest title, a few lines of text beside their scroll bar, and Close.
     resize(375, 282);
+    setMinimumSize(280, 180);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(9, 14, 357, 24);
     Label1->setFont(pixelFont(19, false, QStringLiteral("Arial")));
     QPalette title = Label1->palette();
     title.setColor(QPalette::Window, QColor(0, 255, 0));
@@ -52,7 +53,6 @@ TForm2::TForm2(QWidget* parent)
     Label1->setAutoFillBackground(true);
 
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(10, 48, 355, 184);
     Memo1->setFont(pixelFont(11, true, QStringLiteral("Arial")));
     QPalette memo = Memo1->palette();
     memo.setColor(QPalette::Base, Qt::white);
@@ -62,9 +62,9 @@ TForm2::TForm2(QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(293, 241, 75, 25);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    placeControls();
 }
 
 void TForm2::setTitle(const QString& title)
@@ -78,6 +78,23 @@ void TForm2::loadDescription(const QString& fullName)
     // Lines may end in a carriage return, a line feed or both.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     Memo1->setPlainText(text);
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+// The title and the text stretch with the window and Close keeps to its lower right corner, so
+// that at the designed size every control stands where it was drawn.
+void TForm2::placeControls()
+{
+    const int w = width();
+    const int h = height();
+    Label1->setGeometry(9, 14, w - 18, 24);
+    Memo1->setGeometry(10, 48, w - 20, h - 98);
+    BitBtn1->setGeometry(w - 82, h - 41, 75, 25);
 }
 
 void TForm2::showEvent(QShowEvent* event)

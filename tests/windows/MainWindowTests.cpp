@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 // Std
@@ -574,6 +576,35 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheWindowStillCloses)
                                    << "Unable to write to " + content.path() + "Pellora.ini");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(QFileInfo(content.path() + "Pellora.ini").isDir());
+}
+
+TEST(InterpretationWindow, TheTextFillsTheWindowAndCloseStaysUsable)
+{
+    struct Row {
+        const char* name;
+        QSize asked;
+        QRect memo;
+        QRect close;
+    };
+    const Row rows[] = {
+        {"as designed", {375, 282}, {10, 48, 355, 184}, {293, 241, 75, 25}},
+        {"enlarged", {700, 500}, {10, 48, 680, 402}, {618, 459, 75, 25}},
+        {"shrunk below its minimum", {100, 100}, {10, 48, 260, 82}, {198, 139, 75, 25}},
+    };
+    TForm2 form2;
+    form2.setTitle("Your 52 Day Period Card");
+    form2.show();
+    auto* title = form2.findChild<QLabel*>("Label1");
+    auto* memo = form2.findChild<QPlainTextEdit*>("Memo1");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form2.resize(row.asked);
+        EXPECT_EQ(memo->geometry(), row.memo);
+        EXPECT_EQ(form2.findChild<QWidget*>("BitBtn1")->geometry(), row.close);
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        EXPECT_GE(memo->height(), 4 * memo->fontMetrics().lineSpacing());
+        EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
+    }
 }
 
 } // namespace
