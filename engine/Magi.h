@@ -8,6 +8,7 @@
 
 // Std
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,25 @@ enum TSignificator : std::uint8_t { sBC = 0, sPR = 1, sJ = 2, sQ = 3, sK = 4 };
 enum TDayCardMethod : std::uint8_t { dcmQuadrate = 0, dcmSolar = 1, dcmCombination = 2 };
 
 static_assert(sizeof(TSpreadType) == 1 && sizeof(TSignificator) == 1 && sizeof(TDayCardMethod) == 1);
+
+namespace magi {
+
+// The positions of a reading, in the engine's declaration order; Reading.h tables them.
+// clang-format off
+enum class Position : std::uint8_t {
+    Moon, Mer, Ven, Mar, Jup, Sat, Ura, Nep, Plu, Res, CL, Q, K,
+    VMer, VVen, VMar, VJup, VSat, VUra, VNep, LR, Env, Dis
+};
+// clang-format on
+inline constexpr std::size_t POSITION_NB = 23;
+static_assert(std::size_t(Position::Dis) + 1 == POSITION_NB);
+
+// The planets of the seven periods, in the order the periods follow one another.
+enum class Planet : std::uint8_t { Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune };
+inline constexpr std::size_t PLANET_NB = 7;
+static_assert(std::size_t(Planet::Neptune) + 1 == PLANET_NB);
+
+} // namespace magi
 
 // A reading the engine refuses because one of its counts does not fit its 16-bit property.
 class EReadingRangeError : public platform::Exception {

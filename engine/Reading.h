@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The reading's positions and periods as tables, and the two questions a display asks of a
+// reading: which period holds a date, and which day card a date has. Position and Planet are
+// declared with the engine's other enumerations in Magi.h.
+
+// own
+#include "DateText.h"
+#include "Magi.h"
+
+// Std
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace magi {
+
+constexpr std::size_t indexOf(Position position)
+{
+    return static_cast<std::size_t>(position);
+}
+constexpr std::size_t indexOf(Planet planet)
+{
+    return static_cast<std::size_t>(planet);
+}
+
+struct PositionInfo {
+    Position position;
+    std::string_view key;   // the property name: "Moon", "VMer"
+    std::string_view label; // what a person reads: "Moon Card", "Direct Mercury"
+    std::int16_t (TMagi::*card)() const;
+};
+
+// clang-format off
+inline constexpr std::array<PositionInfo, POSITION_NB> Positions = {{
+    {Position::Moon, "Moon", "Moon Card",            &TMagi::Moon},
+    {Position::Mer,  "Mer",  "Direct Mercury",       &TMagi::Mer},
+    {Position::Ven,  "Ven",  "Direct Venus",         &TMagi::Ven},
+    {Position::Mar,  "Mar",  "Direct Mars",          &TMagi::Mar},
+    {Position::Jup,  "Jup",  "Direct Jupiter",       &TMagi::Jup},
+    {Position::Sat,  "Sat",  "Direct Saturn",        &TMagi::Sat},
+    {Position::Ura,  "Ura",  "Direct Uranus",        &TMagi::Ura},
+    {Position::Nep,  "Nep",  "Direct Neptune",       &TMagi::Nep},
+    {Position::Plu,  "Plu",  "Pluto",                &TMagi::Plu},
+    {Position::Res,  "Res",  "Result/Cosmic Reward", &TMagi::Res},
+    {Position::CL,   "CL",   "Cosmic Lesson",        &TMagi::CL},
+    {Position::Q,    "Q",    "11th Card",            &TMagi::Q},
+    {Position::K,    "K",    "12th Card",            &TMagi::K},
+    {Position::VMer, "VMer", "Vertical Mercury",     &TMagi::VMer},
+    {Position::VVen, "VVen", "Vertical Venus",       &TMagi::VVen},
+    {Position::VMar, "VMar", "Vertical Mars",        &TMagi::VMar},
+    {Position::VJup, "VJup", "Vertical Jupiter",     &TMagi::VJup},
+    {Position::VSat, "VSat", "Vertical Saturn",      &TMagi::VSat},
+    {Position::VUra, "VUra", "Vertical Uranus",      &TMagi::VUra},
+    {Position::VNep, "VNep", "Vertical Neptune",     &TMagi::VNep},
+    {Position::LR,   "LR",   "Long Range Card",      &TMagi::LR},
+    {Position::Env,  "Env",  "Environment Card",     &TMagi::Env},
+    {Position::Dis,  "Dis",  "Displaced Card",       &TMagi::Dis},
+}};
+// clang-format on
+
+// The vertical cards are the only positions that may hold 0: no card.
+constexpr bool isVertical(Position position)
+{
+    return position >= Position::VMer && position <= Position::VNep;
+}
+
+struct PeriodInfo {
+    Planet planet;
+    std::string_view name;               // as CurPeriod holds it: "Mercury"
+    std::string (TMagi::*date)() const;  // the start text: &TMagi::MerDate
+    std::int16_t (TMagi::*card)() const; // the period's card: &TMagi::Mer
+};
+
+// clang-format off
+inline constexpr std::array<PeriodInfo, PLANET_NB> Periods = {{
+    {Planet::Mercury, "Mercury", &TMagi::MerDate, &TMagi::Mer},
+    {Planet::Venus,   "Venus",   &TMagi::VenDate, &TMagi::Ven},
+    {Planet::Mars,    "Mars",    &TMagi::MarDate, &TMagi::Mar},
+    {Planet::Jupiter, "Jupiter", &TMagi::JupDate, &TMagi::Jup},
+    {Planet::Saturn,  "Saturn",  &TMagi::SatDate, &TMagi::Sat},
+    {Planet::Uranus,  "Uranus",  &TMagi::UraDate, &TMagi::Ura},
+    {Planet::Neptune, "Neptune", &TMagi::NepDate, &TMagi::Nep},
+}};
+// clang-format on
+
+namespace detail {
+
+constexpr bool positionsInOrderAndUnique()
+{
+    for (std::size_t i = 0; i < POSITION_NB; ++i) {
+        if (indexOf(Positions[i].position) != i)
+            return false;
+        for (std::size_t j = i + 1; j < POSITION_NB; ++j)
+            if (Positions[i].key == Positions[j].key || Positions[i].label == Positions[j].label)
+                return false;
+    }
+    return true;
+}
+
+constexpr bool periodsInOrder()
+{
+    for (std::size_t i = 0; i < PLANET_NB; ++i)
+        if (indexOf(Periods[i].planet) != i)
+            return false;
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::positionsInOrderAndUnique(), "one row per position, in enumeration order");
+static_assert(detail::periodsInOrder(), "one row per planet, in the order of the periods");
+
+constexpr const PositionInfo& info(Position position)
+{
+    return Positions[indexOf(position)];
+}
+constexpr const PeriodInfo& info(Planet planet)
+{
+    return Periods[indexOf(planet)];
+}
+constexpr std::string_view planetName(Planet planet)
+{
+    return info(planet).name;
+}
+
+// The period of the reading the engine holds now that holds `date`, as the main window's
+// period chain decides: every period is tested in order and the last that holds wins; the
+// Mercury period has no lower bound; the Neptune period ends at the next birthday after
+// Mercury's start (29 February giving 28 February). Nothing when no period holds the date.
+// begin and end are the start dates of the period and of the next one; a date text that is
+// not a date throws EConvertError as reading it anywhere does.
+struct PeriodOn {
+    Planet planet;
+    platform::Date begin;
+    platform::Date end;
+    std::int16_t card;
+};
+std::optional<PeriodOn> periodOn(const TMagi& magi, platform::Date date);
+
+// The day card as the main window finds it in a seven-day reading: the period that starts on
+// `date` (the last that does wins) and that period's card. Nothing when no period starts then.
+struct DayCardOn {
+    Planet planet;
+    std::int16_t card;
+};
+std::optional<DayCardOn> dayCardOn(const TMagi& magi, platform::Date date);
+
+} // namespace magi
