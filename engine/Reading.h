@@ -33,33 +33,34 @@ struct PositionInfo {
     std::string_view key;   // the property name: "Moon", "VMer"
     std::string_view label; // what a person reads: "Moon Card", "Direct Mercury"
     std::int16_t (TMagi::*card)() const;
+    void (TMagi::*setCard)(std::int16_t);
 };
 
 // clang-format off
 inline constexpr std::array<PositionInfo, POSITION_NB> Positions = {{
-    {Position::Moon, "Moon", "Moon Card",            &TMagi::Moon},
-    {Position::Mer,  "Mer",  "Direct Mercury",       &TMagi::Mer},
-    {Position::Ven,  "Ven",  "Direct Venus",         &TMagi::Ven},
-    {Position::Mar,  "Mar",  "Direct Mars",          &TMagi::Mar},
-    {Position::Jup,  "Jup",  "Direct Jupiter",       &TMagi::Jup},
-    {Position::Sat,  "Sat",  "Direct Saturn",        &TMagi::Sat},
-    {Position::Ura,  "Ura",  "Direct Uranus",        &TMagi::Ura},
-    {Position::Nep,  "Nep",  "Direct Neptune",       &TMagi::Nep},
-    {Position::Plu,  "Plu",  "Pluto",                &TMagi::Plu},
-    {Position::Res,  "Res",  "Result/Cosmic Reward", &TMagi::Res},
-    {Position::CL,   "CL",   "Cosmic Lesson",        &TMagi::CL},
-    {Position::Q,    "Q",    "11th Card",            &TMagi::Q},
-    {Position::K,    "K",    "12th Card",            &TMagi::K},
-    {Position::VMer, "VMer", "Vertical Mercury",     &TMagi::VMer},
-    {Position::VVen, "VVen", "Vertical Venus",       &TMagi::VVen},
-    {Position::VMar, "VMar", "Vertical Mars",        &TMagi::VMar},
-    {Position::VJup, "VJup", "Vertical Jupiter",     &TMagi::VJup},
-    {Position::VSat, "VSat", "Vertical Saturn",      &TMagi::VSat},
-    {Position::VUra, "VUra", "Vertical Uranus",      &TMagi::VUra},
-    {Position::VNep, "VNep", "Vertical Neptune",     &TMagi::VNep},
-    {Position::LR,   "LR",   "Long Range Card",      &TMagi::LR},
-    {Position::Env,  "Env",  "Environment Card",     &TMagi::Env},
-    {Position::Dis,  "Dis",  "Displaced Card",       &TMagi::Dis},
+    {Position::Moon, "Moon", "Moon Card",            &TMagi::Moon,  &TMagi::SetMoon},
+    {Position::Mer,  "Mer",  "Direct Mercury",       &TMagi::Mer,   &TMagi::SetMer},
+    {Position::Ven,  "Ven",  "Direct Venus",         &TMagi::Ven,   &TMagi::SetVen},
+    {Position::Mar,  "Mar",  "Direct Mars",          &TMagi::Mar,   &TMagi::SetMar},
+    {Position::Jup,  "Jup",  "Direct Jupiter",       &TMagi::Jup,   &TMagi::SetJup},
+    {Position::Sat,  "Sat",  "Direct Saturn",        &TMagi::Sat,   &TMagi::SetSat},
+    {Position::Ura,  "Ura",  "Direct Uranus",        &TMagi::Ura,   &TMagi::SetUra},
+    {Position::Nep,  "Nep",  "Direct Neptune",       &TMagi::Nep,   &TMagi::SetNep},
+    {Position::Plu,  "Plu",  "Pluto",                &TMagi::Plu,   &TMagi::SetPlu},
+    {Position::Res,  "Res",  "Result/Cosmic Reward", &TMagi::Res,   &TMagi::SetRes},
+    {Position::CL,   "CL",   "Cosmic Lesson",        &TMagi::CL,    &TMagi::SetCL},
+    {Position::Q,    "Q",    "11th Card",            &TMagi::Q,     &TMagi::SetQ},
+    {Position::K,    "K",    "12th Card",            &TMagi::K,     &TMagi::SetK},
+    {Position::VMer, "VMer", "Vertical Mercury",     &TMagi::VMer,  &TMagi::SetVMer},
+    {Position::VVen, "VVen", "Vertical Venus",       &TMagi::VVen,  &TMagi::SetVVen},
+    {Position::VMar, "VMar", "Vertical Mars",        &TMagi::VMar,  &TMagi::SetVMar},
+    {Position::VJup, "VJup", "Vertical Jupiter",     &TMagi::VJup,  &TMagi::SetVJup},
+    {Position::VSat, "VSat", "Vertical Saturn",      &TMagi::VSat,  &TMagi::SetVSat},
+    {Position::VUra, "VUra", "Vertical Uranus",      &TMagi::VUra,  &TMagi::SetVUra},
+    {Position::VNep, "VNep", "Vertical Neptune",     &TMagi::VNep,  &TMagi::SetVNep},
+    {Position::LR,   "LR",   "Long Range Card",      &TMagi::LR,    &TMagi::SetLR},
+    {Position::Env,  "Env",  "Environment Card",     &TMagi::Env,   &TMagi::SetEnv},
+    {Position::Dis,  "Dis",  "Displaced Card",       &TMagi::Dis,   &TMagi::SetDis},
 }};
 // clang-format on
 
@@ -74,17 +75,18 @@ struct PeriodInfo {
     std::string_view name;               // as CurPeriod holds it: "Mercury"
     std::string (TMagi::*date)() const;  // the start text: &TMagi::MerDate
     std::int16_t (TMagi::*card)() const; // the period's card: &TMagi::Mer
+    void (TMagi::*setDate)(const std::string&);
 };
 
 // clang-format off
 inline constexpr std::array<PeriodInfo, PLANET_NB> Periods = {{
-    {Planet::Mercury, "Mercury", &TMagi::MerDate, &TMagi::Mer},
-    {Planet::Venus,   "Venus",   &TMagi::VenDate, &TMagi::Ven},
-    {Planet::Mars,    "Mars",    &TMagi::MarDate, &TMagi::Mar},
-    {Planet::Jupiter, "Jupiter", &TMagi::JupDate, &TMagi::Jup},
-    {Planet::Saturn,  "Saturn",  &TMagi::SatDate, &TMagi::Sat},
-    {Planet::Uranus,  "Uranus",  &TMagi::UraDate, &TMagi::Ura},
-    {Planet::Neptune, "Neptune", &TMagi::NepDate, &TMagi::Nep},
+    {Planet::Mercury, "Mercury", &TMagi::MerDate, &TMagi::Mer,  &TMagi::SetMerDate},
+    {Planet::Venus,   "Venus",   &TMagi::VenDate, &TMagi::Ven,  &TMagi::SetVenDate},
+    {Planet::Mars,    "Mars",    &TMagi::MarDate, &TMagi::Mar,  &TMagi::SetMarDate},
+    {Planet::Jupiter, "Jupiter", &TMagi::JupDate, &TMagi::Jup,  &TMagi::SetJupDate},
+    {Planet::Saturn,  "Saturn",  &TMagi::SatDate, &TMagi::Sat,  &TMagi::SetSatDate},
+    {Planet::Uranus,  "Uranus",  &TMagi::UraDate, &TMagi::Ura,  &TMagi::SetUraDate},
+    {Planet::Neptune, "Neptune", &TMagi::NepDate, &TMagi::Nep,  &TMagi::SetNepDate},
 }};
 // clang-format on
 
