@@ -19,15 +19,6 @@
 
 namespace magi {
 
-constexpr std::size_t indexOf(Position position)
-{
-    return static_cast<std::size_t>(position);
-}
-constexpr std::size_t indexOf(Planet planet)
-{
-    return static_cast<std::size_t>(planet);
-}
-
 struct PositionInfo {
     Position position;
     std::string_view key;   // the property name: "Moon", "VMer"
