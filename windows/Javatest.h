@@ -10,6 +10,7 @@
 #include <QWidget>
 
 // Std
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,6 +34,9 @@ extern QString ProgFile;
 extern QString ProgDir;
 // The text the last day card left in Label6; the day card's hover shows it again.
 extern QString DayCardText;
+
+// The day whose card the day card box shows.
+enum class DayShown : std::uint8_t { Yesterday, Today, Tomorrow };
 
 // The main window: name and birth date in, the four cards of today's reading out.
 // It owns the card engine Magi1 and drives it only through its properties.
@@ -80,7 +84,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
+    void buildInputs();
+    void buildReadingPanels();
+    void buildCardBoxes();
+    void buildButtons();
+    void connectHandlers();
     void placeControls();
     void applyStoredValues();
     void loadSettings();
@@ -89,12 +97,11 @@ private:
     void readingFromBoxes();
     QString boxesDateText() const;
     void setDayMaximum();
+    void correctLeapDay();
     void drawCard(platform::ImageBox* image, int card);
-    void showCurrentPeriod();
-    void showTodayNavigation();
-    void stepBack();
-    void stepForward();
-    void showDescription(const QString& title, TSpreadType spread, const platform::ImageBox* image,
+    void stepDay(int by);
+    void showDay(DayShown day);
+    void showDescription(const platform::ImageBox* image, const QString& title, TSpreadType spread,
                          bool byNumber);
 
     QLineEdit* Edit1;                    // the user's name
@@ -133,6 +140,7 @@ private:
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;
+    DayShown m_dayShown = DayShown::Today;
     // The card each card box shows, for its description.
     std::map<const platform::ImageBox*, int> m_cardDrawn;
     // The birth date read at start and the boxes' date that showed it.
