@@ -187,11 +187,6 @@ QString dateText(platform::Date date)
     return QString::fromStdString(platform::DateToStr(date));
 }
 
-platform::Date dateOf(const std::string& text)
-{
-    return platform::StrToDate(text);
-}
-
 // The largest day of the month box's month, or nothing for a month that is none.
 std::optional<int> dayMaximum(int month, int year)
 {
@@ -613,7 +608,7 @@ void TForm1::loadSettings()
         Magi1.SetBirthday(stored.toStdString());
         stored = BirthdaySetting.defaultValue;
     }
-    platform::YMD birth = platform::DecodeDate(dateOf(stored.toStdString()));
+    platform::YMD birth = platform::DecodeDate(platform::StrToDate(stored.toStdString()));
     // The day goes in last and under the widest maximum, so that no month or year
     // rule cuts it; the month rule then sets the maximum it gives.
     SpinEdit3->setValue(birth.year);
@@ -694,12 +689,12 @@ void TForm1::FillInCards()
 {
     const platform::Date today = platform::Today();
     setAutoSizedText(Label13, TodayIs.arg(dateText(today)));
-    const auto alive = (today - dateOf(Magi1.Birthday())).count();
+    const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
     Label7->setText(alive > 0 ? AliveFor.arg(alive) : alive == 0 ? BornToday : BornIn.arg(-alive));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);
-    if (const auto period = magi::periodOn(Magi1, dateOf(Magi1.CurDate()))) {
+    if (const auto period = magi::periodOn(Magi1, platform::StrToDate(Magi1.CurDate()))) {
         setAutoSizedText(Label5, PeriodName.arg(fromView(magi::planetName(period->planet))));
         setAutoSizedText(Label9, BeginsOn + dateText(period->begin));
         setAutoSizedText(Label11, EndsOn + dateText(period->end));
@@ -716,7 +711,7 @@ void TForm1::GetDayCard(platform::LocalTime day)
     Magi1.SetSpreadType(sp7Day);
     Magi1.SetCurDate(platform::DateToStr(platform::DateOf(day)));
     // The engine keeps its date when asked for a day before the birth date.
-    const platform::Date shown = dateOf(Magi1.CurDate());
+    const platform::Date shown = platform::StrToDate(Magi1.CurDate());
     if (const auto dayCard = magi::dayCardOn(Magi1, shown)) {
         Label6->setText(dayText(dayCard->planet, shown));
         drawCard(Image3, dayCard->card);

@@ -2,35 +2,17 @@
 // own
 #include "Unit2.h"
 #include "TextDecode.h"
+#include "WindowLook.h"
 
 // Qt
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 
-namespace {
-
-QFont pixelFont(int pixels, bool bold, const QString& family = {})
-{
-    QFont font;
-    if (!family.isEmpty())
-        font.setFamilies(
-            {family, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
+    : QDialog(parent, look::DialogFlags), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
       BitBtn1(new QPushButton(QStringLiteral("&Close"), this))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -39,21 +21,14 @@ TForm2::TForm2(QWidget* parent)
     // shows the longest title, a few lines of text beside their scroll bar, and Close.
     resize(375, 282);
     setMinimumSize(280, 180);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    look::setBackground(this, Qt::black);
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(pixelFont(19, false, QStringLiteral("Arial")));
-    QPalette title = Label1->palette();
-    title.setColor(QPalette::Window, QColor(0, 255, 0));
-    title.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1->setPalette(title);
-    Label1->setAutoFillBackground(true);
+    Label1->setFont(look::pixelFont(19, false));
+    look::setColours(Label1, look::Blue, look::Lime);
 
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(pixelFont(11, true, QStringLiteral("Arial")));
+    Memo1->setFont(look::pixelFont(11, true));
     QPalette memo = Memo1->palette();
     memo.setColor(QPalette::Base, Qt::white);
     memo.setColor(QPalette::Text, Qt::black);
@@ -99,9 +74,7 @@ void TForm2::placeControls()
 
 void TForm2::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    }
+    if (!event->spontaneous())
+        look::centreOnScreen(this);
     QDialog::showEvent(event);
 }
