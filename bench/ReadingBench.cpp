@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "DesignTime.h"
 #include "Fingerprint.h"
 #include "MagiInternals.h"
 #include "TestPaths.h"
@@ -13,21 +14,19 @@ namespace {
 const std::string DataFile = PELLORA_CONTENT_DIR "/Verticle.DTA";
 
 // The seven-day reading the main window's engine holds at design time: quadration age 1457.
-void designTimeEngine(TMagi& m, bool literal)
+void designTimeEngine(benchmark::State& state, TMagi& m, bool literal)
 {
     MagiInternals::setLiteralQuadration(m, literal);
     m.SetDataFile(DataFile);
     platform::Date today = platform::StrToDate("6/1/2010");
     m.SetClock([today] { return today; });
-    m.SetBirthday("3/17/1972");
-    m.SetCurDate("2/21/2000");
-    m.SetSpreadType(sp7Day);
+    magi::applyDesignTimeValues(m, [&](const std::exception& e) { state.SkipWithError(e.what()); });
 }
 
 void readingAt(benchmark::State& state, bool literal)
 {
     TMagi m;
-    designTimeEngine(m, literal);
+    designTimeEngine(state, m, literal);
     for (auto _ : state) {
         m.SetCurDate("2/21/2000");
         benchmark::DoNotOptimize(m.CurDayCard());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "DesignTime.h"
 #include "EngineFixture.h"
 
 // Std
@@ -13,26 +14,42 @@ namespace {
 
 using Cards = std::vector<int>;
 
+// The Moon card and the twelve cards after the significator, Moon .. K.
 Cards positions(const TMagi& m)
 {
-    return {m.Moon(), m.Mer(), m.Ven(), m.Mar(), m.Jup(), m.Sat(), m.Ura(),
-            m.Nep(),  m.Plu(), m.Res(), m.CL(),  m.Q(),   m.K()};
+    Cards cards;
+    for (const magi::PositionInfo& p : magi::Positions)
+        if (p.position <= magi::Position::K)
+            cards.push_back((m.*p.card)());
+    return cards;
 }
 
 Cards verticals(const TMagi& m)
 {
-    return {m.VMer(), m.VVen(), m.VMar(), m.VJup(), m.VSat(), m.VUra(), m.VNep()};
+    Cards cards;
+    for (const magi::PositionInfo& p : magi::Positions)
+        if (magi::isVertical(p.position))
+            cards.push_back((m.*p.card)());
+    return cards;
 }
 
 // The engine as the main window stores it: 3/17/1972 read on 2/21/2000, seven-day spread.
 void designTimeReading(TMagi& m)
 {
     prepare(m, "6/1/2010");
-    m.SetBirthday("3/17/1972");
-    m.SetCurDate("2/21/2000");
-    m.SetSpreadType(sp7Day);
-    m.SetDayCardMethod(dcmQuadrate);
-    m.SetCard(sBC);
+    magi::applyDesignTimeValues(m, [](const std::exception& e) { ADD_FAILURE() << e.what(); });
+}
+
+// The same reading from its computing assignments alone, none of the stored plain values.
+void computedDesignTimeReading(TMagi& m)
+{
+    const magi::DesignTimeReading& v = magi::DesignTimeValues;
+    prepare(m, "6/1/2010");
+    m.SetBirthday(std::string(v.Birthday));
+    m.SetCurDate(std::string(v.CurDate));
+    m.SetSpreadType(v.SpreadType);
+    m.SetDayCardMethod(v.DayCardMethod);
+    m.SetCard(v.Card);
 }
 
 std::string tempPath(const std::string& name)
@@ -138,7 +155,15 @@ TEST(Cards, ShortNamesAndBirthCards)
 TEST(Reading, DesignTimeReadingHasEveryStoredCard)
 {
     TMagi m;
-    designTimeReading(m);
+    computedDesignTimeReading(m);
+    const magi::DesignTimeReading& v = magi::DesignTimeValues;
+    for (const magi::PositionInfo& p : magi::Positions)
+        EXPECT_EQ((m.*p.card)(), v.positions[magi::indexOf(p.position)]) << p.key;
+    for (const magi::PeriodInfo& p : magi::Periods)
+        EXPECT_EQ((m.*p.date)(), v.periodStarts[magi::indexOf(p.planet)]) << p.name;
+    EXPECT_EQ(m.PRCard2(), v.PRCard2);
+    EXPECT_EQ(m.CurCard(), v.CurCard);
+    EXPECT_EQ(m.BCStr(), v.BCStr);
     EXPECT_EQ(m.BC(), 32);
     EXPECT_EQ(m.PRCard(), 38);
     EXPECT_EQ(m.PRCardStr(), "QD");
@@ -166,6 +191,39 @@ TEST(Reading, DesignTimeReadingHasEveryStoredCard)
     m.SetDayCardMethod(dcmCombination);
     EXPECT_EQ(m.CurPeriodCard(), 48);
     EXPECT_EQ(m.CurDayCard(), 48);
+}
+
+TEST(DesignTime, StoredValuesGoInWhateverTheClockAndTheDataFile)
+{
+    struct Row {
+        const char* name;
+        std::string dataFile;
+        int errors;
+    } rows[] = {
+        {"shipped data file", contentFile("Verticle.DTA"), 0},
+        // Birthday, CurDate, SpreadType, DayCardMethod and Card each fail and are reported.
+        {"no data file", tempPath("design-time-missing.DTA"), 5},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TMagi m;
+        prepare(m, "6/1/2010"); // computed Age would be 38: the stored 27 goes in last
+        m.SetDataFile(r.dataFile);
+        std::vector<std::string> errors;
+        magi::applyDesignTimeValues(m,
+                                    [&](const std::exception& e) { errors.push_back(e.what()); });
+        EXPECT_EQ(errors.size(), std::size_t(r.errors));
+        for (const std::string& e : errors)
+            EXPECT_EQ(e, "File not found");
+        EXPECT_EQ(m.Age(), 27);
+        EXPECT_EQ(m.QAge(), 1457);
+        EXPECT_EQ(m.Planet(), "Neptune");
+        EXPECT_EQ(m.CurPeriod(), "Jupiter");
+        EXPECT_EQ(m.SpreadType(), sp7Day);
+        EXPECT_EQ(positions(m), (Cards{51, 4, 16, 29, 18, 52, 10, 2, 44, 31, 41, 19, 20}));
+        EXPECT_EQ(verticals(m), (Cards{50, 33, 22, 42, 39, 41, 52}));
+        EXPECT_EQ(m.NepDate(), "2/24/2000");
+    }
 }
 
 TEST(Reading, OtherSpreadsOfTheSixOfDiamonds)
@@ -667,9 +725,9 @@ TEST(FastSpread, MatchesLiteralQuadrationForEveryAgeAndSignificator)
 TEST(FastSpread, LiteralModeGivesTheSameReading)
 {
     TMagi fast, slow;
-    designTimeReading(fast);
+    computedDesignTimeReading(fast);
     MagiInternals::setLiteralQuadration(slow, true);
-    designTimeReading(slow);
+    computedDesignTimeReading(slow);
     EXPECT_EQ(positions(slow), positions(fast));
     EXPECT_EQ(verticals(slow), verticals(fast));
     EXPECT_EQ(slow.LR(), fast.LR());

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "Reading.h"
+
+namespace magi {
+
+namespace {
+
+platform::Date startOf(const TMagi& magi, std::size_t period)
+{
+    return platform::StrToDate((magi.*Periods[period].date)());
+}
+
+// A year after a period year's start: the next birthday, 29 February giving 28 February.
+platform::Date nextBirthday(platform::Date start)
+{
+    platform::YMD p = platform::DecodeDate(start);
+    if (p.month == 2 && p.day == 29)
+        p.day = 28;
+    return platform::EncodeDate(p.year + 1, p.month, p.day);
+}
+
+} // namespace
+
+std::optional<PeriodOn> periodOn(const TMagi& magi, platform::Date date)
+{
+    std::optional<PeriodOn> found;
+    for (std::size_t i = 0; i < PLANET_NB; ++i) {
+        const bool last = i + 1 == PLANET_NB;
+        const platform::Date end = last ? nextBirthday(startOf(magi, 0)) : startOf(magi, i + 1);
+        if (date < end && (i == 0 || startOf(magi, i) <= date))
+            found = PeriodOn{Periods[i].planet, startOf(magi, i), end, (magi.*Periods[i].card)()};
+    }
+    return found;
+}
+
+std::optional<DayCardOn> dayCardOn(const TMagi& magi, platform::Date date)
+{
+    std::optional<DayCardOn> found;
+    for (const PeriodInfo& period : Periods)
+        if (platform::StrToDate((magi.*period.date)()) == date)
+            found = DayCardOn{period.planet, (magi.*period.card)()};
+    return found;
+}
+
+} // namespace magi

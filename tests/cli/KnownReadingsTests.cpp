@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The reading tool against the readings recorded in golden/: every byte of the table and of
+// the JSON must stay as recorded (golden/record.sh records them again on purpose).
+// own
+#include "ReadingTool.h"
+#include "TestPaths.h"
+
+// Std
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Golden = PELLORA_GOLDEN_DIR;
+
+struct Case {
+    std::string name;
+    std::vector<std::string> args;
+};
+
+std::vector<Case> readCases()
+{
+    std::vector<Case> cases;
+    std::ifstream in(Golden + "/cases.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        Case c;
+        if (line.empty() || line[0] == '#' || !(words >> c.name))
+            continue;
+        c.args.assign(std::istream_iterator<std::string>(words), {});
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+TEST(KnownReadings, TableAndJsonAreByteForByteAsRecorded)
+{
+    const std::vector<Case> cases = readCases();
+    ASSERT_GE(cases.size(), 30u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* format : {"txt", "json"}) {
+            SCOPED_TRACE(format);
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--content", PELLORA_CONTENT_DIR});
+            if (format == std::string("json"))
+                args.push_back("--json");
+            std::ostringstream out, err;
+            EXPECT_EQ(cli::runReading(args, out, err), 0) << err.str();
+            EXPECT_EQ(err.str(), "");
+            const std::string want = fileText(Golden + "/" + c.name + "." + format);
+            ASSERT_FALSE(want.empty());
+            EXPECT_EQ(out.str(), want);
+        }
+    }
+}
