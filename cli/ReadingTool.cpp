@@ -164,6 +164,7 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.add_option("--content", o.content, "Folder holding Verticle.DTA (default: the current directory)");
     app.add_flag("--json", o.json, "Print the reading as one JSON object");
 
+    // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
