@@ -34,6 +34,17 @@ const std::map<std::string, TDayCardMethod> DayMethods = {
 constexpr const char* SpreadNames[] = {"spYearly", "sp7Year", "spLife", "sp7Week", "sp7Day", "spSpiritual"};
 constexpr const char* SignificatorNames[] = {"sBC", "sPR", "sJ", "sQ", "sK"};
 constexpr const char* DayMethodNames[] = {"dcmQuadrate", "dcmSolar", "dcmCombination"};
+// The same choices in the words of the table's heading.
+constexpr const char* SpreadWords[] = {"yearly spread", "seven-year spread", "life spread",
+                                       "seven-week spread", "seven-day spread", "spiritual spread"};
+constexpr const char* SignificatorWords[] = {
+    "the Birth Card as significator",
+    "the Ruling Card as significator",
+    "the jack of the Birth Card's suit as significator",
+    "the queen of the Birth Card's suit as significator",
+    "the king of the Birth Card's suit as significator",
+};
+constexpr const char* DayMethodWords[] = {"quadrated day card", "solar day card", "combined day card"};
 // clang-format on
 
 constexpr const char* DataFileName = "Verticle.DTA";
@@ -131,9 +142,12 @@ void printTable(const TMagi& m, std::ostream& out)
     auto row = [&](const std::string& label, const std::string& value) {
         out << "  " << std::left << std::setw(22) << label << value << "\n";
     };
+    // The day-card method changes nothing but the day card of a seven-day reading.
     out << "Reading for the birth date " << m.Birthday() << " on " << m.CurDate() << " ("
-        << SpreadNames[m.SpreadType()] << ", " << SignificatorNames[m.Card()] << ", "
-        << DayMethodNames[m.DayCardMethod()] << ")\n\n";
+        << SpreadWords[m.SpreadType()] << ", " << SignificatorWords[m.Card()];
+    if (m.SpreadType() == sp7Day)
+        out << ", " << DayMethodWords[m.DayCardMethod()];
+    out << ")\n\n";
     row("Birth Card", cardText(m.BC()));
     row("Ruling planet", m.Planet());
     row("Ruling Card", cardText(m.PRCard()));
