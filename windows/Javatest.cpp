@@ -69,6 +69,7 @@ const QString CloseCaption = QStringLiteral("&Close");
 const QString TodayIs = QStringLiteral("Today is %1.");
 const QString AliveFor = QStringLiteral("You have been alive for %1 days.");
 const QString BornToday = QStringLiteral("You were born today.");
+const QString BornTomorrow = QStringLiteral("You will be born tomorrow.");
 const QString BornIn = QStringLiteral("You will be born in %1 days.");
 const QString NowInYour = QStringLiteral("You are now in your ");
 const QString PeriodName = QStringLiteral("%1 Period");
@@ -685,12 +686,22 @@ void TForm1::drawCard(platform::ImageBox* image, int card)
     m_cardDrawn[image] = card;
 }
 
+// Days alive, or for a birth date after today the days still to come.
+static QString aliveText(long long days)
+{
+    if (days > 0)
+        return AliveFor.arg(days);
+    if (days == 0)
+        return BornToday;
+    return days == -1 ? BornTomorrow : BornIn.arg(-days);
+}
+
 void TForm1::FillInCards()
 {
     const platform::Date today = platform::Today();
     setAutoSizedText(Label13, TodayIs.arg(dateText(today)));
     const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
-    Label7->setText(alive > 0 ? AliveFor.arg(alive) : alive == 0 ? BornToday : BornIn.arg(-alive));
+    Label7->setText(aliveText(alive));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);

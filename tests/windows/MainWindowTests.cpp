@@ -390,6 +390,7 @@ TEST_F(MainWindow, TheDayTextNamesTheDayShown)
          "bring in good things you have not thought about.", ""},
         {"tomorrow, seven days after birth", "5/26/2000", "SpeedButton2",
          "Tomorrow is your" + mercury, ""},
+        {"born tomorrow", "6/2/2000", nullptr, "", "You will be born tomorrow."},
         {"born in two days", "6/3/2000", nullptr, "", "You will be born in 2 days."},
         {"born in 1262 days", "11/15/2003", nullptr, "", "You will be born in 1262 days."},
     };
