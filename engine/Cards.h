@@ -4,15 +4,16 @@
 // Std
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace magi {
 
 using Card = std::int16_t;
 
-constexpr int CARD_NB = 52;   // playing cards, 1..52
-constexpr Card JOKER = 53;    // the joker, never part of a spread
-constexpr int SLOT_NB = 65;   // slots 53..65 repeat 1..13 so counting 13 on never wraps
+constexpr int CARD_NB = 52; // playing cards, 1..52
+constexpr Card JOKER = 53;  // the joker, never part of a spread
+constexpr int SLOT_NB = 65; // slots 53..65 repeat 1..13 so counting 13 on never wraps
 constexpr int QUADRATION_ORDER = 90;
 
 // clang-format off
@@ -44,14 +45,37 @@ constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-constexpr std::int64_t floorMod(std::int64_t a, std::int64_t m) { return a - m * floorDiv(a, m); }
+constexpr std::int64_t floorMod(std::int64_t a, std::int64_t m)
+{
+    return a - m * floorDiv(a, m);
+}
 
-static_assert(floorDiv(-1, 7) == -1 && floorMod(-1, 7) == 6 && floorDiv(13, 7) == 1 && floorMod(-91, 90) == 89);
+static_assert(floorDiv(-1, 7) == -1 && floorMod(-1, 7) == 6 && floorDiv(13, 7) == 1 &&
+              floorMod(-91, 90) == 89);
 
 // Short name of a card number, "" outside 1..53.
 constexpr std::string_view shortName(int card)
 {
     return card >= 1 && card <= JOKER ? ShortNames[card] : std::string_view{};
+}
+
+// The words of a card's full name: ranks ace to king, suits in card-number order.
+inline constexpr std::array<std::string_view, 13> RankNames = {
+    "Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+    "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+inline constexpr std::array<std::string_view, 4> SuitNames = {"Hearts", "Clubs", "Diamonds",
+                                                              "Spades"};
+inline constexpr std::string_view JokerName = "the Joker";
+
+// Full name of a card number as a person says it, "Six of Diamonds", "the Joker"; "" outside 1..53.
+inline std::string fullName(int card)
+{
+    if (card == JOKER)
+        return std::string(JokerName);
+    if (card < 1 || card > CARD_NB)
+        return {};
+    return std::string(RankNames[(card - 1) % 13]) + " of " +
+           std::string(SuitNames[(card - 1) / 13]);
 }
 
 // Birth card rule: 55 - (2M + D), where 0 (31 December) is the joker.
@@ -102,19 +126,21 @@ inline constexpr auto QuadrationPowers = [] {
     return powers;
 }();
 
-static_assert([] {
-    // 90 quadrations and no fewer give back the natural order.
-    for (int n = 1; n < QUADRATION_ORDER; ++n) {
-        bool identity = true;
+static_assert(
+    [] {
+        // 90 quadrations and no fewer give back the natural order.
+        for (int n = 1; n < QUADRATION_ORDER; ++n) {
+            bool identity = true;
+            for (int d = 1; d <= CARD_NB; ++d)
+                identity = identity && QuadrationPowers[n][d] == d;
+            if (identity)
+                return false;
+        }
         for (int d = 1; d <= CARD_NB; ++d)
-            identity = identity && QuadrationPowers[n][d] == d;
-        if (identity)
-            return false;
-    }
-    for (int d = 1; d <= CARD_NB; ++d)
-        if (QuadrationPowers[QUADRATION_ORDER - 1][QuadrationTable[d]] != d)
-            return false;
-    return true;
-}(), "the quadration has order 90");
+            if (QuadrationPowers[QUADRATION_ORDER - 1][QuadrationTable[d]] != d)
+                return false;
+        return true;
+    }(),
+    "the quadration has order 90");
 
 } // namespace magi

@@ -51,7 +51,7 @@ QImage drawSpecial();
 QImage drawArrow(bool right, bool enabled);
 QImage drawIcon(int size);
 
-// "Six of Diamonds"; "Joker" for 53.
+// "Six of Diamonds", "the Joker", from the engine's table.
 QString cardName(int card);
 QString shortName(int card);
 

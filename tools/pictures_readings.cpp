@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Magi.h"
+#include "Reading.h"
 #include "pictures.h"
 
 // Std
@@ -14,40 +15,20 @@ namespace pictures {
 
 namespace {
 
-// clang-format off
-const char *const RankNames[] = {"", "Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
-                                 "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
-const char *const SuitNames[] = {"Hearts", "Clubs", "Diamonds", "Spades"};
+static_assert(magi::Periods.size() == std::tuple_size_v<decltype(PersonReading::periods)>);
 
-// The seven periods in the engine's order.
-struct PlanetFields {
-    const char *name;
-    std::string (TMagi::*start)() const;
-    std::int16_t (TMagi::*card)() const;
-    std::int16_t (TMagi::*vertical)() const;
-};
-const PlanetFields Planets[] = {
-    {"Mercury", &TMagi::MerDate, &TMagi::Mer, &TMagi::VMer},
-    {"Venus",   &TMagi::VenDate, &TMagi::Ven, &TMagi::VVen},
-    {"Mars",    &TMagi::MarDate, &TMagi::Mar, &TMagi::VMar},
-    {"Jupiter", &TMagi::JupDate, &TMagi::Jup, &TMagi::VJup},
-    {"Saturn",  &TMagi::SatDate, &TMagi::Sat, &TMagi::VSat},
-    {"Uranus",  &TMagi::UraDate, &TMagi::Ura, &TMagi::VUra},
-    {"Neptune", &TMagi::NepDate, &TMagi::Nep, &TMagi::VNep},
-};
-// clang-format on
-static_assert(std::size(Planets) == std::tuple_size_v<decltype(PersonReading::periods)>);
+// The vertical card beneath a period's direct card.
+std::int16_t verticalOf(const TMagi& m, std::size_t period)
+{
+    const auto position = static_cast<magi::Position>(magi::indexOf(magi::Position::VMer) + period);
+    return (m.*magi::info(position).card)();
+}
 
 } // namespace
 
 QString cardName(int card)
 {
-    if (card == magi::JOKER)
-        return QStringLiteral("Joker");
-    if (card < 1 || card > magi::CARD_NB)
-        return {};
-    return QString::fromLatin1(RankNames[(card - 1) % 13 + 1]) + QStringLiteral(" of ") +
-           QString::fromLatin1(SuitNames[(card - 1) / 13]);
+    return QString::fromStdString(magi::fullName(card));
 }
 
 QString shortName(int card)
@@ -87,11 +68,12 @@ PersonReading readPerson(const QString& name, const std::string& birthday, platf
     r.periodCard = m.CurPeriodCard();
     for (std::size_t i = 0; i < r.periods.size(); ++i) {
         Period& period = r.periods[i];
-        period.planet = QString::fromLatin1(Planets[i].name);
-        period.start = platform::StrToDate((m.*Planets[i].start)());
-        period.card = (m.*Planets[i].card)();
-        period.vertical = (m.*Planets[i].vertical)();
-        if (m.CurPeriod() == Planets[i].name)
+        const magi::PeriodInfo& info = magi::Periods[i];
+        period.planet = QString::fromLatin1(info.name.data(), qsizetype(info.name.size()));
+        period.start = platform::StrToDate((m.*info.date)());
+        period.card = (m.*info.card)();
+        period.vertical = verticalOf(m, i);
+        if (m.CurPeriod() == info.name)
             r.current = static_cast<int>(i);
         if (i > 0)
             r.periods[i - 1].end = period.start;

@@ -6,6 +6,7 @@
 
 // own
 #include "Magi.h"
+#include "Reading.h"
 #include "TestPaths.h"
 
 // Std
@@ -66,23 +67,14 @@ std::string card(int number)
     return number == 0 ? "none" : std::string(magi::shortName(number));
 }
 
-struct Planet {
-    const char* name;
-    std::string (TMagi::*start)() const;
-    std::int16_t (TMagi::*direct)() const;
-    std::int16_t (TMagi::*vertical)() const;
-};
+// The vertical card beneath the direct card of period i.
+std::int16_t verticalOf(const TMagi& m, std::size_t i)
+{
+    const auto position = static_cast<magi::Position>(magi::indexOf(magi::Position::VMer) + i);
+    return (m.*magi::info(position).card)();
+}
 
 // clang-format off
-const Planet Planets[] = {
-    {"Mercury", &TMagi::MerDate, &TMagi::Mer, &TMagi::VMer},
-    {"Venus",   &TMagi::VenDate, &TMagi::Ven, &TMagi::VVen},
-    {"Mars",    &TMagi::MarDate, &TMagi::Mar, &TMagi::VMar},
-    {"Jupiter", &TMagi::JupDate, &TMagi::Jup, &TMagi::VJup},
-    {"Saturn",  &TMagi::SatDate, &TMagi::Sat, &TMagi::VSat},
-    {"Uranus",  &TMagi::UraDate, &TMagi::Ura, &TMagi::VUra},
-    {"Neptune", &TMagi::NepDate, &TMagi::Nep, &TMagi::VNep},
-};
 
 // What a key of the yearly reading stands for in the engine.
 struct Field {
@@ -135,8 +127,8 @@ public:
     {
         TMagi& m = yearly(today);
         std::set<int> cards{m.LR()};
-        for (const Planet& planet : Planets)
-            cards.insert((m.*planet.direct)());
+        for (const magi::PeriodInfo& period : magi::Periods)
+            cards.insert((m.*period.card)());
         return cards;
     }
 
@@ -168,17 +160,17 @@ std::optional<std::string> expected(const Section& section, const std::string& k
     for (const Field& field : Fields)
         if (key == field.key)
             return field.read(m);
-    for (std::size_t i = 0; i < std::size(Planets); ++i) {
-        const std::string name = Planets[i].name;
+    for (std::size_t i = 0; i < magi::Periods.size(); ++i) {
+        const std::string name(magi::Periods[i].name);
         if (key == name)
-            return card((m.*Planets[i].direct)());
+            return card((m.*magi::Periods[i].card)());
         if (key == "Vertical " + name)
-            return card((m.*Planets[i].vertical)());
+            return card(verticalOf(m, i));
         if (key == name + " begins")
-            return (m.*Planets[i].start)();
+            return (m.*magi::Periods[i].date)();
         if (key == name + " ends") {
-            if (i + 1 < std::size(Planets))
-                return (m.*Planets[i + 1].start)();
+            if (i + 1 < magi::Periods.size())
+                return (m.*magi::Periods[i + 1].date)();
             // The year of life ends on the next birthday.
             const platform::YMD start = platform::DecodeDate(platform::StrToDate(m.MerDate()));
             return platform::DateToStr(

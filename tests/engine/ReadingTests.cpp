@@ -5,6 +5,8 @@
 
 // Std
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -121,4 +123,29 @@ TEST(DayCardOn, PlanetOfEachDayAndThePeriodCard)
     EXPECT_EQ(magi::dayCardOn(m, day("2/21/2000"))->card, 18);
     EXPECT_FALSE(magi::dayCardOn(m, day("2/28/2000")));
     EXPECT_FALSE(magi::dayCardOn(m, day("2/17/2000")));
+}
+
+TEST(CardNames, FullNamesAsAPersonSaysThem)
+{
+    struct Row {
+        int card;
+        const char* name;
+    };
+    const Row rows[] = {
+        {1, "Ace of Hearts"},
+        {10, "Ten of Hearts"},
+        {14, "Ace of Clubs"},
+        {32, "Six of Diamonds"},
+        {51, "Queen of Spades"},
+        {52, "King of Spades"},
+        {53, "the Joker"},
+        {0, ""},
+        {54, ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(magi::fullName(row.card), row.name) << row.card;
+    std::set<std::string> names;
+    for (int card = 1; card <= magi::JOKER; ++card)
+        names.insert(magi::fullName(card));
+    EXPECT_EQ(names.size(), std::size_t(magi::JOKER));
 }
