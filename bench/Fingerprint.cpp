@@ -2,6 +2,7 @@
 // own
 #include "Fingerprint.h"
 #include "MagiInternals.h"
+#include "Reading.h"
 
 namespace bench {
 
@@ -17,6 +18,12 @@ constexpr const char* Days[] = {"2/21/2000", "12/31/2010", "2/28/2004", "6/1/202
 void fold(std::uint64_t& hash, std::uint64_t value)
 {
     hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+}
+
+// A 16-bit count or card folds as its two bytes, so negative ones fold as they are stored.
+void foldInt16(std::uint64_t& hash, std::int16_t value)
+{
+    fold(hash, std::uint64_t(std::uint16_t(value)));
 }
 
 void fold(std::uint64_t& hash, const std::string& text)
@@ -45,11 +52,12 @@ std::uint64_t readingFingerprint(const std::string& dataFile, bool literal)
                     m.SetCard(TSignificator(card));
                     for (int method = dcmQuadrate; method <= dcmCombination; ++method) {
                         m.SetDayCardMethod(TDayCardMethod(method));
-                        for (int v : {m.QAge(), m.CurCard(), m.Moon(), m.Mer(), m.Ven(), m.Mar(), m.Jup(),
-                                      m.Sat(), m.Ura(), m.Nep(), m.Plu(), m.Res(), m.CL(), m.Q(), m.K(),
-                                      m.VMer(), m.VVen(), m.VMar(), m.VJup(), m.VSat(), m.VUra(), m.VNep(),
-                                      m.LR(), m.Env(), m.Dis(), m.CurPeriodCard(), m.CurDayCard()})
-                            fold(hash, std::uint64_t(std::uint16_t(v)));
+                        foldInt16(hash, m.QAge());
+                        foldInt16(hash, m.CurCard());
+                        for (const magi::PositionInfo& p : magi::Positions)
+                            foldInt16(hash, (m.*p.card)());
+                        foldInt16(hash, m.CurPeriodCard());
+                        foldInt16(hash, m.CurDayCard());
                         for (const std::string& t : {m.MerDate(), m.NepDate(), m.CurPeriod(), m.PRCardStr()})
                             fold(hash, t);
                     }

@@ -2,6 +2,7 @@
 // own
 #include "ReadingTool.h"
 #include "Magi.h"
+#include "Reading.h"
 
 // Std
 #include <CLI/CLI.hpp>
@@ -76,21 +77,10 @@ nlohmann::ordered_json toJson(const TMagi& m)
     j["Card"] = SignificatorNames[m.Card()];
     j["DayCardMethod"] = DayMethodNames[m.DayCardMethod()];
     j["CurCard"] = m.CurCard();
-    const std::pair<const char*, std::int16_t> cards[] = {
-        {"Moon", m.Moon()}, {"Mer", m.Mer()}, {"Ven", m.Ven()}, {"Mar", m.Mar()}, {"Jup", m.Jup()},
-        {"Sat", m.Sat()},   {"Ura", m.Ura()}, {"Nep", m.Nep()}, {"Plu", m.Plu()}, {"Res", m.Res()},
-        {"CL", m.CL()},     {"Q", m.Q()},     {"K", m.K()},     {"VMer", m.VMer()}, {"VVen", m.VVen()},
-        {"VMar", m.VMar()}, {"VJup", m.VJup()}, {"VSat", m.VSat()}, {"VUra", m.VUra()}, {"VNep", m.VNep()},
-        {"LR", m.LR()},     {"Env", m.Env()}, {"Dis", m.Dis()},
-    };
-    for (const auto& [key, card] : cards)
-        j[key] = card;
-    const std::pair<const char*, std::string> dates[] = {
-        {"MerDate", m.MerDate()}, {"VenDate", m.VenDate()}, {"MarDate", m.MarDate()}, {"JupDate", m.JupDate()},
-        {"SatDate", m.SatDate()}, {"UraDate", m.UraDate()}, {"NepDate", m.NepDate()},
-    };
-    for (const auto& [key, text] : dates)
-        j[key] = text;
+    for (const magi::PositionInfo& p : magi::Positions)
+        j[std::string(p.key)] = (m.*p.card)();
+    for (const magi::PeriodInfo& p : magi::Periods)
+        j[std::string(p.dateKey)] = (m.*p.date)();
     j["CurPeriod"] = m.CurPeriod();
     j["CurPeriodCard"] = m.CurPeriodCard();
     j["CurDayCard"] = m.CurDayCard();
@@ -124,26 +114,16 @@ void printTable(const TMagi& m, std::ostream& out)
     row("Quadration age", std::to_string(m.QAge()));
     row("Significator", cardText(m.CurCard()));
     out << "\n";
-    const std::pair<const char*, int> positions[] = {
-        {"Moon Card", m.Moon()}, {"Direct Mercury", m.Mer()}, {"Direct Venus", m.Ven()},
-        {"Direct Mars", m.Mar()}, {"Direct Jupiter", m.Jup()}, {"Direct Saturn", m.Sat()},
-        {"Direct Uranus", m.Ura()}, {"Direct Neptune", m.Nep()}, {"Pluto", m.Plu()},
-        {"Result/Cosmic Reward", m.Res()}, {"Cosmic Lesson", m.CL()}, {"11th Card", m.Q()},
-        {"12th Card", m.K()}, {"Vertical Mercury", m.VMer()}, {"Vertical Venus", m.VVen()},
-        {"Vertical Mars", m.VMar()}, {"Vertical Jupiter", m.VJup()}, {"Vertical Saturn", m.VSat()},
-        {"Vertical Uranus", m.VUra()}, {"Vertical Neptune", m.VNep()}, {"Environment Card", m.Env()},
-        {"Displaced Card", m.Dis()}, {"Long Range Card", m.LR()},
-    };
-    for (const auto& [name, card] : positions)
-        row(name, cardText(card));
+    // The long range card belongs to the cycle, not to a place by the significator: it comes last.
+    for (const magi::PositionInfo& p : magi::Positions)
+        if (p.position != magi::Position::LR)
+            row(std::string(p.label), cardText((m.*p.card)()));
+    row(std::string(magi::info(magi::Position::LR).label), cardText(m.LR()));
     out << "\n  Periods\n";
-    const std::pair<const char*, std::string> periods[] = {
-        {"Mercury", m.MerDate()}, {"Venus", m.VenDate()}, {"Mars", m.MarDate()}, {"Jupiter", m.JupDate()},
-        {"Saturn", m.SatDate()},  {"Uranus", m.UraDate()}, {"Neptune", m.NepDate()},
-    };
-    for (const auto& [name, start] : periods) {
-        out << "  " << (m.CurPeriod() == name ? "> " : "  ") << std::left << std::setw(10) << name
-            << std::setw(12) << start << (m.CurPeriod() == name ? "current" : "") << "\n";
+    for (const magi::PeriodInfo& p : magi::Periods) {
+        const bool current = m.CurPeriod() == p.name;
+        out << "  " << (current ? "> " : "  ") << std::left << std::setw(10) << p.name
+            << std::setw(12) << (m.*p.date)() << (current ? "current" : "") << "\n";
     }
     out << "\n";
     row("Current period card", cardText(m.CurPeriodCard()));

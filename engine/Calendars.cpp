@@ -7,6 +7,12 @@
 using platform::Date;
 using std::chrono::days;
 
+namespace {
+
+constexpr int PERIOD_NB = int(magi::PLANET_NB);
+
+} // namespace
+
 bool TMagi::IsLeap(int year) { return platform::IsLeapYear(year); }
 
 // The birthday in a year; a 29 February birthday falls on 28 February in common years.
@@ -21,23 +27,22 @@ Date TMagi::BirthdayInYear(int year) const
 void TMagi::SetPeriodStart(int index, Date start)
 {
     PeriodStart[index] = start;
-    std::string* texts[] = {&FMerDate, &FVenDate, &FMarDate, &FJupDate, &FSatDate, &FUraDate, &FNepDate};
-    *texts[index] = platform::DateToStr(start);
+    FPeriodStarts[index] = platform::DateToStr(start);
 }
 
 void TMagi::ComputeLifePeriods()
 {
     int year = platform::DecodeDate(FBirthDate).year;
     PeriodStart[0] = FBirthDate;
-    FMerDate = FBirthday;
-    for (int i = 1; i < 7; ++i)
+    FPeriodStarts[0] = FBirthday; // Mercury's start is the birth date as it was written
+    for (int i = 1; i < PERIOD_NB; ++i)
         SetPeriodStart(i, BirthdayInYear(year += 13));
 }
 
 void TMagi::ComputeYearPeriods()
 {
     SetPeriodStart(0, BirthdayInYear(platform::DecodeDate(FBirthDate).year + FCurAge));
-    for (int i = 1; i < 7; ++i)
+    for (int i = 1; i < PERIOD_NB; ++i)
         SetPeriodStart(i, NextYearPeriodStart(PeriodStart[i - 1]));
 }
 
@@ -61,7 +66,7 @@ void TMagi::Compute7YearPeriods()
 {
     int cycle = static_cast<int>(magi::floorDiv(FCurAge, 7));
     int year = platform::DecodeDate(FBirthDate).year + 7 * cycle;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < PERIOD_NB; ++i)
         SetPeriodStart(i, BirthdayInYear(year + i));
 }
 
@@ -69,7 +74,7 @@ void TMagi::Compute7WeekPeriods()
 {
     std::int64_t lived = (FCurDateValue - FBirthDate).count();
     Date start = FCurDateValue - days{magi::floorMod(lived, 49)};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < PERIOD_NB; ++i)
         SetPeriodStart(i, start + days{7 * i});
 }
 
@@ -77,7 +82,7 @@ Date TMagi::Compute7DayPeriods()
 {
     std::int64_t lived = (FCurDateValue - FBirthDate).count();
     Date start = FCurDateValue - days{magi::floorMod(lived, 7)};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < PERIOD_NB; ++i)
         SetPeriodStart(i, start + days{i});
     return start;
 }

@@ -3,56 +3,105 @@
 
 // own
 #include "Magi.h"
+#include "Reading.h"
 
 // Std
+#include <algorithm>
+#include <cassert>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 using platform::Date;
 
 namespace {
 
-struct SignRuler {
-    std::string_view sign;
-    std::string_view planet;
+// The ruling planets: the seven that rule the periods, in their order, then three more.
+// clang-format off
+enum class Ruler : std::uint8_t { Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, Moon, Sun };
+// clang-format on
+
+// Each ruler's name as Planet holds it, and the slots from the birth card to the ruling card
+// in the life spread.
+struct RulerInfo {
+    Ruler ruler;
+    std::string_view name;
+    int offset;
 };
 
 // clang-format off
+constexpr RulerInfo Rulers[] = {
+    {Ruler::Mercury, "Mercury", 1}, {Ruler::Venus, "Venus", 2}, {Ruler::Mars, "Mars", 3},
+    {Ruler::Jupiter, "Jupiter", 4}, {Ruler::Saturn, "Saturn", 5}, {Ruler::Uranus, "Uranus", 6},
+    {Ruler::Neptune, "Neptune", 7}, {Ruler::Pluto, "Pluto", 8}, {Ruler::Moon, "Moon", -1},
+    {Ruler::Sun, "Sun", 0},
+};
+
+struct SignRuler {
+    std::string_view sign;
+    Ruler ruler;
+};
 constexpr SignRuler SignRulers[] = {
-    {"Capricorn", "Saturn"}, {"Aquarius", "Uranus"}, {"Pisces", "Neptune"}, {"Aries", "Mars"},
-    {"Taurus", "Venus"}, {"Gemini", "Mercury"}, {"Cancer", "Moon"}, {"Leo", "Sun"},
-    {"Virgo", "Mercury"}, {"Libra", "Venus"}, {"Scorpio", "Pluto"}, {"Sagittarius", "Jupiter"},
+    {"Capricorn", Ruler::Saturn}, {"Aquarius", Ruler::Uranus}, {"Pisces", Ruler::Neptune},
+    {"Aries", Ruler::Mars}, {"Taurus", Ruler::Venus}, {"Gemini", Ruler::Mercury},
+    {"Cancer", Ruler::Moon}, {"Leo", Ruler::Sun}, {"Virgo", Ruler::Mercury},
+    {"Libra", Ruler::Venus}, {"Scorpio", Ruler::Pluto}, {"Sagittarius", Ruler::Jupiter},
 };
 
 // Per month: last day of the first planet, last cusp day, the two planets and the two signs asked.
 struct CuspMonth {
     int lastBefore;
     int lastCusp;
-    std::string_view before, after, sign1, sign2;
+    Ruler before, after;
+    std::string_view sign1, sign2;
 };
 constexpr CuspMonth CuspMonths[12] = {
-    {20, 21, "Saturn",  "Uranus",  "Capricorn",   "Aquarius"},
-    {19, 20, "Uranus",  "Neptune", "Aquarius",    "Pisces"},
-    {19, 21, "Neptune", "Mars",    "Pisces",      "Aries"},
-    {19, 21, "Mars",    "Venus",   "Aries",       "Taurus"},
-    {19, 22, "Venus",   "Mercury", "Taurus",      "Gemini"},
-    {21, 22, "Mercury", "Moon",    "Gemini",      "Cancer"},
-    {22, 23, "Moon",    "Sun",     "Cancer",      "Leo"},
-    {21, 23, "Sun",     "Mercury", "Leo",         "Virgo"},
-    {21, 23, "Mercury", "Venus",   "Virgo",       "Libra"},
-    {22, 24, "Venus",   "Pluto",   "Libra",       "Scorpio"},
-    {21, 23, "Pluto",   "Jupiter", "Scorpio",     "Sagittarius"},
-    {20, 22, "Jupiter", "Saturn",  "Sagittarius", "Capricorn"},
-};
-
-struct PlanetOffset {
-    std::string_view planet;
-    int offset;
-};
-constexpr PlanetOffset PlanetOffsets[] = {
-    {"Mercury", 1}, {"Venus", 2}, {"Mars", 3}, {"Jupiter", 4}, {"Saturn", 5},
-    {"Uranus", 6}, {"Neptune", 7}, {"Pluto", 8}, {"Moon", -1}, {"Sun", 0},
+    {20, 21, Ruler::Saturn,  Ruler::Uranus,  "Capricorn",   "Aquarius"},
+    {19, 20, Ruler::Uranus,  Ruler::Neptune, "Aquarius",    "Pisces"},
+    {19, 21, Ruler::Neptune, Ruler::Mars,    "Pisces",      "Aries"},
+    {19, 21, Ruler::Mars,    Ruler::Venus,   "Aries",       "Taurus"},
+    {19, 22, Ruler::Venus,   Ruler::Mercury, "Taurus",      "Gemini"},
+    {21, 22, Ruler::Mercury, Ruler::Moon,    "Gemini",      "Cancer"},
+    {22, 23, Ruler::Moon,    Ruler::Sun,     "Cancer",      "Leo"},
+    {21, 23, Ruler::Sun,     Ruler::Mercury, "Leo",         "Virgo"},
+    {21, 23, Ruler::Mercury, Ruler::Venus,   "Virgo",       "Libra"},
+    {22, 24, Ruler::Venus,   Ruler::Pluto,   "Libra",       "Scorpio"},
+    {21, 23, Ruler::Pluto,   Ruler::Jupiter, "Scorpio",     "Sagittarius"},
+    {20, 22, Ruler::Jupiter, Ruler::Saturn,  "Sagittarius", "Capricorn"},
 };
 // clang-format on
+
+// The cusp question keeps each sign in a field of 12 characters, which every sign fits.
+constexpr std::size_t CUSP_SIGN_LENGTH = 12;
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(Rulers); ++i)
+            if (std::size_t(Rulers[i].ruler) != i)
+                return false;
+        for (std::size_t i = 0; i < magi::PLANET_NB; ++i)
+            if (Rulers[i].name != magi::planetName(magi::Planet(i)))
+                return false;
+        for (const SignRuler& s : SignRulers)
+            if (s.sign.size() > CUSP_SIGN_LENGTH)
+                return false;
+        return true;
+    }(),
+    "one row per ruler in order, the period planets named as their periods, every sign fits");
+
+std::string nameOf(Ruler ruler)
+{
+    return std::string(Rulers[std::size_t(ruler)].name);
+}
+
+// The ruler a Planet text names; nothing for a text a caller supplied that names none.
+std::optional<Ruler> rulerNamed(std::string_view name)
+{
+    for (const RulerInfo& r : Rulers)
+        if (r.name == name)
+            return r.ruler;
+    return std::nullopt;
+}
 
 std::int16_t toInt16(std::int64_t value, const char* what)
 {
@@ -155,23 +204,23 @@ std::string TMagi::FindRulingPlanet(int month, int day)
 {
     const CuspMonth& m = CuspMonths[month - 1];
     if (day <= m.lastBefore)
-        return std::string(m.before);
+        return nameOf(m.before);
     if (day > m.lastCusp)
-        return std::string(m.after);
+        return nameOf(m.after);
     return ResolveCusp(std::string(m.sign1), std::string(m.sign2));
 }
 
 std::string TMagi::ResolveCusp(const std::string& sign1, const std::string& sign2)
 {
-    FCuspSign1 = sign1.substr(0, 12);
-    FCuspSign2 = sign2.substr(0, 12);
+    FCuspSign1 = sign1.substr(0, CUSP_SIGN_LENGTH);
+    FCuspSign2 = sign2.substr(0, CUSP_SIGN_LENGTH);
     FCuspChoice = 0;
     AskCuspSign();
     const std::string& chosen = FCuspChoice != 0 ? FCuspSign2 : FCuspSign1;
-    for (const SignRuler& r : SignRulers)
-        if (r.sign == chosen)
-            return std::string(r.planet);
-    return {}; // unreachable: both signs come from the table above
+    const auto found = std::find_if(std::begin(SignRulers), std::end(SignRulers),
+                                    [&](const SignRuler& r) { return r.sign == chosen; });
+    assert(found != std::end(SignRulers) && "both signs come from the cusp table");
+    return nameOf(found->ruler);
 }
 
 // Without a question handler the answer is the first sign, as if the dialog were closed untouched.
@@ -191,20 +240,18 @@ void TMagi::FindRulingCard()
         FPRCardStr = std::string(magi::shortName(magi::JOKER));
         return;
     }
-    int offset = 0;
-    for (const PlanetOffset& p : PlanetOffsets)
-        if (p.planet == FPlanet)
-            offset = p.offset;
-    int target = slot + offset;
+    const std::optional<Ruler> ruler = rulerNamed(FPlanet);
+    assert(ruler && "Planet was set from the ruler table just before");
+    int target = slot + (ruler ? Rulers[std::size_t(*ruler)].offset : 0);
     if (target < 1)
         target += magi::CARD_NB;
     FPRCard = FDeck[target][2];
     FPRCardStr = std::string(magi::shortName(FPRCard));
-    if (FPlanet == "Pluto") {
+    if (ruler == Ruler::Pluto) {
         FPRCard2 = FDeck[slot + 3][2];
         FPRCard2Str = std::string(magi::shortName(FPRCard2));
     }
-    if (FPlanet == "Sun") {
+    if (ruler == Ruler::Sun) {
         FPRCard = FBC;
         FPRCardStr = FBCStr;
     }
@@ -255,7 +302,7 @@ void TMagi::ComputeReading()
         break;
     case sPR:
         FCurCard = FPRCard;
-        if (FPlanet == "Pluto" && FScorpioMars)
+        if (FScorpioMars && rulerNamed(FPlanet) == Ruler::Pluto)
             FCurCard = FPRCard2;
         break;
     case sJ:

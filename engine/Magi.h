@@ -36,6 +36,15 @@ enum class Planet : std::uint8_t { Mercury, Venus, Mars, Jupiter, Saturn, Uranus
 inline constexpr std::size_t PLANET_NB = 7;
 static_assert(std::size_t(Planet::Neptune) + 1 == PLANET_NB);
 
+constexpr std::size_t indexOf(Position position)
+{
+    return static_cast<std::size_t>(position);
+}
+constexpr std::size_t indexOf(Planet planet)
+{
+    return static_cast<std::size_t>(planet);
+}
+
 } // namespace magi
 
 // A reading the engine refuses because one of its counts does not fit its 16-bit property.
@@ -91,6 +100,14 @@ public:
 #define MAGI_TEXT(Name)                                                                            \
     std::string Name() const { return F##Name; }                                            \
     void Set##Name(const std::string& value) { F##Name = value; }
+// clang-format off
+#define MAGI_POSITION(Name)                                                                        \
+    std::int16_t Name() const { return FPositions[magi::indexOf(magi::Position::Name)]; }          \
+    void Set##Name(std::int16_t value) { FPositions[magi::indexOf(magi::Position::Name)] = value; }
+#define MAGI_PERIOD_START(Name, Of)                                                                \
+    std::string Name() const { return FPeriodStarts[magi::indexOf(magi::Planet::Of)]; }            \
+    void Set##Name(const std::string& s) { FPeriodStarts[magi::indexOf(magi::Planet::Of)] = s; }
+    // clang-format on
 
     MAGI_PLAIN(bool, ScorpioMars)
     MAGI_PLAIN(bool, RulerSupplied)
@@ -114,38 +131,40 @@ public:
     MAGI_PLAIN(std::int16_t, BMonth)
     MAGI_PLAIN(std::int16_t, BDay)
     MAGI_PLAIN(std::int16_t, BYear)
-    MAGI_PLAIN(std::int16_t, Moon)
-    MAGI_PLAIN(std::int16_t, Mer)
-    MAGI_PLAIN(std::int16_t, Ven)
-    MAGI_PLAIN(std::int16_t, Mar)
-    MAGI_PLAIN(std::int16_t, Jup)
-    MAGI_PLAIN(std::int16_t, Sat)
-    MAGI_PLAIN(std::int16_t, Ura)
-    MAGI_PLAIN(std::int16_t, Nep)
-    MAGI_PLAIN(std::int16_t, Plu)
-    MAGI_PLAIN(std::int16_t, Res)
-    MAGI_PLAIN(std::int16_t, CL)
-    MAGI_PLAIN(std::int16_t, Q)
-    MAGI_PLAIN(std::int16_t, K)
-    MAGI_PLAIN(std::int16_t, VMer)
-    MAGI_PLAIN(std::int16_t, VVen)
-    MAGI_PLAIN(std::int16_t, VMar)
-    MAGI_PLAIN(std::int16_t, VJup)
-    MAGI_PLAIN(std::int16_t, VSat)
-    MAGI_PLAIN(std::int16_t, VUra)
-    MAGI_PLAIN(std::int16_t, VNep)
-    MAGI_PLAIN(std::int16_t, LR)
-    MAGI_PLAIN(std::int16_t, Env)
-    MAGI_PLAIN(std::int16_t, Dis)
-    MAGI_TEXT(MerDate)
-    MAGI_TEXT(VenDate)
-    MAGI_TEXT(MarDate)
-    MAGI_TEXT(JupDate)
-    MAGI_TEXT(SatDate)
-    MAGI_TEXT(UraDate)
-    MAGI_TEXT(NepDate)
+    MAGI_POSITION(Moon)
+    MAGI_POSITION(Mer)
+    MAGI_POSITION(Ven)
+    MAGI_POSITION(Mar)
+    MAGI_POSITION(Jup)
+    MAGI_POSITION(Sat)
+    MAGI_POSITION(Ura)
+    MAGI_POSITION(Nep)
+    MAGI_POSITION(Plu)
+    MAGI_POSITION(Res)
+    MAGI_POSITION(CL)
+    MAGI_POSITION(Q)
+    MAGI_POSITION(K)
+    MAGI_POSITION(VMer)
+    MAGI_POSITION(VVen)
+    MAGI_POSITION(VMar)
+    MAGI_POSITION(VJup)
+    MAGI_POSITION(VSat)
+    MAGI_POSITION(VUra)
+    MAGI_POSITION(VNep)
+    MAGI_POSITION(LR)
+    MAGI_POSITION(Env)
+    MAGI_POSITION(Dis)
+    MAGI_PERIOD_START(MerDate, Mercury)
+    MAGI_PERIOD_START(VenDate, Venus)
+    MAGI_PERIOD_START(MarDate, Mars)
+    MAGI_PERIOD_START(JupDate, Jupiter)
+    MAGI_PERIOD_START(SatDate, Saturn)
+    MAGI_PERIOD_START(UraDate, Uranus)
+    MAGI_PERIOD_START(NepDate, Neptune)
 #undef MAGI_PLAIN
 #undef MAGI_TEXT
+#undef MAGI_POSITION
+#undef MAGI_PERIOD_START
 
     // Layout of one record of the vertical data file: seven little-endian signed
     // 16-bit slot numbers, 14 bytes; the file holds 52 of them, record k for slot k.
@@ -183,7 +202,6 @@ private:
     void LaySpread(int qAge, int column);
     int FirstSlot(int column, magi::Card card) const;
     void FindCurrentPeriod();
-    void FillJokerReading();
 
     Clock FClock;
     CuspQuestion FOnCuspQuestion;
@@ -202,16 +220,13 @@ private:
     TDayCardMethod FDayCardMethod = dcmQuadrate;
     TSignificator FCard = sBC;
     std::int16_t FMonth = 0, FDay = 0, FYear = 0, FBMonth = 0, FBDay = 0, FBYear = 0;
-    std::int16_t FMoon = 0, FMer = 0, FVen = 0, FMar = 0, FJup = 0, FSat = 0, FUra = 0, FNep = 0;
-    std::int16_t FPlu = 0, FRes = 0, FCL = 0, FQ = 0, FK = 0;
-    std::int16_t FVMer = 0, FVVen = 0, FVMar = 0, FVJup = 0, FVSat = 0, FVUra = 0, FVNep = 0;
-    std::int16_t FLR = 0, FEnv = 0, FDis = 0;
-    std::string FMerDate, FVenDate, FMarDate, FJupDate, FSatDate, FUraDate, FNepDate;
+    std::array<std::int16_t, magi::POSITION_NB> FPositions{}; // Moon .. Dis
+    std::array<std::string, magi::PLANET_NB> FPeriodStarts;   // MerDate .. NepDate
 
     platform::Date FBirthDate{};
     platform::Date FCurDateValue{};
     Deck FDeck{};
     std::string FCuspSign1, FCuspSign2;
     std::int16_t FCuspChoice = 0;
-    std::array<platform::Date, 7> PeriodStart{};
+    std::array<platform::Date, magi::PLANET_NB> PeriodStart{};
 };

@@ -19,15 +19,6 @@
 
 namespace magi {
 
-constexpr std::size_t indexOf(Position position)
-{
-    return static_cast<std::size_t>(position);
-}
-constexpr std::size_t indexOf(Planet planet)
-{
-    return static_cast<std::size_t>(planet);
-}
-
 struct PositionInfo {
     Position position;
     std::string_view key;   // the property name: "Moon", "VMer"
@@ -73,6 +64,7 @@ constexpr bool isVertical(Position position)
 struct PeriodInfo {
     Planet planet;
     std::string_view name;               // as CurPeriod holds it: "Mercury"
+    std::string_view dateKey;            // the property name of its start: "MerDate"
     std::string (TMagi::*date)() const;  // the start text: &TMagi::MerDate
     std::int16_t (TMagi::*card)() const; // the period's card: &TMagi::Mer
     void (TMagi::*setDate)(const std::string&);
@@ -80,13 +72,13 @@ struct PeriodInfo {
 
 // clang-format off
 inline constexpr std::array<PeriodInfo, PLANET_NB> Periods = {{
-    {Planet::Mercury, "Mercury", &TMagi::MerDate, &TMagi::Mer,  &TMagi::SetMerDate},
-    {Planet::Venus,   "Venus",   &TMagi::VenDate, &TMagi::Ven,  &TMagi::SetVenDate},
-    {Planet::Mars,    "Mars",    &TMagi::MarDate, &TMagi::Mar,  &TMagi::SetMarDate},
-    {Planet::Jupiter, "Jupiter", &TMagi::JupDate, &TMagi::Jup,  &TMagi::SetJupDate},
-    {Planet::Saturn,  "Saturn",  &TMagi::SatDate, &TMagi::Sat,  &TMagi::SetSatDate},
-    {Planet::Uranus,  "Uranus",  &TMagi::UraDate, &TMagi::Ura,  &TMagi::SetUraDate},
-    {Planet::Neptune, "Neptune", &TMagi::NepDate, &TMagi::Nep,  &TMagi::SetNepDate},
+    {Planet::Mercury, "Mercury", "MerDate", &TMagi::MerDate, &TMagi::Mer,  &TMagi::SetMerDate},
+    {Planet::Venus,   "Venus",   "VenDate", &TMagi::VenDate, &TMagi::Ven,  &TMagi::SetVenDate},
+    {Planet::Mars,    "Mars",    "MarDate", &TMagi::MarDate, &TMagi::Mar,  &TMagi::SetMarDate},
+    {Planet::Jupiter, "Jupiter", "JupDate", &TMagi::JupDate, &TMagi::Jup,  &TMagi::SetJupDate},
+    {Planet::Saturn,  "Saturn",  "SatDate", &TMagi::SatDate, &TMagi::Sat,  &TMagi::SetSatDate},
+    {Planet::Uranus,  "Uranus",  "UraDate", &TMagi::UraDate, &TMagi::Ura,  &TMagi::SetUraDate},
+    {Planet::Neptune, "Neptune", "NepDate", &TMagi::NepDate, &TMagi::Nep,  &TMagi::SetNepDate},
 }};
 // clang-format on
 
@@ -104,18 +96,25 @@ constexpr bool positionsInOrderAndUnique()
     return true;
 }
 
+// Period i's card is the direct card i places after the significator, and its start's
+// property is named after that card's.
 constexpr bool periodsInOrder()
 {
-    for (std::size_t i = 0; i < PLANET_NB; ++i)
-        if (indexOf(Periods[i].planet) != i)
+    for (std::size_t i = 0; i < PLANET_NB; ++i) {
+        const PositionInfo& direct = Positions[indexOf(Position::Mer) + i];
+        if (indexOf(Periods[i].planet) != i || Periods[i].card != direct.card ||
+            Periods[i].dateKey.substr(0, direct.key.size()) != direct.key ||
+            Periods[i].dateKey.substr(direct.key.size()) != "Date")
             return false;
+    }
     return true;
 }
 
 } // namespace detail
 
 static_assert(detail::positionsInOrderAndUnique(), "one row per position, in enumeration order");
-static_assert(detail::periodsInOrder(), "one row per planet, in the order of the periods");
+static_assert(detail::periodsInOrder(),
+              "one row per planet in the order of the periods, with its direct card");
 
 constexpr const PositionInfo& info(Position position)
 {

@@ -3,18 +3,15 @@
 
 // own
 #include "Magi.h"
+#include "Reading.h"
 #include "RecordFile.h"
 
 // Std
 #include <cstddef>
 
+using magi::indexOf;
+using magi::Position;
 using platform::Date;
-
-namespace {
-
-constexpr const char* PeriodNames[7] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
-
-} // namespace
 
 // Natural order, life spread and the natural order quadrated twice, read off the table of
 // powers (the same as quadrating column 1 into 2 and 2 into 3).
@@ -99,15 +96,6 @@ std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1> TMagi::ReadVertic
     return table;
 }
 
-// A significator with no place in the deck (the joker) gives the joker in every position.
-void TMagi::FillJokerReading()
-{
-    for (std::int16_t* p : {&FMoon, &FMer, &FVen, &FMar, &FJup, &FSat, &FUra, &FNep, &FPlu, &FRes, &FCL,
-                            &FQ, &FK, &FVMer, &FVVen, &FVMar, &FVJup, &FVSat, &FVUra, &FVNep, &FLR,
-                            &FEnv, &FDis})
-        *p = magi::JOKER;
-}
-
 void TMagi::ComputeSpread(int qAge)
 {
     const auto vertical = ReadVerticalTable();
@@ -122,39 +110,42 @@ void TMagi::ComputeSpread(int qAge)
     LaySpread(qAge, 3);
     const auto& deck = FDeck;
     int s = FirstSlot(3, FCurCard);
+    auto card = [&](Position p) -> std::int16_t& { return FPositions[indexOf(p)]; };
     if (s == 0) {
-        FillJokerReading();
+        // A significator with no place in the deck (the joker) gives the joker in every position.
+        FPositions.fill(magi::JOKER);
     } else {
         auto at = [&](int n) { return deck[n][3]; };
-        FMoon = at(s == 1 ? magi::CARD_NB : s - 1);
-        std::int16_t* direct[] = {&FMer, &FVen, &FMar, &FJup, &FSat, &FUra, &FNep, &FPlu, &FRes, &FCL, &FQ, &FK};
-        for (int i = 0; i < 12; ++i)
-            *direct[i] = at(s + 1 + i);
-        FLR = (FSpreadType == spLife || FSpreadType == spSpiritual) ? FMer : longRange;
+        card(Position::Moon) = at(s == 1 ? magi::CARD_NB : s - 1);
+        // The twelve places after the significator: Mercury .. Neptune, Pluto, Result, Lesson,
+        // 11th, 12th.
+        for (std::size_t i = indexOf(Position::Mer); i <= indexOf(Position::K); ++i)
+            FPositions[i] = at(s + int(i));
+        card(Position::LR) =
+            (FSpreadType == spLife || FSpreadType == spSpiritual) ? card(Position::Mer) : longRange;
 
+        // Fields 1..6 of the record give the vertical Mercury .. Uranus slots, field 7 Neptune's.
         const VerticalRecord& rec = vertical[s];
-        std::int16_t* verticals[] = {&FVMer, &FVVen, &FVMar, &FVJup, &FVSat, &FVUra};
-        for (int f = 0; f < 6; ++f)
-            *verticals[f] = at(rec[f]);
+        for (std::size_t f = 0; f < 6; ++f)
+            FPositions[indexOf(Position::VMer) + f] = at(rec[f]);
         int w = rec[6];
-        FVNep = (w == 0 || at(w) == FNep) ? 0 : at(w);
+        card(Position::VNep) = (w == 0 || at(w) == card(Position::Nep)) ? 0 : at(w);
 
-        FEnv = at(FirstSlot(2, FCurCard));
-        FDis = deck[s][2];
+        card(Position::Env) = at(FirstSlot(2, FCurCard));
+        card(Position::Dis) = deck[s][2];
     }
     FindCurrentPeriod();
 }
 
 void TMagi::FindCurrentPeriod()
 {
-    const std::int16_t cards[7] = {FMer, FVen, FMar, FJup, FSat, FUra, FNep};
+    using magi::Periods;
     if (FSpreadType == sp7Day) {
         const std::string today = platform::DateToStr(FCurDateValue);
-        const std::string* starts[7] = {&FMerDate, &FVenDate, &FMarDate, &FJupDate, &FSatDate, &FUraDate, &FNepDate};
-        for (int i = 0; i < 7; ++i)
-            if (*starts[i] == today) {
-                FCurPeriodCard = cards[i];
-                FCurPeriod = PeriodNames[i];
+        for (std::size_t i = 0; i < magi::PLANET_NB; ++i)
+            if (FPeriodStarts[i] == today) {
+                FCurPeriodCard = (this->*Periods[i].card)();
+                FCurPeriod = Periods[i].name;
             }
         FCurDayCard = FCurPeriodCard;
         if (FDayCardMethod == dcmQuadrate)
@@ -176,12 +167,12 @@ void TMagi::FindCurrentPeriod()
         return;
     }
     const Date c = FCurDateValue;
-    for (int i = 0; i < 7; ++i) {
+    for (std::size_t i = 0; i < magi::PLANET_NB; ++i) {
         bool afterStart = i == 0 || PeriodStart[i] <= c;
-        bool beforeNext = i == 6 || PeriodStart[i + 1] > c;
+        bool beforeNext = i + 1 == magi::PLANET_NB || PeriodStart[i + 1] > c;
         if (afterStart && beforeNext) {
-            FCurPeriodCard = cards[i];
-            FCurPeriod = PeriodNames[i];
+            FCurPeriodCard = (this->*Periods[i].card)();
+            FCurPeriod = Periods[i].name;
         }
     }
 }

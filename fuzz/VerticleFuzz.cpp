@@ -4,6 +4,7 @@
 // own
 #include "FuzzCheck.h"
 #include "Magi.h"
+#include "Reading.h"
 
 // Std
 #include <array>
@@ -25,12 +26,14 @@ std::string goodFile;
 std::string fuzzFile;
 
 // What a failed read of the data file must leave as the previous reading had it.
-std::pair<std::array<int, 25>, std::string> spreadResults(const TMagi& m)
+std::pair<std::array<int, magi::POSITION_NB + 2>, std::string> spreadResults(const TMagi& m)
 {
-    return {{m.Moon(), m.Mer(), m.Ven(), m.Mar(), m.Jup(), m.Sat(), m.Ura(), m.Nep(), m.Plu(),
-             m.Res(), m.CL(), m.Q(), m.K(), m.VMer(), m.VVen(), m.VMar(), m.VJup(), m.VSat(),
-             m.VUra(), m.VNep(), m.LR(), m.Env(), m.Dis(), m.CurPeriodCard(), m.CurDayCard()},
-            m.CurPeriod()};
+    std::array<int, magi::POSITION_NB + 2> cards{};
+    for (const magi::PositionInfo& p : magi::Positions)
+        cards[magi::indexOf(p.position)] = (m.*p.card)();
+    cards[magi::POSITION_NB] = m.CurPeriodCard();
+    cards[magi::POSITION_NB + 1] = m.CurDayCard();
+    return {cards, m.CurPeriod()};
 }
 
 void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size)
@@ -90,10 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
     }
-    for (int card : {m.Moon(), m.Mer(), m.Ven(), m.Mar(), m.Jup(), m.Sat(), m.Ura(), m.Nep(), m.Plu(),
-                     m.Res(), m.CL(), m.Q(), m.K(), m.LR(), m.Env(), m.Dis()})
-        FUZZ_CHECK(card >= 1 && card <= magi::JOKER);
-    for (int card : {m.VMer(), m.VVen(), m.VMar(), m.VJup(), m.VSat(), m.VUra(), m.VNep()})
-        FUZZ_CHECK(card >= 0 && card <= magi::JOKER);
+    for (const magi::PositionInfo& p : magi::Positions) {
+        const int card = (m.*p.card)();
+        FUZZ_CHECK(card >= (magi::isVertical(p.position) ? 0 : 1) && card <= magi::JOKER);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "Reading.h"
 #include "ReadingTool.h"
 
 // Std
@@ -44,14 +45,17 @@ TEST(ReadingTool, JsonHasEveryPropertyByName)
     EXPECT_EQ(j["CurDayCard"], 18);
     EXPECT_EQ(j["ScorpioMars"], false);
     EXPECT_EQ(j["JupDate"], "2/21/2000");
-    const char* keys[] = {"Birthday", "CurDate", "BC", "BCStr", "Planet", "PRCard", "PRCardStr", "PRCard2",
-                          "PRCard2Str", "ScorpioMars", "RulerSupplied", "Age", "CurAge", "QAge", "SpreadType",
-                          "Card", "DayCardMethod", "CurCard", "Moon", "Mer", "Ven", "Mar", "Jup", "Sat", "Ura",
-                          "Nep", "Plu", "Res", "CL", "Q", "K", "VMer", "VVen", "VMar", "VJup", "VSat", "VUra",
-                          "VNep", "LR", "Env", "Dis", "MerDate", "VenDate", "MarDate", "JupDate", "SatDate",
-                          "UraDate", "NepDate", "CurPeriod", "CurPeriodCard", "CurDayCard"};
-    EXPECT_EQ(j.size(), std::size(keys));
-    for (const char* key : keys)
+    std::vector<std::string> keys = {
+        "Birthday",  "CurDate",       "BC",         "BCStr",       "Planet",        "PRCard",
+        "PRCardStr", "PRCard2",       "PRCard2Str", "ScorpioMars", "RulerSupplied", "Age",
+        "CurAge",    "QAge",          "SpreadType", "Card",        "DayCardMethod", "CurCard",
+        "CurPeriod", "CurPeriodCard", "CurDayCard"};
+    for (const magi::PositionInfo& p : magi::Positions)
+        keys.emplace_back(p.key);
+    for (const magi::PeriodInfo& p : magi::Periods)
+        keys.emplace_back(p.dateKey);
+    EXPECT_EQ(j.size(), keys.size());
+    for (const std::string& key : keys)
         EXPECT_TRUE(j.contains(key)) << key;
 }
 

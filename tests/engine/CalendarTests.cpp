@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "EngineFixture.h"
+#include "Reading.h"
 
 // Std
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@ namespace {
 
 std::vector<std::string> starts(const TMagi& m)
 {
-    return {m.MerDate(), m.VenDate(), m.MarDate(), m.JupDate(), m.SatDate(), m.UraDate(), m.NepDate()};
+    std::vector<std::string> texts;
+    for (const magi::PeriodInfo& p : magi::Periods)
+        texts.push_back((m.*p.date)());
+    return texts;
 }
 
 } // namespace
@@ -69,14 +73,13 @@ TEST(Calendars, SevenDayCycleStartsOnTheWeekdayOfBirth)
     prepare(m, "6/1/2010");
     m.SetBirthday("3/17/1972");
     m.SetSpreadType(sp7Day);
-    const char* names[] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
     for (int offset = 0; offset < 21; ++offset) {
         platform::Date d = day("1/1/2001") + std::chrono::days{offset};
         m.SetCurDate(platform::DateToStr(d));
         platform::Date mercury = day(m.MerDate());
         long lived = (d - day("3/17/1972")).count();
         EXPECT_EQ((mercury - day("3/17/1972")).count() % 7, 0);
-        EXPECT_EQ(m.CurPeriod(), names[lived % 7]);
+        EXPECT_EQ(m.CurPeriod(), magi::planetName(magi::Planet(lived % 7)));
         EXPECT_EQ(m.QAge(), (mercury - day("3/17/1972")).count() / 7);
     }
 }

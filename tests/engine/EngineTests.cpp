@@ -14,15 +14,23 @@ namespace {
 
 using Cards = std::vector<int>;
 
+// The Moon card and the twelve cards after the significator, Moon .. K.
 Cards positions(const TMagi& m)
 {
-    return {m.Moon(), m.Mer(), m.Ven(), m.Mar(), m.Jup(), m.Sat(), m.Ura(),
-            m.Nep(),  m.Plu(), m.Res(), m.CL(),  m.Q(),   m.K()};
+    Cards cards;
+    for (const magi::PositionInfo& p : magi::Positions)
+        if (p.position <= magi::Position::K)
+            cards.push_back((m.*p.card)());
+    return cards;
 }
 
 Cards verticals(const TMagi& m)
 {
-    return {m.VMer(), m.VVen(), m.VMar(), m.VJup(), m.VSat(), m.VUra(), m.VNep()};
+    Cards cards;
+    for (const magi::PositionInfo& p : magi::Positions)
+        if (magi::isVertical(p.position))
+            cards.push_back((m.*p.card)());
+    return cards;
 }
 
 // The engine as the main window stores it: 3/17/1972 read on 2/21/2000, seven-day spread.
