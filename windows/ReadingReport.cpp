@@ -133,7 +133,8 @@ void ReadingReport::paintReading(QPainter& painter, const QRectF& page, double p
     const double leftWidth = page.width() * 0.53;
     y += line(painter, box(page.left(), leftWidth), QStringLiteral("The Spread"), 11, true);
     const double tileWidth = leftWidth / magi::GRID_COLUMNS;
-    const double caption = 2 * QFontMetricsF(sized(6.5), painter.device()).lineSpacing();
+    // Room for three lines of labels: a card may hold two positions.
+    const double caption = 3 * QFontMetricsF(sized(6.5), painter.device()).lineSpacing();
     const double tileHeight = (tileWidth - 6 * pt) * CardAspect + caption + 4 * pt;
     const QRectF spread(page.left(), y, leftWidth, tileHeight * (magi::GRID_ROWS + 1));
     paintSpread(painter, spread, pt);
@@ -144,16 +145,17 @@ void ReadingReport::paintReading(QPainter& painter, const QRectF& page, double p
     y += 10 * pt;
 
     y += line(painter, box(page.left(), leftWidth), QStringLiteral("The Periods"), 11, true);
-    const double columns[] = {0, 0.3, 0.53, 0.76};
+    const double columns[] = {0, 0.36, 0.58, 0.8, 1};
     const QString heads[] = {QStringLiteral("Period"), QStringLiteral("Begins on"),
                              QStringLiteral("Ends on"), QStringLiteral("Card")};
     auto row = [&](const QString(&cells)[4], bool bold) {
         double height = 0;
         for (int i = 0; i < 4; ++i)
-            height = std::max(height, line(painter,
-                                           QRectF(page.left() + columns[i] * leftWidth, y,
-                                                  leftWidth * 0.3, page.bottom() - y),
-                                           cells[i], 9, bold));
+            height = std::max(
+                height, line(painter,
+                             QRectF(page.left() + columns[i] * leftWidth, y,
+                                    (columns[i + 1] - columns[i]) * leftWidth, page.bottom() - y),
+                             cells[i], 9, bold));
         y += height;
     };
     row(heads, true);

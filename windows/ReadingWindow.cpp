@@ -63,7 +63,8 @@ QTableWidget* table(const QString& name, const QStringList& heads, QWidget* pare
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setIconSize(QSize(24, 32));
     t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->setDefaultSectionSize(t->iconSize().height() + 6);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     t->setShowGrid(false);
     return t;
 }
