@@ -3,30 +3,30 @@
 #include "Javatest.h"
 #include "Application.h"
 #include "Cards.h"
+#include "DesignTime.h"
 #include "GetRPDlg.h"
 #include "ImageBox.h"
 #include "IniFile.h"
 #include "Picture.h"
+#include "Reading.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 
 // Std
 #include <array>
-#include <cmath>
 #include <optional>
 
 QString ProgFile;
@@ -41,8 +41,119 @@ static void initResources()
 
 namespace {
 
-const QColor Lime(0, 255, 0);
-const QColor Blue(0, 0, 255);
+using look::Blue;
+using look::Lime;
+using look::pixelFont;
+
+// The window's texts.
+
+const QString Caption = QStringLiteral("Pellora - \u00A9 Lunmarrow. All rights reserved.");
+const QString InvalidDateCaption = QStringLiteral("Error");
+
+const QString NameHint = QStringLiteral("Type Your Name in Here");
+const QString MonthHint = QStringLiteral("Your Month of Birth");
+const QString DayHint = QStringLiteral("Day of Birth");
+const QString YearHint = QStringLiteral("Year of Birth");
+const QString GoCaption = QStringLiteral("GO!");
+const QString GoHint = QStringLiteral("Do your reading!");
+const QString BirthCardHeading = QStringLiteral("Birth Card");
+const QString YearHeading = QStringLiteral("This Year");
+const QString PeriodHeading = QStringLiteral("This 52 Days");
+const QString CardBoxHint = QStringLiteral("Click here to see a description of this card.");
+const QString SpecialInformationHint = QStringLiteral("Click Here for Special Information!");
+const QString CatalogueCaption = QStringLiteral("Our Professional Software Programs!");
+const QString CatalogueHint =
+    QStringLiteral("Click here for information about software you can use!");
+const QString CloseCaption = QStringLiteral("&Close");
+
+const QString TodayIs = QStringLiteral("Today is %1.");
+const QString AliveFor = QStringLiteral("You have been alive for %1 days.");
+const QString BornToday = QStringLiteral("You were born today.");
+const QString BornIn = QStringLiteral("You will be born in %1 days.");
+const QString NowInYour = QStringLiteral("You are now in your ");
+const QString PeriodName = QStringLiteral("%1 Period");
+const QString BeginsOn = QStringLiteral("begins on ");
+const QString EndsOn = QStringLiteral("ends on ");
+const QString PeriodDates = QStringLiteral("which %1 and %2");
+
+const QString BirthCardHover = QStringLiteral(
+    "Your Birth Card is the most important symbol of your karma for this lifetime. It is also "
+    "called your Soul Card or your Sun Card. You also have a Planetary Ruling Card, and "
+    "Personality Cards that are symbols of you and your life. These are discussed fully in "
+    "Velmora by Ansel Dorrow.");
+const QString LongRangeHover = QStringLiteral(
+    "This is your Long Range Card which is one of the most important influences of the year - a "
+    "place where a lot of your attention will go. This could also be the card of someone you know "
+    "which would mean that they are very important in your current year. Orrindale by Ansel Dorrow "
+    "will show you ALL of your year-long influence cards.");
+const QString PeriodHover = QStringLiteral(
+    "This is the main card for your current 52-day planetary period. You may have as many as five "
+    "other cards influencing you at this time, which are described in Orrindale by Ansel Dorrow. "
+    "Your first 52-day period begins on your birthday and each is influenced by one of seven "
+    "planetary influences.");
+
+// The interpretation window's titles.
+const QString BirthCardTitle = QStringLiteral("Your Birth Card");
+const QString LongRangeTitle = QStringLiteral("Your Long Range Card");
+const QString PeriodTitle = QStringLiteral("Your 52 Day Period Card");
+const QString DayTitle = QStringLiteral("Your Daily Card");
+
+const QString DayCardPrefix = QStringLiteral(
+    "Using an advanced technique, here is your personal card for this day in time. ");
+
+// A day text opens with the day it is for and the planet ("Today is your Mercury Day"); these
+// are what follows, by planet.
+// clang-format off
+const std::array<QString, magi::PLANET_NB> DayTexts = {
+    QStringLiteral(", the day of the week you were"
+                   " born.  Usually we have a lot of communications on that day of the week."),
+    QStringLiteral(".  This is a good day to have some"
+                   " fun, spend time with those you love or buy yourself a nice gift."),
+    QStringLiteral(".  You are feeling energetic"
+                   " and competitive.  Watch out for arguments.  Sex could be great!"),
+    QStringLiteral(", the day of the week you are"
+                   " most likely to have financial gains and rewards.  Open yourself up to the"
+                   " abundance of life."),
+    QStringLiteral(", usually the hardest day of the"
+                   " week but also one where a lot can get accomplished if you work hard."),
+    QStringLiteral(".  Unexpected events may rock your"
+                   " expectations but may also bring in good things you have not thought about."),
+    QStringLiteral(".  Go to a movie or read a book."
+                   " Today is good for creative and imaginative work, meditation and escape"
+                   " from the norm."),
+};
+// clang-format on
+
+// An arrow as a day leaves it: whether it can be clicked, its tooltip and whether that shows.
+struct ArrowState {
+    bool enabled;
+    QString hint;
+    bool hintShown;
+};
+
+// Each day the day card box can show, in DayShown order.
+struct DayView {
+    int offset;      // days after today
+    QString heading; // Label2
+    QString opening; // how its day text opens
+    ArrowState left, right;
+};
+
+// clang-format off
+const std::array<DayView, 3> DayViews = {{
+    {-1, QStringLiteral("Yesterday"), QStringLiteral("Yesterday was your "),
+     {false, QStringLiteral("Yesterday"), false}, {true,  QStringLiteral("Today"),    true}},
+    { 0, QStringLiteral("Today"),     QStringLiteral("Today is your "),
+     {true,  QStringLiteral("Yesterday"), true},  {true,  QStringLiteral("Tomorrow"), true}},
+    {+1, QStringLiteral("Tomorrow"),  QStringLiteral("Tomorrow is your "),
+     {true,  QStringLiteral("Today"),     true},  {false, QStringLiteral("Tomorrow"), false}},
+}};
+// clang-format on
+
+const DayView& viewOf(DayShown day)
+{
+    return DayViews[static_cast<std::size_t>(day)];
+}
 
 const QString SettingsName = QStringLiteral("Pellora.ini");
 
@@ -66,71 +177,14 @@ const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"),
 const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"),
                               QStringLiteral("3/17/1972")};
 
-const QString CardBoxHint = QStringLiteral("Click here to see a description of this card.");
-
-const QString DayCardPrefix = QStringLiteral(
-    "Using an advanced technique, here is your personal card for this day in time. ");
-
-// The seven planetary periods in the engine's order, with their day texts.
-struct Planet {
-    const char* name;
-    std::string (TMagi::*date)() const;
-    std::int16_t (TMagi::*card)() const;
-    const char* dayText;
-};
-
-// clang-format off
-const std::array<Planet, 7> Planets = {{
-    {"Mercury", &TMagi::MerDate, &TMagi::Mer,
-     "Today is your Mercury Day, the day of the week you were"
-     " born.  Usually we have a lot of communications on that day of the week."},
-    {"Venus", &TMagi::VenDate, &TMagi::Ven,
-     "Today is your Venus Day.  This is a good day to have some"
-     " fun, spend time with those you love or buy yourself a nice gift."},
-    {"Mars", &TMagi::MarDate, &TMagi::Mar,
-     "Today is your Mars Day.  You are feeling energetic"
-     " and competitive.  Watch out for arguments.  Sex could be great!"},
-    {"Jupiter", &TMagi::JupDate, &TMagi::Jup,
-     "Today is your Jupiter Day, the day of the week you are"
-     " most likely to have financial gains and rewards.  Open yourself up to the"
-     " abundance of life."},
-    {"Saturn", &TMagi::SatDate, &TMagi::Sat,
-     "Today is your Saturn Day, usually the hardest day of the"
-     " week but also one where a lot can get accomplished if you work hard."},
-    {"Uranus", &TMagi::UraDate, &TMagi::Ura,
-     "Today is your Uranus Day.  Unexpected events may rock your"
-     " expectations but may also bring in good things you have not thought about."},
-    {"Neptune", &TMagi::NepDate, &TMagi::Nep,
-     "Today is your Neptune Day.  Go to a movie or read a book."
-     " Today is good for creative and imaginative work, meditation and escape"
-     " from the norm."},
-}};
-// clang-format on
-
-const QString BirthCardHover = QStringLiteral(
-    "Your Birth Card is the most important symbol of your karma for this lifetime. It is also "
-    "called your Soul Card or your Sun Card. You also have a Planetary Ruling Card, and "
-    "Personality Cards that are symbols of you and your life. These are discussed fully in "
-    "Velmora by Ansel Dorrow.");
-const QString LongRangeHover = QStringLiteral(
-    "This is your Long Range Card which is one of the most important influences of the year - a "
-    "place where a lot of your attention will go. This could also be the card of someone you know "
-    "which would mean that they are very important in your current year. Orrindale by Ansel Dorrow "
-    "will show you ALL of your year-long influence cards.");
-const QString PeriodHover = QStringLiteral(
-    "This is the main card for your current 52-day planetary period. You may have as many as five "
-    "other cards influencing you at this time, which are described in Orrindale by Ansel Dorrow. "
-    "Your first 52-day period begins on your birthday and each is influenced by one of seven "
-    "planetary influences.");
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString dateText(platform::Date date)
 {
     return QString::fromStdString(platform::DateToStr(date));
-}
-
-platform::Date dateOf(const std::string& text)
-{
-    return platform::StrToDate(text);
 }
 
 // The largest day of the month box's month, or nothing for a month that is none.
@@ -141,34 +195,16 @@ std::optional<int> dayMaximum(int month, int year)
     return platform::DaysInMonth(year, month);
 }
 
-// The next birthday after a period year that starts on `start`; 29 February gives 28 February.
-platform::Date nextYear(platform::Date start)
+// The day text of a day card for `day`, opening with yesterday, today or tomorrow as it is one.
+QString dayText(magi::Planet planet, platform::Date day)
 {
-    platform::YMD p = platform::DecodeDate(start);
-    if (p.month == 2 && p.day == 29)
-        p.day = 28;
-    return platform::EncodeDate(p.year + 1, p.month, p.day);
-}
-
-QFont pixelFont(int pixels, bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void paint(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    const auto offset = (day - platform::Today()).count();
+    QString opening = viewOf(DayShown::Today).opening;
+    for (const DayView& view : DayViews)
+        if (view.offset == offset)
+            opening = view.opening;
+    return DayCardPrefix + opening + fromView(magi::planetName(planet)) + QStringLiteral(" Day") +
+           DayTexts[magi::indexOf(planet)];
 }
 
 QFrame* loweredPanel(QWidget* parent, const QString& name, const QColor& colour)
@@ -177,7 +213,7 @@ QFrame* loweredPanel(QWidget* parent, const QString& name, const QColor& colour)
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
-    paint(panel, colour, Qt::black);
+    look::setColours(panel, Qt::black, colour);
     return panel;
 }
 
@@ -186,6 +222,13 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
+}
+
+void setButtonTextColour(QPushButton* button, const QColor& colour)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
 }
 
 // A label that sizes itself to its text, as the labels without a fixed size do.
@@ -211,18 +254,22 @@ TForm1::TForm1(QWidget* parent)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Pellora - \u00A9 Lunmarrow. All rights reserved."));
+    setWindowTitle(Caption);
     setWindowIcon(QIcon(QStringLiteral(":/pellora.png")));
     setFixedSize(498, 388);
     setFont(pixelFont(11, false));
-    paint(this, Qt::black, Lime);
+    look::setColours(this, Lime, Qt::black);
 
-    buildControls();
+    buildInputs();
+    buildReadingPanels();
+    buildCardBoxes();
+    buildButtons();
+    connectHandlers();
     placeControls();
 
     Magi1.SetOnCuspQuestion(&TGetRuler::ask);
     Magi1.SetOnInvalidDate([this](const std::string& line1, const std::string& line2) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+        QMessageBox box(QMessageBox::Critical, InvalidDateCaption,
                         QString::fromStdString(line1 + "\n" + line2), QMessageBox::Ok, this);
         box.exec();
     });
@@ -231,37 +278,39 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildControls()
+// The name and the birth date, and "GO!".
+void TForm1::buildInputs()
 {
     Edit1 = named(new QLineEdit(this), QStringLiteral("Edit1"));
     Edit1->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
-    Edit1->setToolTip(QStringLiteral("Type Your Name in Here"));
+    Edit1->setToolTip(NameHint);
 
-    SpinEdit1 = named(new platform::SpinEdit(this), QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 12);
-    SpinEdit1->setValue(1);
-    SpinEdit1->setToolTip(QStringLiteral("Your Month of Birth"));
-    SpinEdit2 = named(new platform::SpinEdit(this), QStringLiteral("SpinEdit2"));
-    SpinEdit2->setRange(1, 31);
-    SpinEdit2->setValue(1);
-    SpinEdit2->setToolTip(QStringLiteral("Day of Birth"));
-    SpinEdit3 = named(new platform::SpinEdit(this), QStringLiteral("SpinEdit3"));
-    SpinEdit3->setRange(1900, 2050);
-    SpinEdit3->setValue(1970);
-    SpinEdit3->setToolTip(QStringLiteral("Year of Birth"));
+    auto spinEdit = [this](const QString& name, int minimum, int maximum, int initial,
+                           const QString& hint) {
+        auto* box = named(new platform::SpinEdit(this), name);
+        box->setRange(minimum, maximum);
+        box->setValue(initial);
+        box->setToolTip(hint);
+        return box;
+    };
+    SpinEdit1 = spinEdit(QStringLiteral("SpinEdit1"), 1, 12, 1, MonthHint);
+    SpinEdit2 = spinEdit(QStringLiteral("SpinEdit2"), 1, 31, 1, DayHint);
+    SpinEdit3 = spinEdit(QStringLiteral("SpinEdit3"), 1900, 2050, 1970, YearHint);
     for (QWidget* box : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(SpinEdit1),
                          static_cast<QWidget*>(SpinEdit2), static_cast<QWidget*>(SpinEdit3)}) {
-        paint(box, Blue, Lime);
+        look::setColours(box, Lime, Blue);
         box->setFont(pixelFont(11, true));
     }
 
-    Button1 = named(new QPushButton(QStringLiteral("GO!"), this), QStringLiteral("Button1"));
+    Button1 = named(new QPushButton(GoCaption, this), QStringLiteral("Button1"));
     Button1->setFont(pixelFont(13, true));
-    QPalette go = Button1->palette();
-    go.setColor(QPalette::ButtonText, Lime);
-    Button1->setPalette(go);
-    Button1->setToolTip(QStringLiteral("Do your reading!"));
+    setButtonTextColour(Button1, Lime);
+    Button1->setToolTip(GoHint);
+}
 
+// The lime panels: today's date, days alive and the period above, the day text below.
+void TForm1::buildReadingPanels()
+{
     Panel6 = loweredPanel(this, QStringLiteral("Panel6"), Lime);
     Label13 = label(Panel6, QStringLiteral("Label13"));
     Label5 = label(Panel6, QStringLiteral("Label5"));
@@ -269,9 +318,7 @@ void TForm1::buildControls()
     Label8 = label(Panel6, QStringLiteral("Label8"));
     for (QLabel* l : {Label13, Label5, Label7, Label8}) {
         l->setFont(pixelFont(13, true));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Blue);
-        l->setPalette(p);
+        look::setColours(l, Blue);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     Label7->setWordWrap(true);
@@ -279,15 +326,19 @@ void TForm1::buildControls()
 
     Panel4 = loweredPanel(this, QStringLiteral("Panel4"), Lime);
     Label6 = label(Panel4, QStringLiteral("Label6"));
-    paint(Label6, Blue, Lime);
+    look::setColours(Label6, Lime, Blue);
     Label6->setFont(pixelFont(13, true));
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Birth Card"));
-    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("This Year"));
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("This 52 Days"));
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Today"));
+// The four card boxes with their headings.
+void TForm1::buildCardBoxes()
+{
+    Label1 = label(this, QStringLiteral("Label1"), BirthCardHeading);
+    Label4 = label(this, QStringLiteral("Label4"), YearHeading);
+    Label3 = label(this, QStringLiteral("Label3"), PeriodHeading);
+    Label2 = label(this, QStringLiteral("Label2"), viewOf(DayShown::Today).heading);
     for (QLabel* l : {Label1, Label4, Label3, Label2})
         l->setFont(pixelFont(13, true));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -302,18 +353,19 @@ void TForm1::buildControls()
     Image3 = named(new platform::ImageBox(Panel2), QStringLiteral("Image3"));
     for (QFrame* box : {Panel1, Panel5, Panel3, Panel2})
         box->setToolTip(CardBoxHint);
+}
 
+// The catalogue, the day arrows and Close along the bottom, and the hidden period labels.
+void TForm1::buildButtons()
+{
     Image1 = named(new platform::ImageBox(this), QStringLiteral("Image1"));
     Image1->setPicture(QImage(QStringLiteral(":/information.png")));
-    Image1->setToolTip(QStringLiteral("Click Here for Special Information!"));
+    Image1->setToolTip(SpecialInformationHint);
 
-    Button2 = named(new QPushButton(QStringLiteral("Our Professional Software Programs!"), this),
-                    QStringLiteral("Button2"));
+    Button2 = named(new QPushButton(CatalogueCaption, this), QStringLiteral("Button2"));
     Button2->setFont(pixelFont(13, true));
-    QPalette catalogue = Button2->palette();
-    catalogue.setColor(QPalette::ButtonText, Qt::black);
-    Button2->setPalette(catalogue);
-    Button2->setToolTip(QStringLiteral("Click here for information about software you can use!"));
+    setButtonTextColour(Button2, Qt::black);
+    Button2->setToolTip(CatalogueHint);
 
     SpeedButton1 = named(new platform::SpeedButton(this), QStringLiteral("SpeedButton1"));
     SpeedButton1->setGlyphs(QPixmap(QStringLiteral(":/arrow-left.png")),
@@ -321,20 +373,26 @@ void TForm1::buildControls()
     SpeedButton2 = named(new platform::SpeedButton(this), QStringLiteral("SpeedButton2"));
     SpeedButton2->setGlyphs(QPixmap(QStringLiteral(":/arrow-right.png")),
                             QPixmap(QStringLiteral(":/arrow-right-disabled.png")));
-    SpeedButton1->setToolTip(QStringLiteral("Yesterday"));
-    SpeedButton2->setToolTip(QStringLiteral("Tomorrow"));
+    SpeedButton1->setToolTip(viewOf(DayShown::Today).left.hint);
+    SpeedButton2->setToolTip(viewOf(DayShown::Today).right.hint);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("BitBtn1"));
+    BitBtn1 = named(new QPushButton(CloseCaption, this), QStringLiteral("BitBtn1"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     Label9 = label(this, QStringLiteral("Label9"));
     Label11 = label(this, QStringLiteral("Label11"));
     Label9->hide();
     Label11->hide();
+}
 
+void TForm1::connectHandlers()
+{
     connect(SpinEdit1, &platform::SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(SpinEdit3, &platform::SpinEdit::changed, this, &TForm1::SpinEdit3Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Edit1, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    for (platform::SpinEdit* box : {SpinEdit1, SpinEdit2, SpinEdit3})
+        connect(box, &platform::SpinEdit::returnPressed, Button1, &QPushButton::click);
     connect(SpeedButton1, &platform::SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &platform::SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(Image2, &platform::ImageBox::clicked, this, &TForm1::Image2Click);
@@ -403,74 +461,15 @@ void TForm1::placeControls()
     }
 }
 
-// The engine's stored values, assigned in the engine's declaration order. A reading
-// that fails here (no vertical data file) is reported once; the window still opens.
+// The engine's stored values. A reading that fails here (no vertical data file) is reported
+// once; the window still opens.
 void TForm1::applyStoredValues()
 {
     std::optional<std::string> firstError;
-    auto computing = [&](const std::function<void()>& assign) {
-        try {
-            assign();
-        } catch (const std::exception& error) {
-            if (!firstError)
-                firstError = error.what();
-        }
-    };
-    TMagi& m = Magi1;
-    computing([&] { m.SetBirthday("3/17/1972"); });
-    computing([&] { m.SetCurDate("2/21/2000"); });
-    m.SetBC(32);
-    m.SetPRCard(38);
-    m.SetPRCard2(0);
-    m.SetCurCard(32);
-    m.SetCurPeriodCard(18);
-    m.SetCurDayCard(18);
-    m.SetCurPeriod("Jupiter");
-    m.SetPRCardStr("QD");
-    m.SetBCStr("6D");
-    m.SetPlanet("Neptune");
-    m.SetAge(27);
-    m.SetQAge(1457);
-    m.SetCurAge(27);
-    computing([&] { m.SetSpreadType(sp7Day); });
-    computing([&] { m.SetDayCardMethod(dcmQuadrate); });
-    computing([&] { m.SetCard(sBC); });
-    m.SetMonth(0);
-    m.SetDay(0);
-    m.SetYear(0);
-    m.SetBMonth(0);
-    m.SetBDay(0);
-    m.SetBYear(0);
-    m.SetMoon(51);
-    m.SetMer(4);
-    m.SetVen(16);
-    m.SetMar(29);
-    m.SetJup(18);
-    m.SetSat(52);
-    m.SetUra(10);
-    m.SetNep(2);
-    m.SetPlu(44);
-    m.SetRes(31);
-    m.SetCL(41);
-    m.SetQ(19);
-    m.SetK(20);
-    m.SetVMer(50);
-    m.SetVVen(33);
-    m.SetVMar(22);
-    m.SetVJup(42);
-    m.SetVSat(39);
-    m.SetVUra(41);
-    m.SetVNep(52);
-    m.SetLR(17);
-    m.SetEnv(46);
-    m.SetDis(19);
-    m.SetMerDate("2/18/2000");
-    m.SetVenDate("2/19/2000");
-    m.SetMarDate("2/20/2000");
-    m.SetJupDate("2/21/2000");
-    m.SetSatDate("2/22/2000");
-    m.SetUraDate("2/23/2000");
-    m.SetNepDate("2/24/2000");
+    magi::applyDesignTimeValues(Magi1, [&](const std::exception& error) {
+        if (!firstError)
+            firstError = error.what();
+    });
     if (firstError)
         platform::ShowException(std::runtime_error(*firstError));
 }
@@ -486,8 +485,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        look::centreOnScreen(this);
         FormShow();
     }
     QWidget::showEvent(event);
@@ -519,9 +517,7 @@ void TForm1::SpinEdit3Change()
 {
     platform::Guarded([this] {
         setDayMaximum();
-        if (!platform::IsLeapYear(SpinEdit3->value()) && SpinEdit1->value() == 2 &&
-            SpinEdit2->value() == 29)
-            SpinEdit2->setValue(28);
+        correctLeapDay();
     });
 }
 
@@ -532,40 +528,32 @@ void TForm1::Button1Click()
 
 void TForm1::SpeedButton1Click()
 {
-    platform::Guarded([this] { stepBack(); });
+    platform::Guarded([this] { stepDay(-1); });
 }
 
 void TForm1::SpeedButton2Click()
 {
-    platform::Guarded([this] { stepForward(); });
+    platform::Guarded([this] { stepDay(+1); });
 }
 
 void TForm1::Image2Click()
 {
-    platform::Guarded(
-        [this] { showDescription(QStringLiteral("Your Birth Card"), spYearly, &TMagi::BC, true); });
+    platform::Guarded([this] { showDescription(Image2, BirthCardTitle, spYearly, true); });
 }
 
 void TForm1::Image6Click()
 {
-    platform::Guarded([this] {
-        showDescription(QStringLiteral("Your Long Range Card"), spYearly, &TMagi::LR, false);
-    });
+    platform::Guarded([this] { showDescription(Image6, LongRangeTitle, spYearly, false); });
 }
 
 void TForm1::Image4Click()
 {
-    platform::Guarded([this] {
-        showDescription(QStringLiteral("Your 52 Day Period Card"), spYearly, &TMagi::CurPeriodCard,
-                        false);
-    });
+    platform::Guarded([this] { showDescription(Image4, PeriodTitle, spYearly, false); });
 }
 
 void TForm1::Image3Click()
 {
-    platform::Guarded([this] {
-        showDescription(QStringLiteral("Your Daily Card"), sp7Day, &TMagi::CurPeriodCard, false);
-    });
+    platform::Guarded([this] { showDescription(Image3, DayTitle, sp7Day, false); });
 }
 
 void TForm1::Image2MouseMove()
@@ -614,7 +602,13 @@ void TForm1::loadSettings()
     platform::IniFile settings(ProgDir + SettingsName);
     Edit1->setText(NameSetting.read(settings));
     QString stored = BirthdaySetting.read(settings);
-    platform::YMD birth = platform::DecodeDate(dateOf(stored.toStdString()));
+    if (!platform::TryStrToDate(stored.toStdString())) {
+        // The engine says what is wrong with the text; the window then stands for the default
+        // reading rather than for a hidden one.
+        Magi1.SetBirthday(stored.toStdString());
+        stored = BirthdaySetting.defaultValue;
+    }
+    platform::YMD birth = platform::DecodeDate(platform::StrToDate(stored.toStdString()));
     // The day goes in last and under the widest maximum, so that no month or year
     // rule cuts it; the month rule then sets the maximum it gives.
     SpinEdit3->setValue(birth.year);
@@ -622,9 +616,10 @@ void TForm1::loadSettings()
     SpinEdit2->setMaximum(31);
     SpinEdit2->setValue(birth.day);
     SpinEdit2->setMaximum(*dayMaximum(birth.month, birth.year));
+    m_birthdayRead = stored;
+    m_boxesRead = boxesDateText();
 
     // The engine gets the stored text itself, not the boxes' values.
-    stored = BirthdaySetting.read(settings);
     Magi1.SetBirthday(stored.toStdString());
     FillInCards();
 }
@@ -632,9 +627,22 @@ void TForm1::loadSettings()
 void TForm1::saveSettings()
 {
     platform::IniFile settings(ProgDir + SettingsName);
-    QString birthday = boxesDateText();
+    std::optional<QString> birthday = birthdayToSave();
     NameSetting.write(settings, Edit1->text());
-    BirthdaySetting.write(settings, birthday);
+    if (birthday)
+        BirthdaySetting.write(settings, *birthday);
+}
+
+// The boxes cannot show every stored year, so while they show what was read the stored text
+// stands; a date of the person's own goes in only when it is one.
+std::optional<QString> TForm1::birthdayToSave() const
+{
+    const QString boxes = boxesDateText();
+    if (boxes == m_boxesRead)
+        return m_birthdayRead;
+    if (platform::TryStrToDate(boxes.toStdString()))
+        return boxes;
+    return std::nullopt;
 }
 
 QString TForm1::boxesDateText() const
@@ -651,6 +659,17 @@ void TForm1::setDayMaximum()
         SpinEdit2->setMaximum(*maximum);
 }
 
+// 29 February in a common year becomes 28. A year typed digit by digit passes through years
+// that are not the one meant, and a day the person typed is theirs to keep.
+void TForm1::correctLeapDay()
+{
+    const int year = SpinEdit3->value();
+    const bool complete = year >= SpinEdit3->minimum() && year <= SpinEdit3->maximum();
+    if (complete && !platform::IsLeapYear(year) && SpinEdit1->value() == 2 &&
+        SpinEdit2->value() == 29 && !SpinEdit2->isTyped())
+        SpinEdit2->setValue(28);
+}
+
 void TForm1::readingFromBoxes()
 {
     // The engine shows its own message for a date it rejects and keeps the old one.
@@ -660,131 +679,86 @@ void TForm1::readingFromBoxes()
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
 {
-    QString name = QString::fromUtf8(magi::shortName(card).data(), magi::shortName(card).size());
-    image->setPicture(
-        platform::LoadPicture(ProgDir + QStringLiteral("bmps/") + name + QStringLiteral(".bmp")));
+    image->setPicture(platform::LoadPicture(ProgDir + QStringLiteral("bmps/") +
+                                            fromView(magi::shortName(card)) +
+                                            QStringLiteral(".bmp")));
+    m_cardDrawn[image] = card;
 }
 
 void TForm1::FillInCards()
 {
-    const platform::LocalTime now = platform::Now();
-    const platform::Date today = platform::DateOf(now);
-    setAutoSizedText(Label13, QStringLiteral("Today is ") + dateText(today) + QStringLiteral("."));
-    double alive = platform::DaysOf(now) - dateOf(Magi1.Birthday()).time_since_epoch().count();
-    Label7->setText(QStringLiteral("You have been alive for %1 days.")
-                        .arg(static_cast<long long>(std::trunc(alive))));
+    const platform::Date today = platform::Today();
+    setAutoSizedText(Label13, TodayIs.arg(dateText(today)));
+    const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
+    Label7->setText(alive > 0 ? AliveFor.arg(alive) : alive == 0 ? BornToday : BornIn.arg(-alive));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);
-    showCurrentPeriod();
-    setAutoSizedText(Label5, QStringLiteral("You are now in your ") + Label5->text());
-    Label8->setText(QStringLiteral("which ") + Label9->text() + QStringLiteral(" and ") +
-                    Label11->text());
-    drawCard(Image6, Magi1.LR());
-    // Today's day card is drawn next, so the navigation shows Today again.
-    showTodayNavigation();
-    GetDayCard(now);
-}
-
-// The period chain: every test runs, and the last that holds names the period.
-void TForm1::showCurrentPeriod()
-{
-    for (std::size_t i = 0; i < Planets.size(); ++i) {
-        const platform::Date cur = dateOf(Magi1.CurDate());
-        const Planet& planet = Planets[i];
-        const bool last = i + 1 == Planets.size();
-        platform::Date end =
-            last ? nextYear(dateOf(Magi1.MerDate())) : dateOf((Magi1.*Planets[i + 1].date)());
-        bool holds = cur < end && (i == 0 || dateOf((Magi1.*planet.date)()) <= cur);
-        if (!holds)
-            continue;
-        setAutoSizedText(Label5, QString::fromLatin1(planet.name) + QStringLiteral(" Period"));
-        setAutoSizedText(Label9, QStringLiteral("begins on ") +
-                                     QString::fromStdString((Magi1.*planet.date)()));
-        setAutoSizedText(
-            Label11,
-            QStringLiteral("ends on ") +
-                (last ? dateText(end) : QString::fromStdString((Magi1.*Planets[i + 1].date)())));
-        drawCard(Image4, (Magi1.*planet.card)());
+    if (const auto period = magi::periodOn(Magi1, platform::StrToDate(Magi1.CurDate()))) {
+        setAutoSizedText(Label5, PeriodName.arg(fromView(magi::planetName(period->planet))));
+        setAutoSizedText(Label9, BeginsOn + dateText(period->begin));
+        setAutoSizedText(Label11, EndsOn + dateText(period->end));
+        drawCard(Image4, period->card);
     }
+    setAutoSizedText(Label5, NowInYour + Label5->text());
+    Label8->setText(PeriodDates.arg(Label9->text(), Label11->text()));
+    drawCard(Image6, Magi1.LR());
+    showDay(DayShown::Today);
 }
 
 void TForm1::GetDayCard(platform::LocalTime day)
 {
     Magi1.SetSpreadType(sp7Day);
     Magi1.SetCurDate(platform::DateToStr(platform::DateOf(day)));
-    for (const Planet& planet : Planets) {
-        if (dateOf((Magi1.*planet.date)()) == dateOf(Magi1.CurDate())) {
-            Label6->setText(DayCardPrefix + QString::fromLatin1(planet.dayText));
-            drawCard(Image3, (Magi1.*planet.card)());
-        }
+    // The engine keeps its date when asked for a day before the birth date.
+    const platform::Date shown = platform::StrToDate(Magi1.CurDate());
+    if (const auto dayCard = magi::dayCardOn(Magi1, shown)) {
+        Label6->setText(dayText(dayCard->planet, shown));
+        drawCard(Image3, dayCard->card);
     }
     DayCardText = Label6->text();
 }
 
-void TForm1::showTodayNavigation()
+// The arrows step one day from today at most; the arrow that would go further is disabled.
+void TForm1::stepDay(int by)
 {
-    SpeedButton1->setEnabled(true);
-    SpeedButton2->setEnabled(true);
-    SpeedButton1->setToolTip(QStringLiteral("Yesterday"));
-    SpeedButton2->setToolTip(QStringLiteral("Tomorrow"));
-    SpeedButton1->setShowHint(true);
-    SpeedButton2->setShowHint(true);
-    Label2->setText(QStringLiteral("Today"));
+    const int next = viewOf(m_dayShown).offset + by;
+    for (std::size_t i = 0; i < DayViews.size(); ++i)
+        if (DayViews[i].offset == next)
+            showDay(static_cast<DayShown>(i));
 }
 
-// The left arrow: from Today to Yesterday, or from Tomorrow back to Today.
-void TForm1::stepBack()
+// The day card of `day`, then the heading and arrows that say which day it is.
+void TForm1::showDay(DayShown day)
 {
-    if (SpeedButton2->isEnabledTo(this)) {
-        GetDayCard(platform::Now() - std::chrono::days{1});
-        SpeedButton1->setEnabled(false);
-        SpeedButton2->setToolTip(QStringLiteral("Today"));
-        SpeedButton1->setShowHint(false);
-        Label2->setText(QStringLiteral("Yesterday"));
-    } else {
-        GetDayCard(platform::Now());
-        SpeedButton2->setEnabled(true);
-        SpeedButton2->setToolTip(QStringLiteral("Tomorrow"));
-        SpeedButton2->setShowHint(true);
-        SpeedButton1->setToolTip(QStringLiteral("Yesterday"));
-        Label2->setText(QStringLiteral("Today"));
+    const DayView& view = viewOf(day);
+    GetDayCard(platform::Now() + std::chrono::days{view.offset});
+    m_dayShown = day;
+    Label2->setText(view.heading);
+    const std::pair<platform::SpeedButton*, const ArrowState&> arrows[] = {
+        {SpeedButton1, view.left}, {SpeedButton2, view.right}};
+    for (const auto& [arrow, state] : arrows) {
+        arrow->setEnabled(state.enabled);
+        arrow->setToolTip(state.hint);
+        arrow->setShowHint(state.hintShown);
     }
 }
 
-// The right arrow: from Today to Tomorrow, or from Yesterday back to Today.
-void TForm1::stepForward()
-{
-    if (SpeedButton1->isEnabledTo(this)) {
-        GetDayCard(platform::Now() + std::chrono::days{1});
-        SpeedButton2->setEnabled(false);
-        SpeedButton1->setToolTip(QStringLiteral("Today"));
-        SpeedButton2->setShowHint(false);
-        Label2->setText(QStringLiteral("Tomorrow"));
-    } else {
-        GetDayCard(platform::Now());
-        SpeedButton1->setEnabled(true);
-        SpeedButton1->setShowHint(true);
-        SpeedButton2->setToolTip(QStringLiteral("Tomorrow"));
-        SpeedButton1->setToolTip(QStringLiteral("Yesterday"));
-        Label2->setText(QStringLiteral("Today"));
-    }
-}
-
-// A card's description: the title, the spread the card is read from, then its file.
-void TForm1::showDescription(const QString& title, TSpreadType spread,
-                             std::int16_t (TMagi::*card)() const, bool byNumber)
+// A card's description: the title, the engine set to the card's spread as every click leaves
+// it, then the file of the card drawn in the box, named by its number or by its short name. The
+// engine's own card may differ: the day card moves its date.
+void TForm1::showDescription(const platform::ImageBox* image, const QString& title,
+                             TSpreadType spread, bool byNumber)
 {
     Q_ASSERT(m_form2);
-    if (!m_form2)
+    const auto drawn = m_cardDrawn.find(image);
+    if (!m_form2 || drawn == m_cardDrawn.end())
         return;
     m_form2->setTitle(title);
     Magi1.SetSpreadType(spread);
-    const int number = (Magi1.*card)();
-    const std::string_view shortName = magi::shortName(number);
-    QString file =
-        byNumber ? QStringLiteral("BCards/") + QString::number(number)
-                 : QStringLiteral("basic/") + QString::fromUtf8(shortName.data(), shortName.size());
+    const int card = drawn->second;
+    const QString file = byNumber ? QStringLiteral("BCards/") + QString::number(card)
+                                  : QStringLiteral("basic/") + fromView(magi::shortName(card));
     m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
     m_form2->exec();
 }

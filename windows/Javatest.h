@@ -10,7 +10,10 @@
 #include <QWidget>
 
 // Std
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -31,6 +34,9 @@ extern QString ProgFile;
 extern QString ProgDir;
 // The text the last day card left in Label6; the day card's hover shows it again.
 extern QString DayCardText;
+
+// The day whose card the day card box shows.
+enum class DayShown : std::uint8_t { Yesterday, Today, Tomorrow };
 
 // The main window: name and birth date in, the four cards of today's reading out.
 // It owns the card engine Magi1 and drives it only through its properties.
@@ -78,21 +84,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
+    void buildInputs();
+    void buildReadingPanels();
+    void buildCardBoxes();
+    void buildButtons();
+    void connectHandlers();
     void placeControls();
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
+    std::optional<QString> birthdayToSave() const;
     void readingFromBoxes();
     QString boxesDateText() const;
     void setDayMaximum();
+    void correctLeapDay();
     void drawCard(platform::ImageBox* image, int card);
-    void showCurrentPeriod();
-    void showTodayNavigation();
-    void stepBack();
-    void stepForward();
-    void showDescription(const QString& title, TSpreadType spread,
-                         std::int16_t (TMagi::*card)() const, bool byNumber);
+    void stepDay(int by);
+    void showDay(DayShown day);
+    void showDescription(const platform::ImageBox* image, const QString& title, TSpreadType spread,
+                         bool byNumber);
 
     QLineEdit* Edit1;                    // the user's name
     platform::SpinEdit* SpinEdit1;       // birth month
@@ -130,4 +140,10 @@ private:
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;
+    DayShown m_dayShown = DayShown::Today;
+    // The card each card box shows, for its description.
+    std::map<const platform::ImageBox*, int> m_cardDrawn;
+    // The birth date read at start and the boxes' date that showed it.
+    QString m_birthdayRead;
+    QString m_boxesRead;
 };

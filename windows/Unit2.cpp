@@ -2,58 +2,33 @@
 // own
 #include "Unit2.h"
 #include "TextDecode.h"
+#include "WindowLook.h"
 
 // Qt
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 
-namespace {
-
-QFont pixelFont(int pixels, bool bold, const QString& family = {})
-{
-    QFont font;
-    if (!family.isEmpty())
-        font.setFamilies(
-            {family, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
+    : QDialog(parent, look::DialogFlags), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
       BitBtn1(new QPushButton(QStringLiteral("&Close"), this))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Card Interpretation"));
-    // The outer size of 383 x 309 less a usual frame and title bar.
+    // The outer size of 383 x 309 less a usual frame and title bar. The smallest size still
+    // shows the longest title, a few lines of text beside their scroll bar, and Close.
     resize(375, 282);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setMinimumSize(280, 180);
+    look::setBackground(this, Qt::black);
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(9, 14, 357, 24);
-    Label1->setFont(pixelFont(19, false, QStringLiteral("Arial")));
-    QPalette title = Label1->palette();
-    title.setColor(QPalette::Window, QColor(0, 255, 0));
-    title.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1->setPalette(title);
-    Label1->setAutoFillBackground(true);
+    Label1->setFont(look::pixelFont(19, false));
+    look::setColours(Label1, look::Blue, look::Lime);
 
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(10, 48, 355, 184);
-    Memo1->setFont(pixelFont(11, true, QStringLiteral("Arial")));
+    Memo1->setFont(look::pixelFont(11, true));
     QPalette memo = Memo1->palette();
     memo.setColor(QPalette::Base, Qt::white);
     memo.setColor(QPalette::Text, Qt::black);
@@ -62,9 +37,9 @@ TForm2::TForm2(QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(293, 241, 75, 25);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    placeControls();
 }
 
 void TForm2::setTitle(const QString& title)
@@ -80,11 +55,26 @@ void TForm2::loadDescription(const QString& fullName)
     Memo1->setPlainText(text);
 }
 
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+// The title and the text stretch with the window and Close keeps to its lower right corner, so
+// that at the designed size every control stands where it was drawn.
+void TForm2::placeControls()
+{
+    const int w = width();
+    const int h = height();
+    Label1->setGeometry(9, 14, w - 18, 24);
+    Memo1->setGeometry(10, 48, w - 20, h - 98);
+    BitBtn1->setGeometry(w - 82, h - 41, 75, 25);
+}
+
 void TForm2::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    }
+    if (!event->spontaneous())
+        look::centreOnScreen(this);
     QDialog::showEvent(event);
 }

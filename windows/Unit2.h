@@ -23,8 +23,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeControls();
+
     QLabel* Label1;        // the title: which card is described
     QPlainTextEdit* Memo1; // the description; edits are never saved
     QPushButton* BitBtn1;  // "&Close"

@@ -7,17 +7,16 @@
 #include "RadioGroup.h"
 #include "RichEdit.h"
 #include "Unit4.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -52,29 +51,10 @@ QString text(std::u16string_view view)
     return QString::fromUtf16(view.data(), qsizetype(view.size()));
 }
 
-const QColor Lime(0, 255, 0);
-const QColor Blue(0, 0, 255);
+using look::pixelFont;
+using look::setColours;
+
 const QColor Yellow(255, 255, 0);
-
-QFont pixelFont(int pixels, bool bold, const QString& family = QStringLiteral("Arial"))
-{
-    QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setColors(QWidget* widget, const QColor& text, const QColor& background = QColor())
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
 
 // The two picture buttons' glyphs: a screen with a picture on it, and a printer with its sheet.
 QIcon screenGlyph()
@@ -112,18 +92,14 @@ QIcon printerGlyph()
 } // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, look::DialogFlags),
       PrintDialog1(std::make_unique<platform::PrintDialog>(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Important Information"));
     setFixedSize(579, 336);
     setFont(pixelFont(11, false));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    look::setBackground(this, Qt::black);
     buildControls();
     placeControls();
 }
@@ -136,7 +112,7 @@ void TForm3::buildControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(pixelFont(19, false));
-    setColors(Label1, Blue, Lime);
+    setColours(Label1, look::Blue, look::Lime);
 
     RichEdit1 = new platform::RichEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -155,7 +131,7 @@ void TForm3::buildControls()
     RadioGroup1 = new platform::RadioGroup(QStringLiteral("Select a Program!"), captions, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setFont(pixelFont(11, true));
-    setColors(RadioGroup1, Yellow);
+    setColours(RadioGroup1, Yellow);
     for (int row = 0; row < int(Programs.size()); ++row) {
         // The marks stay black on white; only the captions are yellow.
         QPalette mark = RadioGroup1->button(row)->palette();
@@ -168,7 +144,7 @@ void TForm3::buildControls()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(pixelFont(11, true));
-    setColors(Label2, Yellow);
+    setColours(Label2, Yellow);
 
     BitBtn2 = new QPushButton(screenGlyph(), QStringLiteral("&View Screen Shot"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
@@ -181,7 +157,7 @@ void TForm3::buildControls()
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setVisible(false);
     for (QPushButton* button : {BitBtn2, BitBtn3, BitBtn1, Button1})
-        setColors(button, Qt::black);
+        setColours(button, Qt::black);
 
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &TForm3::RadioGroup1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
@@ -296,9 +272,7 @@ void TForm3::savePage()
 
 void TForm3::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    }
+    if (!event->spontaneous())
+        look::centreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -4,16 +4,13 @@
 #include "Application.h"
 #include "ImageBox.h"
 #include "Picture.h"
+#include "WindowLook.h"
 
 // Qt
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 TForm4::TForm4(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Image1(new platform::ImageBox(this))
+    : QDialog(parent, look::DialogFlags), Image1(new platform::ImageBox(this))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Software Screen Shots"));
@@ -59,9 +56,7 @@ void TForm4::resizeEvent(QResizeEvent* event)
 
 void TForm4::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    }
+    if (!event->spontaneous())
+        look::centreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -41,7 +41,9 @@ SpinEdit::SpinEdit(QWidget* parent)
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
 
+    connect(m_edit, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(m_edit, &QLineEdit::returnPressed, this, &SpinEdit::returnPressed);
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
@@ -66,6 +68,7 @@ int SpinEdit::value() const
 
 void SpinEdit::setValue(int value)
 {
+    m_typed = false;
     m_edit->setText(QString::number(bounded(value)));
 }
 
@@ -76,6 +79,7 @@ QString SpinEdit::text() const
 
 void SpinEdit::setText(const QString& text)
 {
+    m_typed = false;
     m_edit->setText(text);
 }
 
@@ -95,7 +99,9 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            QString shown = QString::number(bounded(value()));
+            bool number = false;
+            m_edit->text().trimmed().toInt(&number);
+            QString shown = QString::number(m_typed && number ? value() : bounded(value()));
             if (m_edit->text() != shown)
                 m_edit->setText(shown);
         }

@@ -12,7 +12,9 @@ namespace platform {
 // A whole-number box with up and down buttons, kept as loose as the desktop
 // platform's spin edit: the text may stand outside the range until the value is
 // set, stepped or the box is left, and changing the range alone never touches
-// the text. A text that is not a whole number reads as the minimum.
+// the text. A text that is not a whole number reads as the minimum. A number the
+// person typed is theirs: leaving the box keeps it, since only the whole date it
+// belongs to can say whether it is right.
 class SpinEdit : public QWidget {
     Q_OBJECT
 
@@ -30,10 +32,14 @@ public:
     QString text() const;
     void setText(const QString& text);
     void stepBy(int steps);
+    // Whether the text is a number the person typed, not one set or stepped.
+    bool isTyped() const { return m_typed; }
 
 signals:
     // Every change of the text: typing, stepping or setting.
     void changed();
+    // Enter or Return in the box.
+    void returnPressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +53,7 @@ private:
     QToolButton* m_down;
     int m_minimum = 0;
     int m_maximum = 100;
+    bool m_typed = false;
 };
 
 } // namespace platform

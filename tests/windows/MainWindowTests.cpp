@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "Cards.h"
 #include "Fixture.h"
 #include "Javatest.h"
 #include "SpeedButton.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 // Std
@@ -78,6 +81,20 @@ protected:
         setBoxes(month, day, year);
         QTest::mouseClick(widget("Button1"), Qt::LeftButton);
     }
+    // A box as a person fills it: moved into, what it shows selected, then typed key by key.
+    // Moving into the next box leaves this one.
+    void type(const char* box, const QString& keys)
+    {
+        auto* edit = spin(box)->findChild<QLineEdit*>();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, keys);
+    }
+    QString boxes() const
+    {
+        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
+               spin("SpinEdit3")->text();
+    }
     void hover(const char* image)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
@@ -124,25 +141,56 @@ TEST_F(MainWindow, SavedSettingsComeBackAndAreWrittenBackUnchanged)
     EXPECT_TRUE(watcher.seen.empty());
 }
 
-TEST_F(MainWindow, AnInvalidStoredBirthdayLeavesTheBoxesAndGoStillWorks)
+TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
 {
-    open("[Main]\nName=Ansel\nBirthday=2/30/1999\n");
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].caption, "Error");
-    EXPECT_EQ(watcher.seen[0].text, "'2/30/1999' is not a valid date");
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(text("Edit1"), "Ansel");
-    EXPECT_EQ(spin("SpinEdit1")->text() + spin("SpinEdit2")->text() + spin("SpinEdit3")->text(),
-              "111970");
-    EXPECT_EQ(card("Image2"), 0);
-    EXPECT_EQ(text("Label13"), "");
-    EXPECT_EQ(form->Magi1.Birthday(), "3/17/1972") << "the engine keeps its stored values";
-
-    go(5, 5, 1980);
-    EXPECT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(card("Image2"), 40);
-    form->close();
-    EXPECT_EQ(content.read("Pellora.ini"), "[Main]\nName=Ansel\nBirthday=5/5/1980\n");
+    struct Row {
+        const char* name;
+        QByteArray stored;
+        std::vector<std::pair<const char*, QString>> typed; // then GO!, when any
+        QString boxes;
+        std::string birthday; // the engine's after all
+        QStringList messages;
+        QByteArray saved;
+    };
+    const QStringList refused{"Invalid or No Date.\nPlease enter a valid Date"};
+    // clang-format off
+    const Row rows[] = {
+        {"a refused date is not saved", "5/5/1980",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "30"}, {"SpinEdit3", "1990"}},
+         "2/30/1990", "5/5/1980", refused, "5/5/1980"},
+        {"a year the boxes cannot show is kept", "1/5/1850",
+         {},
+         "1/5/1900", "1/5/1850", {}, "1/5/1850"},
+        {"until the boxes change", "1/5/1850",
+         {{"SpinEdit3", "1960"}},
+         "1/5/1960", "1/5/1960", {}, "1/5/1960"},
+        {"a stored impossible date gives way to the default", "2/30/1999",
+         {},
+         "3/17/1972", "3/17/1972", refused, "3/17/1972"},
+        {"a stored text that is no date", "soon",
+         {},
+         "3/17/1972", "3/17/1972", refused, "3/17/1972"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        watcher.seen.clear();
+        open("[Main]\nName=Ansel\nBirthday=" + row.stored + "\n");
+        EXPECT_EQ(card("Image2"), form->Magi1.BC()) << "the reading shown is the engine's";
+        EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (const auto& [box, keys] : row.typed)
+            type(box, keys);
+        if (!row.typed.empty())
+            QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+        EXPECT_EQ(boxes(), row.boxes);
+        EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
+        form->findChild<QLineEdit*>("Edit1")->setText("Nell");
+        form->close();
+        EXPECT_EQ(watcher.texts(), row.messages);
+        EXPECT_EQ(content.read("Pellora.ini"), "[Main]\nName=Nell\nBirthday=" + row.saved + "\n");
+    }
 }
 
 TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
@@ -161,6 +209,7 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         {"April leaves the 31st standing", 1, 31, 1980, "SpinEdit1", "4", "31", 30},
         {"no month leaves the maximum", 4, 30, 1980, "SpinEdit1", "13", "30", 30},
         {"a year alone corrects no other day", 3, 31, 1980, "SpinEdit3", "1981", "31", 31},
+        {"a year not yet complete corrects nothing", 2, 29, 1972, "SpinEdit3", "197", "29", 28},
     };
     open();
     for (const Row& row : rows) {
@@ -172,6 +221,65 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         EXPECT_EQ(spin("SpinEdit2")->maximum(), row.maximum);
     }
     EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
+{
+    struct Row {
+        const char* name;
+        QByteArray stored;
+        std::vector<std::pair<const char*, QString>> typed;
+        const char* enter; // where Enter is pressed; nothing: GO! is clicked
+        QString boxes;
+        std::string birthday;
+        QStringList messages;
+    };
+    const QStringList refused{"Invalid or No Date.\nPlease enter a valid Date"};
+    // clang-format off
+    const Row rows[] = {
+        {"2/29/1996 left to right in a common year", "3/17/1973",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "29"}, {"SpinEdit3", "1996"}}, "SpinEdit3",
+         "2/29/1996", "2/29/1996", {}},
+        {"2/29/1996 year first", "3/17/1973",
+         {{"SpinEdit3", "1996"}, {"SpinEdit1", "2"}, {"SpinEdit2", "29"}}, "SpinEdit2",
+         "2/29/1996", "2/29/1996", {}},
+        {"31 before 12", "6/1/1980",
+         {{"SpinEdit2", "31"}, {"SpinEdit1", "12"}}, nullptr,
+         "12/31/1980", "12/31/1980", {}},
+        {"2/30/1990 refused", "5/5/1980",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "30"}, {"SpinEdit3", "1990"}}, nullptr,
+         "2/30/1990", "5/5/1980", refused},
+        {"2/29/1997 refused, not corrected", "5/5/1980",
+         {{"SpinEdit1", "2"}, {"SpinEdit2", "29"}, {"SpinEdit3", "1997"}}, "SpinEdit3",
+         "2/29/1997", "5/5/1980", refused},
+        {"6/31/2000 refused", "5/5/1980",
+         {{"SpinEdit2", "31"}, {"SpinEdit1", "6"}, {"SpinEdit3", "2000"}}, "SpinEdit1",
+         "6/31/2000", "5/5/1980", refused},
+        {"Enter in the name box", "5/5/1980",
+         {{"SpinEdit3", "1990"}}, "Edit1",
+         "5/5/1990", "5/5/1990", {}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        watcher.seen.clear();
+        open("[Main]\nBirthday=" + row.stored + "\n");
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (const auto& [box, keys] : row.typed)
+            type(box, keys);
+        if (row.enter)
+            QTest::keyClick(row.enter == std::string("Edit1")
+                                ? widget("Edit1")
+                                : spin(row.enter)->findChild<QLineEdit*>(),
+                            Qt::Key_Return);
+        else
+            QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+        EXPECT_EQ(boxes(), row.boxes);
+        EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
+        EXPECT_EQ(watcher.texts(), row.messages);
+        EXPECT_EQ(card("Image2"), form->Magi1.BC());
+    }
 }
 
 TEST_F(MainWindow, GoWithTheThirtyFirstOfAprilKeepsThePreviousReading)
@@ -254,7 +362,7 @@ TEST_F(MainWindow, TheArrowsStepOneDayAndBack)
     EXPECT_TRUE(watcher.seen.empty());
 }
 
-TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
+TEST_F(MainWindow, TheDayTextNamesTheDayShown)
 {
     struct Row {
         const char* name;
@@ -265,19 +373,26 @@ TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
     };
     const QString prefix =
         "Using an advanced technique, here is your personal card for this day in time. ";
-    const QString mercury =
-        "Today is your Mercury Day, the day of the week you were born.  Usually we have "
-        "a lot of communications on that day of the week.";
-    const QString neptune =
-        "Today is your Neptune Day.  Go to a movie or read a book. Today is good for "
-        "creative and imaginative work, meditation and escape from the norm.";
+    const QString mercury = " Mercury Day, the day of the week you were born.  Usually we have "
+                            "a lot of communications on that day of the week.";
+    // clang-format off
     const Row rows[] = {
-        {"born today", "6/1/2000", nullptr, mercury, "You have been alive for 0 days."},
-        {"yesterday for a person born today stays today", "6/1/2000", "SpeedButton1", mercury, ""},
-        {"six days after birth", "5/26/2000", nullptr, neptune, "You have been alive for 6 days."},
-        {"seven days after birth", "5/26/2000", "SpeedButton2", mercury, ""},
-        {"born in two days", "6/3/2000", nullptr, "", "You have been alive for -1 days."},
+        {"born today", "6/1/2000", nullptr, "Today is your" + mercury, "You were born today."},
+        {"yesterday for a person born today stays today", "6/1/2000", "SpeedButton1",
+         "Today is your" + mercury, ""},
+        {"today, six days after birth", "5/26/2000", nullptr,
+         "Today is your Neptune Day.  Go to a movie or read a book. Today is good for creative and "
+         "imaginative work, meditation and escape from the norm.",
+         "You have been alive for 6 days."},
+        {"yesterday, five days after birth", "5/26/2000", "SpeedButton1",
+         "Yesterday was your Uranus Day.  Unexpected events may rock your expectations but may also "
+         "bring in good things you have not thought about.", ""},
+        {"tomorrow, seven days after birth", "5/26/2000", "SpeedButton2",
+         "Tomorrow is your" + mercury, ""},
+        {"born in two days", "6/3/2000", nullptr, "", "You will be born in 2 days."},
+        {"born in 1262 days", "11/15/2003", nullptr, "", "You will be born in 1262 days."},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         open("[Main]\nBirthday=" + row.birthday.toUtf8() + "\n");
@@ -285,11 +400,45 @@ TEST_F(MainWindow, TheDayTextFollowsTheDaysSinceBirth)
             QTest::mouseClick(widget(row.click), Qt::LeftButton);
         if (!row.dayText.isEmpty()) {
             EXPECT_EQ(text("Label6"), prefix + row.dayText);
+            EXPECT_EQ(DayCardText, prefix + row.dayText);
         }
         if (!row.alive.isEmpty()) {
             EXPECT_EQ(text("Label7"), row.alive);
         }
     }
+}
+
+// On the eve of a birthday tomorrow lies in another year of life and another period, so the
+// engine, moved to tomorrow by the day card, holds other cards than the pictures of today.
+TEST_F(MainWindow, ACardBoxDescribesTheCardDrawnInIt)
+{
+    struct Row {
+        const char* image;
+        QString folder;
+    };
+    const Row rows[] = {
+        {"Image2", "BCards"},
+        {"Image6", "basic"},
+        {"Image4", "basic"},
+        {"Image3", "basic"},
+    };
+    open("[Main]\nBirthday=6/2/1980\n");
+    QTest::mouseClick(widget("SpeedButton2"), Qt::LeftButton);
+    ASSERT_EQ(text("Label2"), "Tomorrow");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.image);
+        watcher.seen.clear();
+        const int drawn = card(row.image);
+        QTest::mouseClick(widget(row.image), Qt::LeftButton);
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        const std::string_view name = magi::shortName(drawn);
+        EXPECT_EQ(watcher.seen[0].text,
+                  row.folder + " " +
+                      (row.folder == "BCards" ? QString::number(drawn)
+                                              : QString::fromLatin1(name.data(), name.size())));
+    }
+    hover("Image3");
+    EXPECT_TRUE(text("Label6").contains("Tomorrow is your Saturn Day"));
 }
 
 TEST_F(MainWindow, HoverTextsAndTheDayTextComingBack)
@@ -427,6 +576,35 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheWindowStillCloses)
                                    << "Unable to write to " + content.path() + "Pellora.ini");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(QFileInfo(content.path() + "Pellora.ini").isDir());
+}
+
+TEST(InterpretationWindow, TheTextFillsTheWindowAndCloseStaysUsable)
+{
+    struct Row {
+        const char* name;
+        QSize asked;
+        QRect memo;
+        QRect close;
+    };
+    const Row rows[] = {
+        {"as designed", {375, 282}, {10, 48, 355, 184}, {293, 241, 75, 25}},
+        {"enlarged", {700, 500}, {10, 48, 680, 402}, {618, 459, 75, 25}},
+        {"shrunk below its minimum", {100, 100}, {10, 48, 260, 82}, {198, 139, 75, 25}},
+    };
+    TForm2 form2;
+    form2.setTitle("Your 52 Day Period Card");
+    form2.show();
+    auto* title = form2.findChild<QLabel*>("Label1");
+    auto* memo = form2.findChild<QPlainTextEdit*>("Memo1");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form2.resize(row.asked);
+        EXPECT_EQ(memo->geometry(), row.memo);
+        EXPECT_EQ(form2.findChild<QWidget*>("BitBtn1")->geometry(), row.close);
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        EXPECT_GE(memo->height(), 4 * memo->fontMetrics().lineSpacing());
+        EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
+    }
 }
 
 } // namespace

@@ -194,6 +194,29 @@ TEST(SpinEdit, KeepsTheTextLooseUntilSetSteppedOrLeft)
              leave(e);
          },
          "1", 1},
+        {"leaving keeps a number typed above the maximum",
+         [&](auto& s, auto& e) {
+             s.setMaximum(30);
+             e.selectAll();
+             QTest::keyClicks(&e, "31");
+             leave(e);
+         },
+         "31", 31},
+        {"leaving a typed sign alone",
+         [&](auto&, auto& e) {
+             e.selectAll();
+             QTest::keyClicks(&e, "-");
+             leave(e);
+         },
+         "1", 1},
+        {"stepping a typed number brings it into range",
+         [&](auto& s, auto& e) {
+             e.selectAll();
+             QTest::keyClicks(&e, "40");
+             s.stepBy(-1);
+             leave(e);
+         },
+         "31", 31},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
