@@ -249,14 +249,14 @@ void MonthWindow::choose(int dayIndex)
         m_dayLine->setText(QStringLiteral("Choose a day to see its card."));
         m_dayTextLabel->clear();
     } else if (!day->dayCard) {
-        m_dayLine->setText(dateText(day->date) + QStringLiteral(": before the birth date"));
+        m_dayLine->setText(dateString(day->date) + QStringLiteral(": before the birth date"));
         m_dayTextLabel->clear();
     } else {
         m_dayLine->setText(
             QStringLiteral("%1: %2 day, %3 (%4)")
-                .arg(dateText(day->date), planetWord(day->dayCard->planet), cardName(card))
+                .arg(dateString(day->date), planetWord(day->dayCard->planet), cardName(card))
                 .arg(card));
-        m_dayTextLabel->setText(m_dayText ? m_dayText(day->dayCard->planet) : QString());
+        m_dayTextLabel->setText(m_dayText ? m_dayText(day->dayCard->planet, day->date) : QString());
     }
     m_dayCard->setAccessibleName(m_dayLine->text());
 }

@@ -31,7 +31,7 @@ public:
 
     void setInterpretationWindow(TForm2* form) { m_form2 = form; }
     // Tells the text the main window shows for each planet's day.
-    void setDayTexts(std::function<QString(magi::Planet)> dayText)
+    void setDayTexts(std::function<QString(magi::Planet, platform::Date)> dayText)
     {
         m_dayText = std::move(dayText);
     }
@@ -87,5 +87,5 @@ private:
     std::vector<magi::MonthDay> m_days;
     int m_chosen = -1; // index into m_days
     TForm2* m_form2 = nullptr;
-    std::function<QString(magi::Planet)> m_dayText;
+    std::function<QString(magi::Planet, platform::Date)> m_dayText;
 };

@@ -162,7 +162,7 @@ void ReadingReport::paintReading(QPainter& painter, const QRectF& page, double p
     for (const magi::PeriodSpan& period : r.periods) {
         const QString cells[4] = {
             planetWord(period.planet) + (period.current ? QStringLiteral(" (current)") : QString()),
-            dateText(period.begin), dateText(period.end),
+            dateString(period.begin), dateString(period.end),
             QStringLiteral("%1  %2").arg(cardName(period.card)).arg(period.card)};
         row(cells, period.current);
     }

@@ -274,10 +274,10 @@ void ReadingWindow::recompute()
         return magi;
     };
     const TMagi reading = read(spread);
-    WholeReading whole =
-        WholeReading::of(m_person.name, reading, spread == sp7Day ? reading : read(sp7Day));
+    const TMagi day = spread == sp7Day ? reading : read(sp7Day);
+    WholeReading whole = WholeReading::of(m_person.name, reading, day);
     if (whole.dayPlanet && m_dayText)
-        whole.dayText = m_dayText(*whole.dayPlanet);
+        whole.dayText = m_dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
     display(whole);
     m_reading = std::move(whole);
     // A date before the birth date is not taken: the box shows the date the reading is for.
@@ -314,7 +314,7 @@ void ReadingWindow::display(const WholeReading& reading)
         setRow(m_periods, row++,
                {planetWord(period.planet) +
                     (period.current ? QStringLiteral(" (current)") : QString()),
-                dateText(period.begin), dateText(period.end), cardName(period.card)},
+                dateString(period.begin), dateString(period.end), cardName(period.card)},
                period.card, period.current);
     }
     m_periods->resizeColumnsToContents();

@@ -41,7 +41,7 @@ public:
 
     void setInterpretationWindow(TForm2* form) { m_form2 = form; }
     // Tells the day texts the main window gives each planet's day.
-    void setDayTexts(std::function<QString(magi::Planet)> dayText)
+    void setDayTexts(std::function<QString(magi::Planet, platform::Date)> dayText)
     {
         m_dayText = std::move(dayText);
     }
@@ -96,7 +96,7 @@ private:
     QStringList m_signs;  // the two signs of a cusp birth date, else none
     WholeReading m_reading;
     TForm2* m_form2 = nullptr;
-    std::function<QString(magi::Planet)> m_dayText;
+    std::function<QString(magi::Planet, platform::Date)> m_dayText;
     SaveRunner m_saveRunner;
     std::unique_ptr<platform::PrintDialog> m_printDialog;
 };

@@ -54,7 +54,7 @@ QString cardName(int card)
     return latin1(magi::shortName(card));
 }
 
-QString dateText(platform::Date date)
+QString dateString(platform::Date date)
 {
     return QString::fromStdString(platform::DateToStr(date));
 }

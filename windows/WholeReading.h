@@ -53,7 +53,7 @@ struct BornEngine {
 BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice = std::nullopt);
 
 QString cardName(int card); // the short name, "none" for no card
-QString dateText(platform::Date date);
+QString dateString(platform::Date date);
 QString planetWord(magi::Planet planet);
 
 // One card of the reading as the list shows it and its description opens.

@@ -8,6 +8,7 @@
 #include "Printing.h"
 #include "ReadingTool.h"
 #include "ReadingWindow.h"
+#include "SpinEdit.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
 
@@ -17,6 +18,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -349,7 +351,8 @@ TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
         SCOPED_TRACE(row.name);
         MonthWindow window;
         window.setInterpretationWindow(&form2);
-        window.setDayTexts([](magi::Planet planet) { return QString::number(int(planet)); });
+        window.setDayTexts(
+            [](magi::Planet planet, platform::Date) { return QString::number(int(planet)); });
         window.setPerson({QStringLiteral("Nell"), row.birthday, {}});
         EXPECT_EQ(window.year(), 2000);
         EXPECT_EQ(window.month(), 6);
@@ -529,6 +532,122 @@ TEST_F(ReadingOnPaper, AnUnwritablePlaceIsNamedAndTheEarlierFileStaysWhole)
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "the earlier reading");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"reading.pdf"});
+}
+
+} // namespace
+
+namespace {
+
+// The main window's menu bar, as a person reaches it from the keyboard.
+TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
+{
+    content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=10/23/1980\n");
+    watcher.cuspAnswer = 1; // Scorpio: Pluto rules
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    int catalogue = 0;
+    form.setInformationDialogs([&catalogue] { ++catalogue; }, {});
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(form.Magi1.Planet(), "Pluto");
+
+    // The client area keeps its size and places below the bar.
+    const QWidget* bar = form.findChild<QMenuBar*>("MenuBar");
+    const QWidget* client = form.findChild<QWidget*>("Client");
+    EXPECT_EQ(client->geometry(), QRect(0, bar->height(), 498, 388));
+    EXPECT_EQ(form.size(), QSize(498, 388 + bar->height()));
+    EXPECT_EQ(form.findChild<QWidget*>("Button1")->geometry(), QRect(387, 6, 46, 22));
+
+    struct Row {
+        const char* name;
+        QKeySequence keys;
+        std::function<bool()> opened;
+    };
+    bool printAsked = false;
+    bool saveAsked = false;
+    form.readingWindow().printDialog().setRunner([&printAsked](QPrinter&, QWidget*) {
+        printAsked = true;
+        return false;
+    });
+    form.readingWindow().setSaveRunner([&saveAsked](QWidget*, const QString&) {
+        saveAsked = true;
+        return QString();
+    });
+    const Row rows[] = {
+        {"Whole Reading", QKeySequence("Ctrl+R"), [&] { return form.readingWindow().isVisible(); }},
+        {"Month of Day Cards", QKeySequence("Ctrl+M"),
+         [&] { return form.monthWindow().isVisible(); }},
+        {"Print Reading", QKeySequence("Ctrl+P"), [&] { return printAsked; }},
+        {"Save Reading as PDF", QKeySequence("Ctrl+Shift+S"), [&] { return saveAsked; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_FALSE(row.opened());
+        QTest::keySequence(&form, row.keys);
+        EXPECT_TRUE(row.opened());
+    }
+    // The reading is the person's in the boxes, with the cusp answer the main window was given.
+    EXPECT_EQ(form.readingWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
+    EXPECT_EQ(form.readingWindow().findChild<QComboBox*>("cusp")->currentText(), "Scorpio");
+    EXPECT_EQ(form.monthWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
+
+    // Boxes that hold no date: the birth date the engine accepted last.
+    form.findChild<platform::SpinEdit*>("SpinEdit3")->setValue(1980);
+    form.findChild<platform::SpinEdit*>("SpinEdit1")->setValue(1);
+    form.findChild<platform::SpinEdit*>("SpinEdit2")->setValue(31);
+    form.findChild<platform::SpinEdit*>("SpinEdit1")->setValue(4);
+    form.openWholeReading();
+    EXPECT_EQ(form.readingWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
+
+    // Help: the about box and the information dialog in catalogue mode.
+    auto action = [&](const QString& text) {
+        for (QAction* a : form.findChild<QMenuBar*>("MenuBar")->findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    watcher.seen.clear();
+    action("&About Pellora")->trigger();
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].caption, "About Pellora");
+    EXPECT_TRUE(watcher.seen[0].text.contains("MIT licence"));
+    action("&Information")->trigger();
+    EXPECT_EQ(catalogue, 1);
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keySequence(&form, QKeySequence("Ctrl+Q"));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Ansel"));
+}
+
+// A day chosen in the month shows the card and text the main window's day card shows for it.
+TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
+{
+    content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=5/26/1990\n");
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.openMonthOfDayCards();
+    MonthWindow& month = form.monthWindow();
+    struct Row {
+        const char* name;
+        const char* arrow; // nothing: today
+        int day;
+    };
+    const Row rows[] = {{"today", nullptr, 1}, {"tomorrow", "SpeedButton2", 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.arrow)
+            QTest::mouseClick(form.findChild<QWidget*>(row.arrow), Qt::LeftButton);
+        QTest::mouseClick(month.tileOf(row.day), Qt::LeftButton);
+        EXPECT_EQ(month.chosenText(), form.findChild<QLabel*>("Label6")->text());
+        EXPECT_EQ(month.tileOf(row.day)->card(),
+                  fixture::cardShown(form.findChild<QWidget*>("Image3")));
+    }
 }
 
 } // namespace
