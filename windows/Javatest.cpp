@@ -778,9 +778,20 @@ void TForm1::buildMenuBar()
     client->setFixedSize(498, 388);
 
     m_menuBar = named(new QMenuBar(this), QStringLiteral("MenuBar"));
-    // The bar and its menus keep the desktop's own look, not the window's black and lime.
-    m_menuBar->setPalette(QApplication::palette());
-    m_menuBar->setFont(QApplication::font());
+    // The bar and its menus keep the desktop's own look, not the window's black and lime: every
+    // colour and the font are set, since what is left unset comes from the window.
+    const QPalette desktop = QApplication::palette();
+    QPalette colours;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                             desktop.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    m_menuBar->setPalette(colours);
+    m_menuBar->setAutoFillBackground(true);
+    QFont font = QApplication::font();
+    font.setFamily(font.family());
+    font.setPointSizeF(font.pointSizeF());
+    m_menuBar->setFont(font);
     QMenu* reading = m_menuBar->addMenu(QStringLiteral("&Reading"));
     auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys,
                       void (TForm1::*slot)()) {
