@@ -64,11 +64,12 @@ QTableWidget* table(const QString& name, const QStringList& heads, QWidget* pare
     t->setIconSize(QSize(24, 32));
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(t->iconSize().height() + 6);
-    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    t->horizontalHeader()->setStretchLastSection(true);
     t->setShowGrid(false);
     return t;
 }
 
+// A row of texts; the card's picture goes with its short name, the row's last text.
 void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool bold)
 {
     for (int column = 0; column < cells.size(); ++column) {
@@ -81,7 +82,8 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
         t->setItem(row, column, item);
     }
     if (card != 0)
-        t->item(row, 1)->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
+        t->item(row, int(cells.size()) - 1)
+            ->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
 }
 
 } // namespace
@@ -132,7 +134,7 @@ void ReadingWindow::buildControls()
     m_picture->setObjectName(QStringLiteral("picture"));
     m_cards =
         table(QStringLiteral("Reading"),
-              {QStringLiteral("Position"), QStringLiteral("Card"), QStringLiteral("Number")}, this);
+              {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")}, this);
     m_periods = table(QStringLiteral("Periods"),
                       {QStringLiteral("Period"), QStringLiteral("Begins on"),
                        QStringLiteral("Ends on"), QStringLiteral("Card")},
@@ -297,14 +299,14 @@ void ReadingWindow::display(const WholeReading& reading)
     for (const ReadingCard& card : reading.cards)
         setRow(
             m_cards, row++,
-            {card.label, cardName(card.card), card.card ? QString::number(card.card) : QString()},
+            {card.label, card.card ? QString::number(card.card) : QString(), cardName(card.card)},
             card.card, false);
     const QString day =
         reading.dayPlanet ? QStringLiteral("Day Card (%1 day)").arg(planetWord(*reading.dayPlanet))
                           : QStringLiteral("Day Card");
     setRow(m_cards, row,
-           {day, cardName(reading.dayCard),
-            reading.dayCard ? QString::number(reading.dayCard) : QString()},
+           {day, reading.dayCard ? QString::number(reading.dayCard) : QString(),
+            cardName(reading.dayCard)},
            reading.dayCard, false);
     m_cards->resizeColumnsToContents();
 

@@ -188,8 +188,8 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
             const json& from = dayRow ? day : j;
             const std::string key = dayRow ? "CurDayCard" : keys.at(label);
             const int card = from[key];
-            EXPECT_EQ(list->item(r, 1)->text(), shortOf(card));
-            EXPECT_EQ(list->item(r, 2)->text(), card ? QString::number(card) : QString());
+            EXPECT_EQ(list->item(r, 1)->text(), card ? QString::number(card) : QString());
+            EXPECT_EQ(list->item(r, 2)->text(), shortOf(card));
             if (dayRow) {
                 EXPECT_EQ(label, QString::fromStdString(
                                      "Day Card (" + day["CurPeriod"].get<std::string>() + " day)"));
@@ -311,7 +311,7 @@ TEST_F(WholeReadingWindows, EveryCardOfTheListsOpensItsDescription)
         {"the joker as a position", list, rowOf("Direct Mercury"), "Direct Mercury", "basic JOK"},
         {"a period", periods, 0, "Mercury Period", "basic JOK"},
         {"the day card", list, rowOf("Day Card"), "Your Daily Card",
-         "basic " + list->item(rowOf("Day Card"), 1)->text()},
+         "basic " + list->item(rowOf("Day Card"), 2)->text()},
     };
     window->show();
     window->activateWindow();
