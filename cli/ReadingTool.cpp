@@ -7,6 +7,8 @@
 
 // Std
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
 #include <iomanip>
 #include <istream>
 #include <map>
@@ -33,7 +35,46 @@ const std::map<std::string, TDayCardMethod> DayMethods = {
 constexpr const char* SpreadNames[] = {"spYearly", "sp7Year", "spLife", "sp7Week", "sp7Day", "spSpiritual"};
 constexpr const char* SignificatorNames[] = {"sBC", "sPR", "sJ", "sQ", "sK"};
 constexpr const char* DayMethodNames[] = {"dcmQuadrate", "dcmSolar", "dcmCombination"};
+// The same choices in the words of the table's heading.
+constexpr const char* SpreadWords[] = {"yearly spread", "seven-year spread", "life spread",
+                                       "seven-week spread", "seven-day spread", "spiritual spread"};
+constexpr const char* SignificatorWords[] = {
+    "the Birth Card as significator",
+    "the Ruling Card as significator",
+    "the jack of the Birth Card's suit as significator",
+    "the queen of the Birth Card's suit as significator",
+    "the king of the Birth Card's suit as significator",
+};
+constexpr const char* DayMethodWords[] = {"quadrated day card", "solar day card", "combined day card"};
 // clang-format on
+
+constexpr const char* DataFileName = "Verticle.DTA";
+
+// Without --content the data file is looked for in the current directory, then in the
+// per-user content folder that pellora-launch keeps, then in the installed content beside
+// this program; the first that has it wins, and when none has it the current directory's
+// is named in the error.
+std::string findDataFile()
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    std::error_code error;
+    folders.push_back(fs::current_path(error));
+    // As the launcher: XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome && dataHome[0] == '/')
+        folders.push_back(fs::path(dataHome) / "pellora");
+    else if (home && home[0] != '\0')
+        folders.push_back(fs::path(home) / ".local/share/pellora");
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        folders.push_back((program.parent_path() / PELLORA_CONTENT_FROM_BINDIR).lexically_normal());
+    for (const fs::path& folder : folders)
+        if (fs::is_regular_file(folder / DataFileName, error))
+            return (folder / DataFileName).string();
+    return (folders.front() / DataFileName).string();
+}
 
 template <typename T>
 std::vector<std::string> keysOf(const std::map<std::string, T>& table)
@@ -103,9 +144,12 @@ void printTable(const TMagi& m, std::ostream& out)
     auto row = [&](const std::string& label, const std::string& value) {
         out << "  " << std::left << std::setw(22) << label << value << "\n";
     };
+    // The day-card method changes nothing but the day card of a seven-day reading.
     out << "Reading for the birth date " << m.Birthday() << " on " << m.CurDate() << " ("
-        << SpreadNames[m.SpreadType()] << ", " << SignificatorNames[m.Card()] << ", "
-        << DayMethodNames[m.DayCardMethod()] << ")\n\n";
+        << SpreadWords[m.SpreadType()] << ", " << SignificatorWords[m.Card()];
+    if (m.SpreadType() == sp7Day)
+        out << ", " << DayMethodWords[m.DayCardMethod()];
+    out << ")\n\n";
     row("Birth Card", cardText(m.BC()));
     row("Ruling planet", m.Planet());
     row("Ruling Card", cardText(m.PRCard()));
@@ -214,13 +258,16 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.add_option("--day-method", o.dayMethod, "How the day card is found")->check(CLI::IsMember(keysOf(DayMethods)));
     app.add_option("--cusp", o.cusp, "Sign chosen on a cusp birthday")->check(CLI::IsMember({"first", "second"}));
     app.add_flag("--scorpio-mars", o.scorpioMars, "Start a Pluto ruler's reading from the second ruling card");
-    app.add_option("--content", o.content, "Folder holding Verticle.DTA (default: the current directory)");
+    app.add_option("--content", o.content,
+                   "Folder holding Verticle.DTA (default: the current directory, the per-user "
+                   "content folder, the installed content)");
     app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
         ->excludes(dateOption)
         ->excludes(spreadOption);
     app.add_flag("--json", o.json,
                  "Print the reading as one JSON object, a month as an array of days");
 
+    // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -251,8 +298,7 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "pellora-reading: --month: '" << o.month << "' is not a month, M/YYYY\n";
         return 2;
     }
-    if (!o.content.empty())
-        magi.SetDataFile(o.content + "/Verticle.DTA");
+    magi.SetDataFile(o.content.empty() ? findDataFile() : o.content + "/" + DataFileName);
     if (!o.cusp.empty())
         magi.SetOnCuspQuestion([&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
     else if (prompt)
@@ -293,6 +339,9 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         magi.SetSpreadType(Spreads.at(o.spread));
         magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
         magi.SetCard(Significators.at(o.significator));
+    } catch (const platform::EInOutError& e) {
+        err << "pellora-reading: " << magi.DataFile() << ": " << e.what() << "\n";
+        return 1;
     } catch (const std::exception& e) {
         err << "pellora-reading: " << e.what() << "\n";
         return 1;

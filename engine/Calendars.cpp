@@ -13,13 +13,12 @@ constexpr int PERIOD_NB = int(magi::PLANET_NB);
 
 } // namespace
 
-bool TMagi::IsLeap(int year) { return platform::IsLeapYear(year); }
-
-// The birthday in a year; a 29 February birthday falls on 28 February in common years.
+// The birthday in a year; a 29 February birthday falls on 28 February in common years, which
+// follow the Gregorian rule, so that 2100 has no 29 February to ask for.
 Date TMagi::BirthdayInYear(int year) const
 {
     platform::YMD birth = platform::DecodeDate(FBirthDate);
-    int day = (birth.month == 2 && birth.day == 29 && !IsLeap(year)) ? 28 : birth.day;
+    int day = (birth.month == 2 && birth.day == 29 && !platform::IsLeapYear(year)) ? 28 : birth.day;
     return Date{std::chrono::year{year} / std::chrono::month{unsigned(birth.month)} /
                 std::chrono::day{unsigned(day)}};
 }
@@ -57,7 +56,7 @@ Date TMagi::NextYearPeriodStart(Date start)
         end += days{1};
         year0 = e.year;
     }
-    if (IsLeap(year0) && (e.month > 2 || (e.month == 2 && e.day > 28)))
+    if (platform::IsLeapYear(year0) && (e.month > 2 || (e.month == 2 && e.day > 28)))
         end += days{1};
     return end;
 }

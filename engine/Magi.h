@@ -193,7 +193,6 @@ private:
     void Compute7YearPeriods();
     void Compute7WeekPeriods();
     platform::Date Compute7DayPeriods();
-    static bool IsLeap(int year);
     static platform::Date NextYearPeriodStart(platform::Date start);
 
     platform::Date BirthdayInYear(int year) const;

@@ -9,14 +9,12 @@ class MagiInternals {
 public:
     static magi::Card deck(const TMagi& m, int slot, int column) { return m.FDeck[slot][column]; }
     static void buildDeck(TMagi& m) { m.BuildDeck(); }
-    static void quadrate(TMagi& m, int column) { m.Quadrate(column); }
     // Repeat the quadration literally, as many times as each age asks.
     static void setLiteralQuadration(TMagi& m, bool literal) { m.FLiteralQuadration = literal; }
-    static bool isLeap(int year) { return TMagi::IsLeap(year); }
-    static platform::Date nextYearPeriodStart(platform::Date start) { return TMagi::NextYearPeriodStart(start); }
-    static std::pair<std::string, std::string> cuspSigns(const TMagi& m) { return {m.FCuspSign1, m.FCuspSign2}; }
+    static platform::Date nextYearPeriodStart(platform::Date start)
+    {
+        return TMagi::NextYearPeriodStart(start);
+    }
     static void readVerticalTable(const TMagi& m) { (void)m.ReadVerticalTable(); }
     static void computeSpread(TMagi& m, int qAge) { m.ComputeSpread(qAge); }
-    static platform::Date birthDate(const TMagi& m) { return m.FBirthDate; }
-    static platform::Date curDateValue(const TMagi& m) { return m.FCurDateValue; }
 };

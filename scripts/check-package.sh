@@ -57,6 +57,10 @@ for program in "$tree"/usr/bin/*; do
 done
 "$tree/usr/bin/pellora-reading" --content "$tree/usr/share/pellora" --birthday 3/17/1972 >/dev/null ||
   fail "pellora-reading does not read the packaged content"
+# Run from an empty folder by someone with no content of their own, it finds the packaged content.
+mkdir -p "$out/empty" "$out/home"
+(cd "$out/empty" && env -u XDG_DATA_HOME HOME="$out/home" "$tree/usr/bin/pellora-reading" --birthday 2/29/1996 >/dev/null) ||
+  fail "pellora-reading run from an empty folder finds no content"
 
 [ "$failed" -eq 0 ] && echo "package: files, dependencies and programs checked"
 exit "$failed"

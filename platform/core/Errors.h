@@ -22,14 +22,10 @@ public:
     static EConvertError invalidDate(std::string_view text);
 };
 
-// Input/output failure of a file of records; code is the errno-style cause, 0 for a format fault.
+// Input/output failure of a file of records.
 class EInOutError : public Exception {
 public:
-    EInOutError(const std::string& message, int code) : Exception(message), m_code(code) {}
-    int errorCode() const noexcept { return m_code; }
-
-private:
-    int m_code;
+    using Exception::Exception;
 };
 
 // A file that a window wanted to show could not be opened.

@@ -14,9 +14,7 @@ namespace {
 
 [[noreturn]] void raise(int code)
 {
-    if (code == ENOENT)
-        throw EInOutError("File not found", code);
-    throw EInOutError(std::strerror(code), code);
+    throw EInOutError(code == ENOENT ? "File not found" : std::strerror(code));
 }
 
 } // namespace
@@ -35,12 +33,6 @@ RecordFile::~RecordFile()
         std::fclose(m_file);
 }
 
-void RecordFile::read(std::span<std::byte> out)
-{
-    assert(out.size() == m_recordSize);
-    readRecords(out);
-}
-
 void RecordFile::readRecords(std::span<std::byte> out)
 {
     assert(out.size() % m_recordSize == 0);
@@ -52,7 +44,7 @@ void RecordFile::readRecords(std::span<std::byte> out)
         return;
     if (std::ferror(m_file))
         raise(errno ? errno : EIO);
-    throw EInOutError("Read beyond end of file", 0);
+    throw EInOutError("Read beyond end of file");
 }
 
 void RecordFile::close()

@@ -20,9 +20,8 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Reads the next record whole into out, which must be recordSize bytes.
-    void read(std::span<std::byte> out);
-    // Reads out.size() / recordSize whole records in one go; a short file fails as read() does.
+    // Reads out.size() / recordSize whole records in one go; a file too short for them all
+    // fails with "Read beyond end of file".
     void readRecords(std::span<std::byte> out);
     void close();
 

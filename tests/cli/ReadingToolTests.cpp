@@ -4,6 +4,8 @@
 #include "ReadingTool.h"
 
 // Std
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -25,6 +27,18 @@ ToolRun run(std::vector<std::string> args, const std::string& answers = "", bool
 }
 
 const std::string Content = PELLORA_CONTENT_DIR;
+
+// A content folder whose Verticle.DTA holds 51 of its 52 records.
+std::string shortContent()
+{
+    const auto folder = std::filesystem::temp_directory_path() / "pellora-cli-short";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(Content + "/Verticle.DTA", folder / "Verticle.DTA",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(folder / "Verticle.DTA", 51 * TMagi::VERTICAL_RECORD_SIZE);
+    return folder.string();
+}
+const std::string ShortContent = shortContent();
 
 } // namespace
 
@@ -93,8 +107,9 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         const char* name;
         std::vector<std::string> args;
         int status;
-        const char* message;
+        std::string message;
     } rows[] = {
+        // clang-format off
         {"no birthday", {"--today", "6/1/2010"}, 2, "--birthday"},
         {"invalid birthday", {"--birthday", "2/30/2000"}, 2, "Invalid or No Date.\nPlease enter a valid Date\n"},
         {"blank birthday", {"--birthday", ""}, 2, "Invalid or No Date."},
@@ -103,12 +118,16 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         {"date before birth", {"--birthday", "3/17/1972", "--date", "1/1/1970"}, 2, "before the birth date"},
         {"unknown spread", {"--birthday", "3/17/1972", "--spread", "weekly"}, 2, "--spread"},
         {"unknown option", {"--birthday", "3/17/1972", "--colour"}, 2, "--colour"},
-        {"missing data file", {"--birthday", "3/17/1972", "--content", "/nonexistent"}, 1, "File not found"},
+        {"missing data file", {"--birthday", "3/17/1972", "--content", "/nonexistent"}, 1,
+         "pellora-reading: /nonexistent/Verticle.DTA: File not found\n"},
+        {"short data file", {"--birthday", "3/17/1972", "--content", ShortContent}, 1,
+         "pellora-reading: " + ShortContent + "/Verticle.DTA: Read beyond end of file\n"},
         {"too old", {"--birthday", "1/1/1300", "--today", "1/1/2000", "--spread", "7day"}, 1, "out of range"},
+        // clang-format on
     };
     for (Row& r : rows) {
         SCOPED_TRACE(r.name);
-        if (std::string(r.name) != "missing data file")
+        if (std::find(r.args.begin(), r.args.end(), "--content") == r.args.end())
             r.args.insert(r.args.end(), {"--content", Content});
         ToolRun got = run(r.args);
         EXPECT_EQ(got.status, r.status);

@@ -86,11 +86,11 @@ TEST(Calendars, SevenDayCycleStartsOnTheWeekdayOfBirth)
 
 TEST(Calendars, LeapYearsAndYearlySteps)
 {
-    EXPECT_TRUE(MagiInternals::isLeap(2000));
-    EXPECT_TRUE(MagiInternals::isLeap(1972));
-    EXPECT_FALSE(MagiInternals::isLeap(1900));
-    EXPECT_FALSE(MagiInternals::isLeap(2100));
-    EXPECT_FALSE(MagiInternals::isLeap(2001));
+    EXPECT_TRUE(platform::IsLeapYear(2000));
+    EXPECT_TRUE(platform::IsLeapYear(1972));
+    EXPECT_FALSE(platform::IsLeapYear(1900));
+    EXPECT_FALSE(platform::IsLeapYear(2100));
+    EXPECT_FALSE(platform::IsLeapYear(2001));
     struct Row {
         const char* from;
         const char* to;

@@ -97,6 +97,43 @@ reading)
   (cd "$work" && "$prefix/bin/pellora-reading" --content "$content" "${args[@]}" >/dev/null) ||
     fail "--content with the installed content"
   ;;
+reading-anywhere)
+  # Without --content the tool reads Verticle.DTA from the current directory, else from the
+  # per-user content folder, else from the installed content; a file error names the file.
+  args=(--birthday 2/29/1996 --today 6/1/2024)
+  want=$("$prefix/bin/pellora-reading" --content "$content" "${args[@]}")
+  mkdir -p "$work/bare/bin" && cp "$prefix/bin/pellora-reading" "$work/bare/bin/"
+  # A data file one record short: read from where it lies, it fails and names that place.
+  short() {
+    mkdir -p "$1"
+    head -c $((51 * 14)) "$content/Verticle.DTA" >"$1/Verticle.DTA"
+  }
+  short "$work/short-here"
+  short "$work/home-short/.local/share/pellora"
+  short "$work/xdg/pellora"
+  mkdir -p "$work/empty" "$work/home"
+  # name|folder run in|HOME|XDG_DATA_HOME|install|the file named, or nothing for a reading
+  rows=(
+    "empty folder, no per-user folder|$work/empty|$work/home||$prefix|"
+    "current directory first|$work/short-here|$work/home-short||$prefix|$work/short-here/Verticle.DTA: Read beyond end of file"
+    "per-user folder before the install|$work/empty|$work/home-short||$prefix|$work/home-short/.local/share/pellora/Verticle.DTA: Read beyond end of file"
+    "XDG_DATA_HOME's folder|$work/empty|$work/home-short|$work/xdg|$prefix|$work/xdg/pellora/Verticle.DTA: Read beyond end of file"
+    "relative XDG_DATA_HOME ignored|$work/empty|$work/home|xdg|$prefix|"
+    "nowhere: the current directory's is named|$work/empty|$work/home||$work/bare|$work/empty/Verticle.DTA: File not found"
+  )
+  for row in "${rows[@]}"; do
+    IFS='|' read -r name folder home xdg install named <<<"$row"
+    status=0
+    have=$(cd "$folder" && env -u XDG_DATA_HOME HOME="$home" ${xdg:+XDG_DATA_HOME=$xdg} \
+      "$install/bin/pellora-reading" "${args[@]}" 2>"$work/err") || status=$?
+    if [ -z "$named" ]; then
+      [ "$status" = 0 ] && [ "$have" = "$want" ] || fail "$name: no reading of the installed content ($(cat "$work/err"))"
+    else
+      [ "$status" = 1 ] && [ "$(cat "$work/err")" = "pellora-reading: $named" ] ||
+        fail "$name: status $status, message $(cat "$work/err")"
+    fi
+  done
+  ;;
 desktop-entry)
   command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate is missing"; exit 77; }
   entry=$prefix/share/applications/com.lunmarrow.Pellora.desktop
