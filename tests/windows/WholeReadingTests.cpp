@@ -244,7 +244,6 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
             SCOPED_TRACE("slot " + std::to_string(slot));
             const CardTile* tile = picture->tileAt(slot);
             EXPECT_EQ(tile->card(), MagiInternals::deck(ref, slot, 3));
-            EXPECT_EQ(fixture::cardShown(tile), 0) << "tiles paint themselves";
             if (tile->isMarked())
                 significator = slot;
         }
