@@ -3,6 +3,7 @@
 #include "DesignTime.h"
 #include "Fingerprint.h"
 #include "MagiInternals.h"
+#include "Month.h"
 #include "TestPaths.h"
 
 // Std
@@ -57,6 +58,22 @@ void BM_DataFileRecords(benchmark::State& state)
         MagiInternals::readVerticalTable(m);
 }
 
+// A month of day cards against BM_Reading7Day in the same run: June 2000 spans six seven-day
+// cycles of the design-time birth date, so it should cost about six readings, not thirty.
+void BM_MonthOfDayCards(benchmark::State& state)
+{
+    TMagi m;
+    designTimeEngine(state, m, false);
+    std::size_t days = 0;
+    for (auto _ : state) {
+        const std::vector<magi::MonthDay> month = magi::monthOfDayCards(m, 2000, 6);
+        days = month.size();
+        benchmark::DoNotOptimize(month.data());
+    }
+    state.counters["days"] = double(days);
+    state.counters["cycles"] = 6;
+}
+
 void BM_Fingerprint(benchmark::State& state)
 {
     std::uint64_t print = 0;
@@ -70,6 +87,7 @@ void BM_Fingerprint(benchmark::State& state)
 
 BENCHMARK(BM_Reading7Day);
 BENCHMARK(BM_Reading7DayLiteral);
+BENCHMARK(BM_MonthOfDayCards);
 BENCHMARK(BM_DataFileOpenReadClose);
 BENCHMARK(BM_DataFileRecords);
 BENCHMARK(BM_Fingerprint)->Unit(benchmark::kMillisecond);

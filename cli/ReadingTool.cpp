@@ -2,6 +2,7 @@
 // own
 #include "ReadingTool.h"
 #include "Magi.h"
+#include "Month.h"
 #include "Reading.h"
 
 // Std
@@ -94,6 +95,7 @@ struct Options {
     std::string cusp;
     bool scorpioMars = false;
     std::string content;
+    std::string month;
     bool json = false;
 };
 
@@ -175,6 +177,55 @@ void printTable(const TMagi& m, std::ostream& out)
         row("Day Card", cardText(m.CurDayCard()));
 }
 
+// "M/YYYY": a month and a four-digit year.
+std::optional<std::pair<int, int>> parseMonth(const std::string& text)
+{
+    const auto slash = text.find('/');
+    if (slash == std::string::npos || slash == 0 || slash > 2 || text.size() - slash - 1 != 4)
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != slash && (text[i] < '0' || text[i] > '9'))
+            return std::nullopt;
+    const int month = std::stoi(text.substr(0, slash));
+    const int year = std::stoi(text.substr(slash + 1));
+    if (month < 1 || month > 12 || year < 1)
+        return std::nullopt;
+    return std::pair{year, month};
+}
+
+// One line per day: the date, the day's planet, the day card's number and short name.
+void printMonth(const std::vector<magi::MonthDay>& days, std::ostream& out)
+{
+    for (const magi::MonthDay& day : days) {
+        out << std::left << std::setw(12) << platform::DateToStr(day.date);
+        if (day.dayCard)
+            out << std::setw(9) << magi::planetName(day.dayCard->planet)
+                << cardText(day.dayCard->card);
+        else
+            out << "before the birth date";
+        out << "\n";
+    }
+}
+
+nlohmann::ordered_json monthJson(const std::vector<magi::MonthDay>& days)
+{
+    nlohmann::ordered_json j = nlohmann::ordered_json::array();
+    for (const magi::MonthDay& day : days) {
+        nlohmann::ordered_json d;
+        d["Date"] = platform::DateToStr(day.date);
+        d["Planet"] = nullptr;
+        d["DayCard"] = nullptr;
+        d["DayCardStr"] = nullptr;
+        if (day.dayCard) {
+            d["Planet"] = magi::planetName(day.dayCard->planet);
+            d["DayCard"] = day.dayCard->card;
+            d["DayCardStr"] = magi::shortName(day.dayCard->card);
+        }
+        j.push_back(d);
+    }
+    return j;
+}
+
 int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2)
 {
     for (;;) {
@@ -198,8 +249,10 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     CLI::App app{"Gives the playing cards that rule a life, a year, a period and a day.", "pellora-reading"};
     app.add_option("--birthday", o.birthday, "Birth date, M/D/YYYY")->required();
     app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
-    app.add_option("--date", o.date, "Read the cards for this date, M/D/YYYY");
-    app.add_option("--spread", o.spread, "Spread type")->check(CLI::IsMember(keysOf(Spreads)));
+    CLI::Option* dateOption =
+        app.add_option("--date", o.date, "Read the cards for this date, M/D/YYYY");
+    CLI::Option* spreadOption =
+        app.add_option("--spread", o.spread, "Spread type")->check(CLI::IsMember(keysOf(Spreads)));
     app.add_option("--significator", o.significator, "Card the reading starts from")
         ->check(CLI::IsMember(keysOf(Significators)));
     app.add_option("--day-method", o.dayMethod, "How the day card is found")->check(CLI::IsMember(keysOf(DayMethods)));
@@ -208,7 +261,11 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.add_option("--content", o.content,
                    "Folder holding Verticle.DTA (default: the current directory, the per-user "
                    "content folder, the installed content)");
-    app.add_flag("--json", o.json, "Print the reading as one JSON object");
+    app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
+        ->excludes(dateOption)
+        ->excludes(spreadOption);
+    app.add_flag("--json", o.json,
+                 "Print the reading as one JSON object, a month as an array of days");
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -234,6 +291,11 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::optional<platform::Date> date;
     if (!o.date.empty() && !(date = platform::TryStrToDate(o.date))) {
         err << "pellora-reading: --date: " << platform::EConvertError::invalidDate(o.date).what() << "\n";
+        return 2;
+    }
+    std::optional<std::pair<int, int>> month;
+    if (!o.month.empty() && !(month = parseMonth(o.month))) {
+        err << "pellora-reading: --month: '" << o.month << "' is not a month, M/YYYY\n";
         return 2;
     }
     magi.SetDataFile(o.content.empty() ? findDataFile() : o.content + "/" + DataFileName);
@@ -262,6 +324,17 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
                 return 2;
             }
             magi.SetCurDate(o.date);
+        }
+        if (month) {
+            magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
+            magi.SetCard(Significators.at(o.significator));
+            const std::vector<magi::MonthDay> days =
+                magi::monthOfDayCards(magi, month->first, month->second);
+            if (o.json)
+                out << monthJson(days).dump(2) << "\n";
+            else
+                printMonth(days, out);
+            return 0;
         }
         magi.SetSpreadType(Spreads.at(o.spread));
         magi.SetDayCardMethod(DayMethods.at(o.dayMethod));

@@ -7,8 +7,10 @@
 #include "GetRPDlg.h"
 #include "ImageBox.h"
 #include "IniFile.h"
+#include "MonthWindow.h"
 #include "Picture.h"
 #include "Reading.h"
+#include "ReadingWindow.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
@@ -20,10 +22,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QVBoxLayout>
 
 // Std
 #include <array>
@@ -257,7 +261,6 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
     setWindowIcon(QIcon(QStringLiteral(":/pellora.png")));
-    setFixedSize(498, 388);
     setFont(pixelFont(11, false));
     look::setColours(this, Lime, Qt::black);
 
@@ -267,6 +270,7 @@ TForm1::TForm1(QWidget* parent)
     buildButtons();
     connectHandlers();
     placeControls();
+    buildMenuBar();
 
     Magi1.SetOnCuspQuestion(&TGetRuler::ask);
     Magi1.SetOnInvalidDate([this](const std::string& line1, const std::string& line2) {
@@ -772,4 +776,141 @@ void TForm1::showDescription(const platform::ImageBox* image, const QString& tit
                                   : QStringLiteral("basic/") + fromView(magi::shortName(card));
     m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
     m_form2->exec();
+}
+
+// A standard menu bar above the 498 x 388 client area: the controls move into a client widget
+// at their own places, and the window grows by the bar's height.
+void TForm1::buildMenuBar()
+{
+    auto* client = named(new QWidget(this), QStringLiteral("Client"));
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != client)
+            control->setParent(client);
+    client->setFixedSize(498, 388);
+
+    m_menuBar = named(new QMenuBar(this), QStringLiteral("MenuBar"));
+    // The bar and its menus keep the desktop's own look, not the window's black and lime: every
+    // colour and the font are set, since what is left unset comes from the window.
+    const QPalette desktop = QApplication::palette();
+    QPalette colours;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                             desktop.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    m_menuBar->setPalette(colours);
+    m_menuBar->setAutoFillBackground(true);
+    QFont font = QApplication::font();
+    font.setFamily(font.family());
+    font.setPointSizeF(font.pointSizeF());
+    m_menuBar->setFont(font);
+    QMenu* reading = m_menuBar->addMenu(QStringLiteral("&Reading"));
+    auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys,
+                      void (TForm1::*slot)()) {
+        QAction* action = menu->addAction(text, this, slot);
+        action->setShortcut(keys);
+        return action;
+    };
+    add(reading, QStringLiteral("&Whole Reading..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+        &TForm1::openWholeReading);
+    add(reading, QStringLiteral("&Month of Day Cards..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+        &TForm1::openMonthOfDayCards);
+    reading->addSeparator();
+    add(reading, QStringLiteral("&Print Reading..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+        &TForm1::printReading);
+    add(reading, QStringLiteral("&Save Reading as PDF..."),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::saveReadingAsPdf);
+    reading->addSeparator();
+    // Quitting closes the window as Close does, so the settings are saved.
+    QAction* quit = reading->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&About Pellora"), this, &TForm1::showAbout);
+    help->addAction(QStringLiteral("&Information"), this, &TForm1::Button2Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The person the menu's windows read for: the name and the birth date in the boxes, or the
+// birth date the engine last accepted when the boxes hold no date.
+Person TForm1::person() const
+{
+    std::string birthday = boxesDateText().toStdString();
+    if (!platform::TryStrToDate(birthday))
+        birthday = Magi1.Birthday();
+    const auto accepted = platform::TryStrToDate(Magi1.Birthday());
+    const bool same = accepted && accepted == platform::TryStrToDate(birthday);
+    return {Edit1->text(), birthday, same ? Magi1.Planet() : std::string()};
+}
+
+ReadingWindow& TForm1::readingWindow()
+{
+    if (!m_readingWindow) {
+        m_readingWindow = named(new ReadingWindow(this), QStringLiteral("ReadingWindow"));
+        m_readingWindow->setInterpretationWindow(m_form2);
+        m_readingWindow->setDayTexts(&dayText);
+    }
+    return *m_readingWindow;
+}
+
+MonthWindow& TForm1::monthWindow()
+{
+    if (!m_monthWindow) {
+        m_monthWindow = named(new MonthWindow(this), QStringLiteral("MonthWindow"));
+        m_monthWindow->setInterpretationWindow(m_form2);
+        m_monthWindow->setDayTexts(&dayText);
+    }
+    return *m_monthWindow;
+}
+
+void TForm1::openWholeReading()
+{
+    platform::Guarded([this] {
+        ReadingWindow& window = readingWindow();
+        window.setPerson(person());
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+}
+
+void TForm1::openMonthOfDayCards()
+{
+    platform::Guarded([this] {
+        MonthWindow& window = monthWindow();
+        window.setPerson(person());
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+}
+
+void TForm1::printReading()
+{
+    platform::Guarded([this] {
+        readingWindow().setPerson(person());
+        readingWindow().printReading();
+    });
+}
+
+void TForm1::saveReadingAsPdf()
+{
+    platform::Guarded([this] {
+        readingWindow().setPerson(person());
+        readingWindow().saveReading();
+    });
+}
+
+void TForm1::showAbout()
+{
+    QMessageBox::about(
+        this, QStringLiteral("About Pellora"),
+        QStringLiteral("Pellora %1\n\nGives the playing cards that rule your life, "
+                       "your year, your 52-day period and your day, and the whole "
+                       "reading behind them.\n\nFree software under the MIT licence.")
+            .arg(QStringLiteral(PELLORA_VERSION)));
 }

@@ -18,8 +18,12 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
+class MonthWindow;
+class ReadingWindow;
 class TForm2;
+struct Person;
 
 namespace platform {
 class ImageBox;
@@ -77,6 +81,17 @@ public:
     void Button2Click();
     void Image1Click();
 
+    // The menu bar's windows, made on first use.
+    ReadingWindow& readingWindow();
+    MonthWindow& monthWindow();
+
+    // The menu bar's commands, each through the default error handler.
+    void openWholeReading();
+    void openMonthOfDayCards();
+    void printReading();
+    void saveReadingAsPdf();
+    void showAbout();
+
     TMagi Magi1; // the card engine
 
 protected:
@@ -90,6 +105,8 @@ private:
     void buildButtons();
     void connectHandlers();
     void placeControls();
+    void buildMenuBar();
+    Person person() const;
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
@@ -137,6 +154,9 @@ private:
     QLabel* Label11;                     // hidden: the period's "ends on" text
 
     TForm2* m_form2 = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    ReadingWindow* m_readingWindow = nullptr;
+    MonthWindow* m_monthWindow = nullptr;
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;

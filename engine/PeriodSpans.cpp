@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "PeriodSpans.h"
+
+namespace magi {
+
+namespace {
+
+// The birthday in a year; a 29 February birthday falls on 28 February in common years.
+platform::Date birthdayIn(platform::Date birth, int year)
+{
+    platform::YMD b = platform::DecodeDate(birth);
+    if (b.month == 2 && b.day == 29 && !platform::IsLeapYear(year))
+        b.day = 28;
+    return platform::EncodeDate(year, b.month, b.day);
+}
+
+platform::Date spanEnd(const TMagi& magi, platform::Date mercury, platform::Date neptune)
+{
+    const platform::Date birth = platform::StrToDate(magi.Birthday());
+    switch (magi.SpreadType()) {
+    case spYearly:
+        // The main window's period chain ends the year; a Neptune period that has begun has it.
+        if (std::optional<PeriodOn> period = periodOn(magi, neptune))
+            return period->end;
+        break;
+    case sp7Year: return birthdayIn(birth, platform::DecodeDate(mercury).year + 7);
+    case spLife:
+    case spSpiritual: return birthdayIn(birth, platform::DecodeDate(birth).year + 91);
+    case sp7Week: return mercury + std::chrono::days{49};
+    case sp7Day: return mercury + std::chrono::days{7};
+    }
+    return neptune;
+}
+
+} // namespace
+
+std::array<PeriodSpan, PLANET_NB> periodSpans(const TMagi& magi)
+{
+    std::array<PeriodSpan, PLANET_NB> spans{};
+    const std::string current = magi.CurPeriod();
+    for (std::size_t i = 0; i < PLANET_NB; ++i) {
+        const PeriodInfo& period = Periods[i];
+        spans[i] = {period.planet,
+                    platform::StrToDate((magi.*period.date)()),
+                    {},
+                    (magi.*period.card)(),
+                    current == period.name};
+    }
+    for (std::size_t i = 0; i + 1 < PLANET_NB; ++i)
+        spans[i].end = spans[i + 1].begin;
+    spans.back().end = spanEnd(magi, spans.front().begin, spans.back().begin);
+    return spans;
+}
+
+} // namespace magi

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "ReadingTool.h"
+#include "TestPaths.h"
+
+// Std
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+const std::string Content = PELLORA_CONTENT_DIR;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(std::vector<std::string> args)
+{
+    args.insert(args.end(), {"--today", "6/1/2010", "--content", Content});
+    std::ostringstream out, err;
+    int status = cli::runReading(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        all.push_back(line);
+    return all;
+}
+
+} // namespace
+
+// Every line of a month against the tool's own seven-day reading of that day.
+TEST(MonthOption, EachDayIsTheDayCardOfThatDaysReading)
+{
+    struct Row {
+        const char* name;
+        std::string birthday;
+        std::string month;
+        std::vector<std::string> options;
+        int days;
+        int beforeBirth;
+    } rows[] = {
+        {"June 2000", "1/10/1980", "6/2000", {}, 30, 0},
+        {"combination, king",
+         "3/17/1972",
+         "12/2000",
+         {"--day-method", "combination", "--significator", "k"},
+         31,
+         0},
+        {"month of birth", "3/17/1972", "3/1972", {}, 31, 16},
+        {"leap-day birth, solar", "2/29/1984", "02/2004", {"--day-method", "solar"}, 29, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = {"--birthday", r.birthday, "--month", r.month};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        const ToolRun text = run(args);
+        ASSERT_EQ(text.status, 0) << text.err;
+        args.push_back("--json");
+        const ToolRun json = run(args);
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto month = nlohmann::json::parse(json.out);
+        const auto printed = lines(text.out);
+        ASSERT_EQ(int(printed.size()), r.days);
+        ASSERT_EQ(int(month.size()), r.days);
+        int before = 0;
+        for (int i = 0; i < r.days; ++i) {
+            const std::string date = month[i]["Date"];
+            SCOPED_TRACE(date);
+            if (month[i]["DayCard"].is_null()) {
+                EXPECT_EQ(printed[i],
+                          date + std::string(12 - date.size(), ' ') + "before the birth date");
+                EXPECT_TRUE(month[i]["Planet"].is_null());
+                ++before;
+                continue;
+            }
+            std::vector<std::string> single = {"--birthday", r.birthday, "--date", date,
+                                               "--spread",   "7day",     "--json"};
+            single.insert(single.end(), r.options.begin(), r.options.end());
+            const auto day = nlohmann::json::parse(run(single).out);
+            EXPECT_EQ(month[i]["DayCard"], day["CurDayCard"]);
+            EXPECT_EQ(month[i]["Planet"], day["CurPeriod"]);
+            const int card = day["CurDayCard"];
+            std::ostringstream line;
+            line << date << std::string(12 - date.size(), ' ')
+                 << day["CurPeriod"].get<std::string>()
+                 << std::string(9 - day["CurPeriod"].get<std::string>().size(), ' ')
+                 << (card < 10 ? " " : "") << card << "  "
+                 << month[i]["DayCardStr"].get<std::string>();
+            EXPECT_EQ(printed[i], line.str());
+        }
+        EXPECT_EQ(before, r.beforeBirth);
+    }
+}
+
+TEST(MonthOption, RefusesWhatIsNotAMonthOrAsksForOneDayToo)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {"month 13", {"--month", "13/2000"}, "'13/2000' is not a month"},
+        {"no year", {"--month", "6"}, "'6' is not a month"},
+        {"a date", {"--month", "6/1/2000"}, "'6/1/2000' is not a month"},
+        {"with a date", {"--month", "6/2000", "--date", "6/1/2000"}, "excludes"},
+        {"with a spread", {"--month", "6/2000", "--spread", "life"}, "excludes"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = {"--birthday", "3/17/1972"};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, 2);
+        EXPECT_TRUE(got.out.empty());
+        EXPECT_NE(got.err.find(r.message), std::string::npos) << got.err;
+    }
+}

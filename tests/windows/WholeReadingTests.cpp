@@ -1,0 +1,653 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "CardTile.h"
+#include "Fixture.h"
+#include "Javatest.h"
+#include "MagiInternals.h"
+#include "MonthWindow.h"
+#include "Printing.h"
+#include "ReadingTool.h"
+#include "ReadingWindow.h"
+#include "SpinEdit.h"
+#include "SpreadPicture.h"
+#include "TestPaths.h"
+#include "Unit2.h"
+
+// Qt
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Std
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+using fixture::setToday;
+using nlohmann::json;
+
+const char* const SpreadKeys[] = {"yearly", "7year", "life", "7week", "7day", "spiritual"};
+const char* const SignificatorKeys[] = {"bc", "pr", "j", "q", "k"};
+const char* const MethodKeys[] = {"quadrate", "solar", "combination"};
+
+// One set of choices, as the reading window takes them and the reading tool is given them.
+struct Choices {
+    std::string birthday;
+    QDate date; // none: the window's own day, the tool given no date
+    TSpreadType spread = spYearly;
+    TSignificator significator = sBC;
+    TDayCardMethod method = dcmQuadrate;
+    int cusp = -1; // -1: the answer the person's ruler tells
+};
+
+json tool(const Choices& c, std::optional<TSpreadType> spread = std::nullopt)
+{
+    std::vector<std::string> args = {"--birthday",     c.birthday,
+                                     "--today",        platform::DateToStr(platform::Today()),
+                                     "--content",      ".",
+                                     "--spread",       SpreadKeys[spread.value_or(c.spread)],
+                                     "--significator", SignificatorKeys[c.significator],
+                                     "--day-method",   MethodKeys[c.method],
+                                     "--json"};
+    if (c.date.isValid())
+        args.insert(args.end(), {"--date", c.date.toString("M/d/yyyy").toStdString()});
+    if (c.cusp >= 0)
+        args.insert(args.end(), {"--cusp", c.cusp == 1 ? "second" : "first"});
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::runReading(args, out, err), 0) << err.str();
+    return json::parse(out.str());
+}
+
+QString shortOf(int card)
+{
+    return card == 0 ? QStringLiteral("none") : QString::fromLatin1(magi::shortName(card).data());
+}
+
+// The reading tool's key for a row of the reading list.
+std::map<QString, std::string> listKeys()
+{
+    std::map<QString, std::string> keys = {{"Significator", "CurCard"},
+                                           {"Birth Card", "BC"},
+                                           {"Ruling Card", "PRCard"},
+                                           {"Second Ruling Card", "PRCard2"}};
+    for (const magi::PositionInfo& p : magi::Positions)
+        keys[QString::fromLatin1(p.label.data(), p.label.size())] = std::string(p.key);
+    return keys;
+}
+
+// The tool's key of a period's card: the key of the position whose card it is.
+std::string cardKey(const magi::PeriodInfo& period)
+{
+    for (const magi::PositionInfo& p : magi::Positions)
+        if (p.card == period.card)
+            return std::string(p.key);
+    return {};
+}
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class WholeReadingWindows : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(6, 1, 2000);
+        ProgDir = content.path();
+    }
+    void TearDown() override { platform::SetNowSource({}); }
+
+    template <typename T>
+    static T* child(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(name);
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+
+    // A reading window opened on a person and set to the choices, as a person sets them.
+    std::unique_ptr<ReadingWindow> open(const Choices& c, const std::string& planet = {})
+    {
+        auto window = std::make_unique<ReadingWindow>();
+        window->setInterpretationWindow(&form2);
+        window->setPerson({QStringLiteral("Nell Vostra"), c.birthday, planet});
+        child<QComboBox>(window.get(), "spread")->setCurrentIndex(c.spread);
+        child<QComboBox>(window.get(), "significator")->setCurrentIndex(c.significator);
+        child<QComboBox>(window.get(), "method")->setCurrentIndex(c.method);
+        if (c.cusp >= 0)
+            child<QComboBox>(window.get(), "cusp")->setCurrentIndex(c.cusp);
+        if (c.date.isValid())
+            child<QDateEdit>(window.get(), "date")->setDate(c.date);
+        return window;
+    }
+
+    fixture::ContentFolder content;
+    fixture::ModalWatcher watcher;
+    TForm2 form2;
+};
+
+TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
+{
+    struct Row {
+        const char* name;
+        Choices choices;
+        std::string planet = {}; // the ruler the main window's engine found
+    };
+    const Row rows[] = {
+        {"yearly, birth card", {"3/17/1972", {2000, 6, 1}, spYearly, sBC}},
+        {"seven-year, ruling card", {"1/10/1980", {2005, 2, 21}, sp7Year, sPR}},
+        {"life, jack", {"3/17/1972", {1999, 12, 31}, spLife, sJ}},
+        {"seven-week, queen, solar", {"7/4/1966", {2000, 6, 1}, sp7Week, sQ, dcmSolar}},
+        {"seven-day, king, combination", {"3/17/1972", {2000, 2, 21}, sp7Day, sK, dcmCombination}},
+        {"spiritual", {"11/2/1990", {2000, 6, 1}, spSpiritual, sBC}},
+        {"the joker", {"12/31/1980", {2000, 6, 1}, spYearly, sBC}},
+        {"the joker's jack on a seven-day spread", {"12/31/1980", {2000, 6, 2}, sp7Day, sJ}},
+        {"leap-day birthday", {"2/29/1984", {2001, 2, 28}, spYearly, sBC}},
+        {"birth date after today", {"6/9/2000", {}, sp7Week, sBC}},
+        {"cusp answered in the window",
+         {"10/23/1980", {2000, 6, 1}, spYearly, sPR, dcmQuadrate, 1}},
+        {"cusp answered in the main window", {"10/23/1980", {2000, 6, 1}, sp7Day, sPR}, "Pluto"},
+    };
+    const auto keys = listKeys();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto window = open(row.choices, row.planet);
+        Choices asked = row.choices;
+        if (!row.planet.empty())
+            asked.cusp = 1;
+        const json j = tool(asked);
+        const json day = tool(asked, sp7Day);
+
+        EXPECT_EQ(child<QDateEdit>(window.get(), "date")->text().toStdString(), j["CurDate"]);
+        EXPECT_TRUE(child<QLabel>(window.get(), "person")
+                        ->text()
+                        .endsWith(QString::fromStdString(j["Birthday"].get<std::string>())));
+
+        QTableWidget* list = child<QTableWidget>(window.get(), "Reading");
+        int compared = 0;
+        for (int r = 0; r < list->rowCount(); ++r) {
+            const QString label = list->item(r, 0)->text();
+            SCOPED_TRACE(label.toStdString());
+            const bool dayRow = label.startsWith("Day Card");
+            const json& from = dayRow ? day : j;
+            const std::string key = dayRow ? "CurDayCard" : keys.at(label);
+            const int card = from[key];
+            EXPECT_EQ(list->item(r, 1)->text(), card ? QString::number(card) : QString());
+            EXPECT_EQ(list->item(r, 2)->text(), shortOf(card));
+            if (dayRow) {
+                EXPECT_EQ(label, QString::fromStdString(
+                                     "Day Card (" + day["CurPeriod"].get<std::string>() + " day)"));
+            }
+            ++compared;
+        }
+        EXPECT_EQ(compared, int(magi::POSITION_NB) + 4 + (j["PRCard2"] != 0 ? 1 : 0));
+
+        QTableWidget* periods = child<QTableWidget>(window.get(), "Periods");
+        ASSERT_EQ(periods->rowCount(), int(magi::PLANET_NB));
+        for (int r = 0; r < periods->rowCount(); ++r) {
+            const magi::PeriodInfo& period = magi::Periods[std::size_t(r)];
+            SCOPED_TRACE(std::string(period.name));
+            const bool current = j["CurPeriod"] == period.name;
+            EXPECT_EQ(periods->item(r, 0)->text(),
+                      QString::fromLatin1(period.name.data(), period.name.size()) +
+                          (current ? " (current)" : ""));
+            EXPECT_EQ(periods->item(r, 1)->text().toStdString(), j[cardKey(period) + "Date"]);
+            EXPECT_EQ(periods->item(r, 2)->text(), r + 1 < periods->rowCount()
+                                                       ? periods->item(r + 1, 1)->text()
+                                                       : periods->item(r, 2)->text());
+            EXPECT_EQ(periods->item(r, 3)->text(), shortOf(j[cardKey(period)]));
+        }
+    }
+    EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndPositions)
+{
+    struct Row {
+        const char* name;
+        Choices choices;
+    };
+    const Row rows[] = {
+        {"seven-day, significator in slot 47", {"3/17/1972", {2000, 2, 21}, sp7Day, sBC}},
+        {"yearly, ruling card", {"1/10/1980", {2000, 6, 1}, spYearly, sPR}},
+        {"spiritual: the natural order", {"3/17/1972", {2000, 6, 1}, spSpiritual, sK}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto window = open(row.choices);
+        auto* picture = child<SpreadPicture>(window.get(), "picture");
+        TMagi ref;
+        ref.SetBirthday(row.choices.birthday);
+        ref.SetCurDate(row.choices.date.toString("M/d/yyyy").toStdString());
+        ref.SetSpreadType(row.choices.spread);
+        ref.SetDayCardMethod(row.choices.method);
+        ref.SetCard(row.choices.significator);
+
+        int significator = 0;
+        for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            const CardTile* tile = picture->tileAt(slot);
+            EXPECT_EQ(tile->card(), MagiInternals::deck(ref, slot, 3));
+            if (tile->isMarked())
+                significator = slot;
+        }
+        ASSERT_EQ(picture->tileAt(significator)->card(), ref.CurCard());
+        const CardTile* mercury = picture->tileAt(significator % magi::CARD_NB + 1);
+        EXPECT_EQ(mercury->card(), ref.Mer());
+        EXPECT_TRUE(mercury->bottomText().startsWith("Mercury"))
+            << mercury->bottomText().toStdString();
+        EXPECT_TRUE(mercury->toolTip().contains("Direct Mercury"));
+        for (int slot = 1; slot <= magi::CARD_NB; ++slot)
+            if (picture->tileAt(slot)->card() == ref.VVen()) {
+                EXPECT_TRUE(picture->tileAt(slot)->bottomText().contains("Vertical Venus"));
+            }
+
+        // Row 1 runs from the right; the crown stands over columns 7, 6 and 5.
+        window->resize(1000, 680);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const auto at = [&](int slot) { return picture->tileAt(slot)->geometry(); };
+        EXPECT_GT(at(1).left(), at(2).left());
+        EXPECT_LT(at(1).top(), at(8).top());
+        EXPECT_EQ(at(50).left(), at(7).left());
+        EXPECT_EQ(at(52).left(), at(5).left());
+        EXPECT_LT(at(50).top(), at(7).top());
+
+        // The keyboard: from the significator one place left is the next card, Enter describes it.
+        watcher.seen.clear();
+        picture->tileAt(significator)->setFocus();
+        QTest::keyClick(picture->tileAt(significator), Qt::Key_Left);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        if (magi::gridPlace(significator).column < magi::GRID_COLUMNS &&
+            magi::gridPlace(significator).row > 0) {
+            EXPECT_EQ(focused, mercury);
+        }
+        QTest::keyClick(focused, Qt::Key_Return);
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].kind, "interpretation");
+        EXPECT_EQ(watcher.seen[0].text,
+                  "basic " + shortOf(static_cast<CardTile*>(focused)->card()));
+        window->close();
+    }
+}
+
+TEST_F(WholeReadingWindows, EveryCardOfTheListsOpensItsDescription)
+{
+    auto window = open({"12/31/1980", {2000, 6, 1}, spYearly, sBC});
+    QTableWidget* list = child<QTableWidget>(window.get(), "Reading");
+    QTableWidget* periods = child<QTableWidget>(window.get(), "Periods");
+    auto rowOf = [&](const QString& label) {
+        return list->findItems(label, Qt::MatchStartsWith).value(0)->row();
+    };
+    struct Row {
+        const char* name;
+        QTableWidget* table;
+        int row;
+        QString title;
+        QString text;
+    };
+    const Row rows[] = {
+        {"the joker as birth card, by number", list, rowOf("Birth Card"), "Birth Card",
+         "BCards 53"},
+        {"the joker as a position", list, rowOf("Direct Mercury"), "Direct Mercury", "basic JOK"},
+        {"a period", periods, 0, "Mercury Period", "basic JOK"},
+        {"the day card", list, rowOf("Day Card"), "Your Daily Card",
+         "basic " + list->item(rowOf("Day Card"), 2)->text()},
+    };
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        watcher.seen.clear();
+        row.table->scrollToItem(row.table->item(row.row, 0));
+        QTest::mouseClick(row.table->viewport(), Qt::LeftButton, {},
+                          row.table->visualItemRect(row.table->item(row.row, 0)).center());
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].title, row.title);
+        EXPECT_EQ(watcher.seen[0].text, row.text);
+        // Enter on the chosen row opens it again.
+        row.table->setFocus();
+        QTest::keyClick(row.table, Qt::Key_Return);
+        EXPECT_EQ(watcher.seen.size(), 2u);
+    }
+}
+
+// The month window's days against the reading tool's seven-day reading of each day alone.
+TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
+{
+    struct Row {
+        const char* name;
+        std::string birthday;
+        TDayCardMethod method;
+        int previous; // months stepped back from June 2000
+        int emptyDays;
+    };
+    const Row rows[] = {
+        {"June 2000, born in it", "6/10/2000", dcmQuadrate, 0, 9},
+        {"combination, a month back", "3/17/1972", dcmCombination, 1, 0},
+        {"solar, across the new year", "1/10/1980", dcmSolar, 6, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MonthWindow window;
+        window.setInterpretationWindow(&form2);
+        window.setDayTexts(
+            [](magi::Planet planet, platform::Date) { return QString::number(int(planet)); });
+        window.setPerson({QStringLiteral("Nell"), row.birthday, {}});
+        EXPECT_EQ(window.year(), 2000);
+        EXPECT_EQ(window.month(), 6);
+        EXPECT_TRUE(window.tileOf(1)->isMarked()) << "today is marked";
+        EXPECT_FALSE(window.tileOf(2)->isMarked());
+        child<QComboBox>(&window, "method")->setCurrentIndex(row.method);
+        for (int i = 0; i < row.previous; ++i)
+            QTest::mouseClick(child<QPushButton>(&window, "previous"), Qt::LeftButton);
+        const int days = platform::DaysInMonth(window.year(), window.month());
+        int empty = 0;
+        for (int d = 1; d <= days; ++d) {
+            const QDate date(window.year(), window.month(), d);
+            SCOPED_TRACE(date.toString("M/d/yyyy").toStdString());
+            const CardTile* tile = window.tileOf(d);
+            EXPECT_EQ(tile->topText(), QString::number(d));
+            if (date < QDate::fromString(QString::fromStdString(row.birthday), "M/d/yyyy")) {
+                EXPECT_EQ(tile->card(), 0);
+                EXPECT_TRUE(tile->bottomText().isEmpty());
+                ++empty;
+                continue;
+            }
+            const json one = tool({row.birthday, date, sp7Day, sBC, row.method});
+            EXPECT_EQ(tile->card(), one["CurDayCard"].get<int>());
+            EXPECT_EQ(tile->bottomText().toStdString(), one["CurPeriod"]);
+        }
+        EXPECT_EQ(empty, row.emptyDays);
+        QTest::mouseClick(window.tileOf(15), Qt::LeftButton);
+        EXPECT_TRUE(window.tileOf(15)->isSelected());
+        EXPECT_TRUE(window.chosenLine().contains(shortOf(window.tileOf(15)->card())));
+        watcher.seen.clear();
+        QTest::mouseClick(child<QPushButton>(&window, "description"), Qt::LeftButton);
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].title, "Your Daily Card");
+        EXPECT_EQ(watcher.seen[0].text, "basic " + shortOf(window.tileOf(15)->card()));
+    }
+}
+
+TEST_F(WholeReadingWindows, MonthWindowMovesByButtonsPickerAndKeys)
+{
+    MonthWindow window;
+    window.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    QTest::mouseClick(child<QPushButton>(&window, "next"), Qt::LeftButton);
+    EXPECT_EQ(window.month(), 7);
+    child<QComboBox>(&window, "monthPicker")->setCurrentIndex(11);
+    EXPECT_EQ(window.month(), 12);
+    QTest::mouseClick(child<QPushButton>(&window, "next"), Qt::LeftButton);
+    EXPECT_EQ(window.year(), 2001);
+    EXPECT_EQ(window.month(), 1);
+    child<QSpinBox>(&window, "yearPicker")->setValue(1999);
+    EXPECT_EQ(window.year(), 1999);
+    EXPECT_EQ(child<QComboBox>(&window, "monthPicker")->currentIndex(), 0);
+
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.tileOf(10)->setFocus();
+    QTest::keyClick(window.tileOf(10), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.tileOf(17));
+    QTest::keyClick(window.tileOf(17), Qt::Key_Return);
+    EXPECT_TRUE(window.tileOf(17)->isSelected());
+    EXPECT_TRUE(window.chosenLine().startsWith("1/17/1999"));
+}
+
+class ReadingOnPaper : public WholeReadingWindows {
+protected:
+    void SetUp() override
+    {
+        WholeReadingWindows::SetUp();
+        window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+        window->setSaveRunner([this](QWidget*, const QString&) { return target; });
+    }
+
+    void save() { QTest::mouseClick(child<QPushButton>(window.get(), "save"), Qt::LeftButton); }
+    static int pages(const QString& pdf)
+    {
+        const QString info = runTool(PDFINFO, {pdf});
+        return info.section("Pages:", 1).simplified().section(' ', 0, 0).toInt();
+    }
+
+    QTemporaryDir folder;
+    QString target;
+    std::unique_ptr<ReadingWindow> window;
+};
+
+TEST_F(ReadingOnPaper, PdfHoldsTheReadingAsTextAndTheMonthOnASecondPage)
+{
+    target = folder.filePath("reading.pdf");
+    save();
+    ASSERT_TRUE(watcher.seen.empty()) << watcher.texts().join("\n").toStdString();
+    EXPECT_EQ(pages(target), 2);
+    const QString text = runTool(PDFTOTEXT, {"-layout", target, "-"}).simplified();
+    for (const char* expected :
+         {"Whole Reading for Nell Vostra", "Born 3/17/1972, reading for 6/1/2000",
+          "Yearly spread, significator Birth Card", "Direct Mercury", "Vertical Neptune",
+          "Environment Card", "Ruling Card", "Venus (current)", "The Day Card",
+          "Day Cards for June 2000", "Saturday"})
+        EXPECT_TRUE(text.contains(expected)) << expected << " in\n" << text.toStdString();
+
+    child<QCheckBox>(window.get(), "monthPage")->setChecked(false);
+    save();
+    EXPECT_EQ(pages(target), 1);
+}
+
+TEST_F(ReadingOnPaper, CardPicturesKeepTheirOwnPixels)
+{
+    target = folder.filePath("reading.pdf");
+    save();
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList lines = runTool(PDFIMAGES, {"-list", target}).split('\n').mid(2);
+    int cards = 0;
+    for (const QString& line : lines) {
+        const QStringList f = line.simplified().split(' ');
+        if (f.size() < 14)
+            continue;
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(f[3] + "x" + f[4], "71x96");
+        EXPECT_NE(f[8], "jpeg");
+        EXPECT_GE(f[12].toInt(), 96) << "no card printed larger than a screen shows it";
+        ++cards;
+    }
+    EXPECT_GE(cards, 40);
+}
+
+TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
+{
+    target = folder.filePath("printed.pdf");
+    window->printDialog().setRunner([this](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    });
+    QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
+    EXPECT_EQ(pages(target), 2);
+    EXPECT_TRUE(runTool(PDFTOTEXT, {target, "-"}).contains("Direct Mercury"));
+}
+
+TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
+{
+    target.clear();
+    save();
+    window->printDialog().setRunner([](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("should-not-exist.pdf");
+        return false;
+    });
+    QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_FALSE(QFile::exists(content.path() + "should-not-exist.pdf"));
+    EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(ReadingOnPaper, AnUnwritablePlaceIsNamedAndTheEarlierFileStaysWhole)
+{
+    target = folder.filePath("reading.pdf");
+    {
+        QFile earlier(target);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier reading");
+    }
+    // A folder nothing may be written to; root passes over permissions, not over immutability.
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder.filePath("probe"));
+    const bool immutable = probe.open(QIODevice::WriteOnly);
+    if (immutable) {
+        probe.remove();
+        if (QProcess::execute("chattr", {"+i", folder.path()}) != 0)
+            GTEST_SKIP() << "this folder cannot be made unwritable";
+    }
+    save();
+    if (immutable)
+        QProcess::execute("chattr", {"-i", folder.path()});
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].text, "Unable to write to " + target);
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "the earlier reading");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"reading.pdf"});
+}
+
+} // namespace
+
+namespace {
+
+// The main window's menu bar, as a person reaches it from the keyboard.
+TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
+{
+    content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=10/23/1980\n");
+    watcher.cuspAnswer = 1; // Scorpio: Pluto rules
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    int catalogue = 0;
+    form.setInformationDialogs([&catalogue] { ++catalogue; }, {});
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(form.Magi1.Planet(), "Pluto");
+
+    // The client area keeps its size and places below the bar.
+    const QWidget* bar = form.findChild<QMenuBar*>("MenuBar");
+    const QWidget* client = form.findChild<QWidget*>("Client");
+    EXPECT_EQ(client->geometry(), QRect(0, bar->height(), 498, 388));
+    EXPECT_EQ(form.size(), QSize(498, 388 + bar->height()));
+    EXPECT_EQ(form.findChild<QWidget*>("Button1")->geometry(), QRect(387, 6, 46, 22));
+
+    struct Row {
+        const char* name;
+        QKeySequence keys;
+        std::function<bool()> opened;
+    };
+    bool printAsked = false;
+    bool saveAsked = false;
+    form.readingWindow().printDialog().setRunner([&printAsked](QPrinter&, QWidget*) {
+        printAsked = true;
+        return false;
+    });
+    form.readingWindow().setSaveRunner([&saveAsked](QWidget*, const QString&) {
+        saveAsked = true;
+        return QString();
+    });
+    const Row rows[] = {
+        {"Whole Reading", QKeySequence("Ctrl+R"), [&] { return form.readingWindow().isVisible(); }},
+        {"Month of Day Cards", QKeySequence("Ctrl+M"),
+         [&] { return form.monthWindow().isVisible(); }},
+        {"Print Reading", QKeySequence("Ctrl+P"), [&] { return printAsked; }},
+        {"Save Reading as PDF", QKeySequence("Ctrl+Shift+S"), [&] { return saveAsked; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_FALSE(row.opened());
+        QTest::keySequence(&form, row.keys);
+        EXPECT_TRUE(row.opened());
+    }
+    // The reading is the person's in the boxes, with the cusp answer the main window was given.
+    EXPECT_EQ(form.readingWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
+    EXPECT_EQ(form.readingWindow().findChild<QComboBox*>("cusp")->currentText(), "Scorpio");
+    EXPECT_EQ(form.monthWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
+
+    // Boxes that hold no date: the birth date the engine accepted last.
+    form.findChild<platform::SpinEdit*>("SpinEdit3")->setValue(1980);
+    form.findChild<platform::SpinEdit*>("SpinEdit1")->setValue(1);
+    form.findChild<platform::SpinEdit*>("SpinEdit2")->setValue(31);
+    form.findChild<platform::SpinEdit*>("SpinEdit1")->setValue(4);
+    form.openWholeReading();
+    EXPECT_EQ(form.readingWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
+
+    // Help: the about box and the information dialog in catalogue mode.
+    auto action = [&](const QString& text) {
+        for (QAction* a : form.findChild<QMenuBar*>("MenuBar")->findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    watcher.seen.clear();
+    action("&About Pellora")->trigger();
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].caption, "About Pellora");
+    EXPECT_TRUE(watcher.seen[0].text.contains("MIT licence"));
+    action("&Information")->trigger();
+    EXPECT_EQ(catalogue, 1);
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keySequence(&form, QKeySequence("Ctrl+Q"));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Ansel"));
+}
+
+// A day chosen in the month shows the card and text the main window's day card shows for it.
+TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
+{
+    content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=5/26/1990\n");
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.openMonthOfDayCards();
+    MonthWindow& month = form.monthWindow();
+    struct Row {
+        const char* name;
+        const char* arrow; // nothing: today
+        int day;
+    };
+    const Row rows[] = {{"today", nullptr, 1}, {"tomorrow", "SpeedButton2", 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.arrow)
+            QTest::mouseClick(form.findChild<QWidget*>(row.arrow), Qt::LeftButton);
+        QTest::mouseClick(month.tileOf(row.day), Qt::LeftButton);
+        EXPECT_EQ(month.chosenText(), form.findChild<QLabel*>("Label6")->text());
+        EXPECT_EQ(month.tileOf(row.day)->card(),
+                  fixture::cardShown(form.findChild<QWidget*>("Image3")));
+    }
+}
+
+} // namespace

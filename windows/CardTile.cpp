@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "CardTile.h"
+
+// Qt
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+// Card pictures are 71 x 96.
+constexpr double CardAspect = 71.0 / 96.0;
+// Marks in a dark blue that stands out from the pictures and the window alike.
+const QColor MarkColour(0, 0, 160);
+
+} // namespace
+
+CardTile::CardTile(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void CardTile::setCard(int card, const QImage& picture)
+{
+    m_card = card;
+    m_picture = picture;
+    update();
+}
+
+void CardTile::setTopText(const QString& text)
+{
+    m_top = text;
+    update();
+}
+
+void CardTile::setBottomText(const QString& text)
+{
+    m_bottom = text;
+    update();
+}
+
+void CardTile::setMarked(bool marked)
+{
+    m_marked = marked;
+    update();
+}
+
+void CardTile::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+void CardTile::setBottomLines(int lines)
+{
+    m_bottomLines = lines;
+    updateGeometry();
+}
+
+QFont CardTile::captionFont() const
+{
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.85);
+    return small;
+}
+
+QSize CardTile::sizeHint() const
+{
+    const int line = QFontMetrics(captionFont()).height();
+    const int lines = (m_top.isEmpty() ? 0 : 1) + m_bottomLines;
+    return {72, 64 + lines * line};
+}
+
+void CardTile::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_selected)
+        painter.fillRect(rect(), palette().color(QPalette::Highlight).lighter(170));
+
+    const QFont small = captionFont();
+    painter.setFont(small);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int line = QFontMetrics(small).height();
+    QRect area = rect().adjusted(3, 2, -3, -2);
+    if (!m_top.isEmpty()) {
+        QFont bold = small;
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(area.left(), area.top(), area.width(), line, Qt::AlignHCenter, m_top);
+        painter.setFont(small);
+        area.setTop(area.top() + line);
+    }
+    const int captionHeight = m_bottomLines * line;
+    QRect caption(area.left() - 2, area.bottom() - captionHeight + 1, area.width() + 4,
+                  captionHeight);
+    area.setBottom(caption.top() - 2);
+
+    // The largest card of the right proportions that the tile leaves room for.
+    QSizeF size(area.width(), area.width() / CardAspect);
+    if (size.height() > area.height())
+        size = QSizeF(area.height() * CardAspect, area.height());
+    QRectF picture(QPointF(area.left() + (area.width() - size.width()) / 2, area.top()), size);
+    if (!m_picture.isNull())
+        painter.drawImage(picture, m_picture);
+    if (m_marked) {
+        painter.setPen(QPen(MarkColour, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(picture.adjusted(-1.5, -1.5, 1.5, 1.5));
+        painter.setPen(palette().color(QPalette::WindowText));
+    }
+    if (!m_bottom.isEmpty())
+        painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_bottom);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void CardTile::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    if (m_pressed)
+        setFocus(Qt::MouseFocusReason);
+}
+
+void CardTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit activated();
+}
+
+void CardTile::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: emit moveRequested(-1, 0); return;
+    case Qt::Key_Right: emit moveRequested(1, 0); return;
+    case Qt::Key_Up: emit moveRequested(0, -1); return;
+    case Qt::Key_Down: emit moveRequested(0, 1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: emit activated(); return;
+    default: QWidget::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Qt
+#include <QImage>
+#include <QWidget>
+
+// A card's picture with a line above it and captions below, as the spread picture and the
+// month grid show cards: the picture keeps its proportions and fills what the tile leaves it,
+// drawn from the file's own pixels at any screen scale. It takes the keyboard focus; the
+// arrow keys ask the holder to move on, and Enter, Space or a click activate it.
+class CardTile : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CardTile(QWidget* parent = nullptr);
+
+    int card() const { return m_card; }
+    // 0 and a null picture: no card, the tile shows only its texts.
+    void setCard(int card, const QImage& picture);
+    const QString& topText() const { return m_top; }
+    void setTopText(const QString& text);
+    const QString& bottomText() const { return m_bottom; }
+    void setBottomText(const QString& text);
+    // A frame round the picture: the significator, today.
+    bool isMarked() const { return m_marked; }
+    void setMarked(bool marked);
+    // A tinted ground: the chosen day.
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    // Lines of caption the tile keeps room for below the picture.
+    void setBottomLines(int lines);
+
+    QSize sizeHint() const override;
+
+signals:
+    void activated();
+    void moveRequested(int columns, int rows);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QFont captionFont() const;
+
+    int m_card = 0;
+    QImage m_picture;
+    QString m_top;
+    QString m_bottom;
+    bool m_marked = false;
+    bool m_selected = false;
+    bool m_pressed = false;
+    int m_bottomLines = 2;
+};

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "MonthWindow.h"
+#include "Application.h"
+#include "CardPictures.h"
+#include "CardTile.h"
+#include "Javatest.h"
+#include "ReadingReport.h"
+#include "Unit2.h"
+
+// Qt
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Columns = 7;
+
+// Sunday first, as the date texts are month first.
+int weekColumn(platform::Date date)
+{
+    return int(std::chrono::weekday(date).c_encoding());
+}
+
+} // namespace
+
+MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("MonthWindow"));
+    setWindowTitle(QStringLiteral("Month of Day Cards"));
+    buildControls();
+}
+
+void MonthWindow::buildControls()
+{
+    const QLocale english(QLocale::English);
+    m_personLabel = new QLabel(this);
+    m_personLabel->setObjectName(QStringLiteral("person"));
+    QFont bold = m_personLabel->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_personLabel->setFont(bold);
+
+    m_method = new QComboBox(this);
+    m_method->setObjectName(QStringLiteral("method"));
+    m_method->setAccessibleName(QStringLiteral("Day card method"));
+    for (const QString& word : DayMethodWords)
+        m_method->addItem(word);
+    auto* methodLabel = new QLabel(QStringLiteral("Day card &method:"), this);
+    methodLabel->setBuddy(m_method);
+
+    m_previous = new QPushButton(QStringLiteral("< &Previous"), this);
+    m_previous->setObjectName(QStringLiteral("previous"));
+    m_previous->setAccessibleName(QStringLiteral("Previous month"));
+    m_next = new QPushButton(QStringLiteral("&Next >"), this);
+    m_next->setObjectName(QStringLiteral("next"));
+    m_next->setAccessibleName(QStringLiteral("Next month"));
+    m_monthPicker = new QComboBox(this);
+    m_monthPicker->setObjectName(QStringLiteral("monthPicker"));
+    m_monthPicker->setAccessibleName(QStringLiteral("Month"));
+    for (int month = 1; month <= 12; ++month)
+        m_monthPicker->addItem(english.standaloneMonthName(month));
+    m_yearPicker = new QSpinBox(this);
+    m_yearPicker->setObjectName(QStringLiteral("yearPicker"));
+    m_yearPicker->setAccessibleName(QStringLiteral("Year"));
+    m_yearPicker->setRange(1800, 2300);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(methodLabel);
+    top->addWidget(m_method);
+    top->addStretch();
+    top->addWidget(m_previous);
+    top->addWidget(m_monthPicker);
+    top->addWidget(m_yearPicker);
+    top->addWidget(m_next);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int column = 0; column < Columns; ++column) {
+        auto* head =
+            new QLabel(english.dayName(column == 0 ? 7 : column, QLocale::ShortFormat), this);
+        head->setAlignment(Qt::AlignCenter);
+        grid->addWidget(head, 0, column);
+    }
+    for (int cell = 0; cell < Cells; ++cell) {
+        auto* tile = new CardTile(this);
+        tile->setBottomLines(1);
+        tile->setTopText(QStringLiteral(" "));
+        connect(tile, &CardTile::activated, this, [this, cell] { dayActivated(cell); });
+        connect(tile, &CardTile::moveRequested, this,
+                [this, cell](int columns, int rows) { moveFocus(cell, columns, rows); });
+        grid->addWidget(tile, 1 + cell / Columns, cell % Columns);
+        m_tiles[cell] = tile;
+    }
+    for (int cell = 0; cell + 1 < Cells; ++cell)
+        setTabOrder(m_tiles[cell], m_tiles[cell + 1]);
+
+    m_dayCard = new CardTile(this);
+    m_dayCard->setObjectName(QStringLiteral("dayCard"));
+    m_dayCard->setFocusPolicy(Qt::NoFocus);
+    m_dayCard->setBottomLines(0);
+    m_dayCard->setFixedSize(77, 100);
+    m_dayLine = new QLabel(this);
+    m_dayLine->setObjectName(QStringLiteral("dayLine"));
+    m_dayLine->setFont(bold);
+    m_dayTextLabel = new QLabel(this);
+    m_dayTextLabel->setObjectName(QStringLiteral("dayText"));
+    m_dayTextLabel->setWordWrap(true);
+    m_dayTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description = new QPushButton(QStringLiteral("&Description..."), this);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("close"));
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(m_dayLine);
+    texts->addWidget(m_dayTextLabel, 1);
+    auto* day = new QHBoxLayout;
+    day->addWidget(m_dayCard, 0, Qt::AlignTop);
+    day->addLayout(texts, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_description);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    day->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_personLabel);
+    layout->addLayout(top);
+    layout->addLayout(grid, 1);
+    layout->addLayout(day);
+    resize(600, 720);
+
+    connect(m_previous, &QPushButton::clicked, this, &MonthWindow::previousClick);
+    connect(m_next, &QPushButton::clicked, this, &MonthWindow::nextClick);
+    connect(m_monthPicker, &QComboBox::currentIndexChanged, this, &MonthWindow::pickerChanged);
+    connect(m_yearPicker, &QSpinBox::valueChanged, this, &MonthWindow::pickerChanged);
+    connect(m_method, &QComboBox::currentIndexChanged, this, &MonthWindow::methodChanged);
+    connect(m_description, &QPushButton::clicked, this, &MonthWindow::descriptionClick);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MonthWindow::setPerson(const Person& person)
+{
+    BornEngine born = bornEngine(person);
+    m_person = person;
+    m_engine = std::move(born.magi);
+    m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
+    m_personLabel->setText(QStringLiteral("%1, born %2")
+                               .arg(person.name, QString::fromStdString(m_engine.Birthday())));
+    const platform::YMD today = platform::DecodeDate(platform::Today());
+    showMonth(today.year, today.month);
+}
+
+void MonthWindow::showMonth(int year, int month)
+{
+    std::vector<magi::MonthDay> days = magi::monthOfDayCards(m_engine, year, month);
+    const int lead = weekColumn(days.front().date);
+    const platform::Date today = platform::Today();
+    const QLocale english(QLocale::English);
+    int chosen = -1;
+    for (int cell = 0; cell < Cells; ++cell) {
+        CardTile* tile = m_tiles[cell];
+        const int index = cell - lead;
+        if (index < 0 || index >= int(days.size())) {
+            tile->setObjectName(QString());
+            tile->setCard(0, {});
+            tile->setTopText(QStringLiteral(" "));
+            tile->setBottomText({});
+            tile->setMarked(false);
+            tile->setSelected(false);
+            tile->setToolTip({});
+            tile->setAccessibleName({});
+            tile->setFocusPolicy(Qt::NoFocus);
+            tile->setEnabled(false);
+            continue;
+        }
+        const magi::MonthDay& day = days[std::size_t(index)];
+        const int card = day.dayCard ? day.dayCard->card : 0;
+        tile->setObjectName(QStringLiteral("day%1").arg(index + 1));
+        tile->setEnabled(true);
+        tile->setFocusPolicy(Qt::StrongFocus);
+        tile->setCard(card, CardPictures::of(card));
+        tile->setTopText(QString::number(index + 1));
+        tile->setBottomText(day.dayCard ? planetWord(day.dayCard->planet) : QString());
+        tile->setMarked(day.date == today);
+        tile->setSelected(false);
+        const QString name =
+            english.toString(QDate(year, month, index + 1), QStringLiteral("MMMM d"));
+        const QString says = day.dayCard
+                                 ? QStringLiteral("%1: %2 day, %3")
+                                       .arg(name, planetWord(day.dayCard->planet), cardName(card))
+                                 : name + QStringLiteral(": before the birth date");
+        tile->setToolTip(says);
+        tile->setAccessibleName(says);
+        if (day.date == today)
+            chosen = index;
+    }
+    m_days = std::move(days);
+    m_year = year;
+    m_month = month;
+    m_lead = lead;
+    {
+        const QSignalBlocker blockMonth(m_monthPicker);
+        const QSignalBlocker blockYear(m_yearPicker);
+        m_monthPicker->setCurrentIndex(month - 1);
+        m_yearPicker->setValue(year);
+    }
+    setWindowTitle(QStringLiteral("Month of Day Cards: ") + ReadingReport::monthTitle(year, month));
+    m_chosen = -1;
+    choose(chosen);
+}
+
+CardTile* MonthWindow::tileOf(int day) const
+{
+    return m_tiles[std::size_t(m_lead + day - 1)];
+}
+
+QString MonthWindow::chosenLine() const
+{
+    return m_dayLine->text();
+}
+
+QString MonthWindow::chosenText() const
+{
+    return m_dayTextLabel->text();
+}
+
+// Shows a day's card and text under the grid, as the main window's day card does.
+void MonthWindow::choose(int dayIndex)
+{
+    if (m_chosen >= 0)
+        m_tiles[std::size_t(m_lead + m_chosen)]->setSelected(false);
+    m_chosen = dayIndex;
+    const magi::MonthDay* day = dayIndex >= 0 ? &m_days[std::size_t(dayIndex)] : nullptr;
+    if (day)
+        m_tiles[std::size_t(m_lead + dayIndex)]->setSelected(true);
+    const int card = day && day->dayCard ? day->dayCard->card : 0;
+    m_dayCard->setCard(card, CardPictures::of(card));
+    m_description->setEnabled(card != 0);
+    if (!day) {
+        m_dayLine->setText(QStringLiteral("Choose a day to see its card."));
+        m_dayTextLabel->clear();
+    } else if (!day->dayCard) {
+        m_dayLine->setText(dateString(day->date) + QStringLiteral(": before the birth date"));
+        m_dayTextLabel->clear();
+    } else {
+        m_dayLine->setText(
+            QStringLiteral("%1: %2 day, %3 (%4)")
+                .arg(dateString(day->date), planetWord(day->dayCard->planet), cardName(card))
+                .arg(card));
+        m_dayTextLabel->setText(m_dayText ? m_dayText(day->dayCard->planet, day->date) : QString());
+    }
+    m_dayCard->setAccessibleName(m_dayLine->text());
+}
+
+void MonthWindow::moveFocus(int cell, int columns, int rows)
+{
+    const int target = cell + columns + rows * Columns;
+    if (target >= 0 && target < Cells && m_tiles[target]->isEnabled())
+        m_tiles[target]->setFocus(Qt::OtherFocusReason);
+}
+
+void MonthWindow::previousClick()
+{
+    platform::Guarded(
+        [this] { showMonth(m_month == 1 ? m_year - 1 : m_year, m_month == 1 ? 12 : m_month - 1); });
+}
+
+void MonthWindow::nextClick()
+{
+    platform::Guarded([this] {
+        showMonth(m_month == 12 ? m_year + 1 : m_year, m_month == 12 ? 1 : m_month + 1);
+    });
+}
+
+void MonthWindow::pickerChanged()
+{
+    platform::Guarded(
+        [this] { showMonth(m_yearPicker->value(), m_monthPicker->currentIndex() + 1); });
+}
+
+void MonthWindow::methodChanged()
+{
+    platform::Guarded([this] {
+        m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
+        const int chosen = m_chosen;
+        showMonth(m_year, m_month);
+        choose(chosen);
+    });
+}
+
+void MonthWindow::dayActivated(int cell)
+{
+    platform::Guarded([this, cell] { choose(cell - m_lead); });
+}
+
+void MonthWindow::descriptionClick()
+{
+    platform::Guarded([this] {
+        if (!m_form2 || m_chosen < 0 || !m_days[std::size_t(m_chosen)].dayCard)
+            return;
+        m_form2->setTitle(QStringLiteral("Your Daily Card"));
+        m_form2->loadDescription(ProgDir + QStringLiteral("basic/") +
+                                 cardName(m_days[std::size_t(m_chosen)].dayCard->card) +
+                                 QStringLiteral(".txt"));
+        m_form2->exec();
+    });
+}

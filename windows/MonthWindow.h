@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "Month.h"
+#include "WholeReading.h"
+
+// Qt
+#include <QWidget>
+
+// Std
+#include <array>
+#include <functional>
+
+class CardTile;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TForm2;
+
+// A month of day cards, weeks in rows from Sunday: each day its day card and planet for the
+// person and the day-card method chosen, today framed, the days before the birth date empty.
+// Choosing a day shows its card and text as the main window's day card does; its description
+// opens on request. It has an engine of its own.
+class MonthWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MonthWindow(QWidget* parent = nullptr);
+
+    void setInterpretationWindow(TForm2* form) { m_form2 = form; }
+    // Tells the text the main window shows for each planet's day.
+    void setDayTexts(std::function<QString(magi::Planet, platform::Date)> dayText)
+    {
+        m_dayText = std::move(dayText);
+    }
+
+    // Takes the person and opens on the current month with today chosen. Throws what the
+    // engine throws.
+    void setPerson(const Person& person);
+    // Shows a month; throws what the engine or a card picture throws.
+    void showMonth(int year, int month);
+
+    int year() const { return m_year; }
+    int month() const { return m_month; }
+    const std::vector<magi::MonthDay>& days() const { return m_days; }
+    // The tile of a day of the month shown, 1..31.
+    CardTile* tileOf(int day) const;
+    // What the chosen day shows: its line and text.
+    QString chosenLine() const;
+    QString chosenText() const;
+
+    // Event handlers, each through the default error handler.
+    void previousClick();
+    void nextClick();
+    void pickerChanged();
+    void methodChanged();
+    void dayActivated(int cell);
+    void descriptionClick();
+
+private:
+    void buildControls();
+    void choose(int dayIndex);
+    void moveFocus(int cell, int columns, int rows);
+
+    static constexpr int Cells = 42; // six weeks
+
+    QLabel* m_personLabel;
+    QComboBox* m_method;
+    QPushButton* m_previous;
+    QComboBox* m_monthPicker;
+    QSpinBox* m_yearPicker;
+    QPushButton* m_next;
+    std::array<CardTile*, Cells> m_tiles{};
+    CardTile* m_dayCard;
+    QLabel* m_dayLine;
+    QLabel* m_dayTextLabel;
+    QPushButton* m_description;
+    QPushButton* m_close;
+
+    Person m_person;
+    TMagi m_engine;
+    int m_year = 0;
+    int m_month = 0;
+    int m_lead = 0; // cells before the month's first day
+    std::vector<magi::MonthDay> m_days;
+    int m_chosen = -1; // index into m_days
+    TForm2* m_form2 = nullptr;
+    std::function<QString(magi::Planet, platform::Date)> m_dayText;
+};

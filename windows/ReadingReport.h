@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "WholeReading.h"
+
+// Qt
+#include <QImage>
+#include <QMap>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QRectF;
+
+// The whole reading on paper: a page with the person and date, the spread picture, the
+// positions, the periods and the day card, and the month of day cards on a second page when the
+// reading holds one. Text is drawn as text and the card pictures with their own pixels, so the
+// PDF stays searchable and the cards sharp at any printer's resolution.
+class ReadingReport {
+public:
+    // Reads every card picture the pages need; throws what loading one throws.
+    explicit ReadingReport(WholeReading reading);
+
+    int pageCount() const { return m_reading.monthDays.empty() ? 1 : 2; }
+
+    // Prints the pages; throws platform::Exception when the printer cannot be started.
+    void print(QPrinter& printer) const;
+    // Writes the pages as a PDF file. The file is written beside its place and takes it only when
+    // whole, so a failure leaves an earlier file as it was; throws platform::Exception "Unable to
+    // write to <file>" then.
+    void savePdf(const QString& fileName) const;
+
+    static QString monthTitle(int year, int month);
+
+private:
+    void paint(QPagedPaintDevice& device) const;
+    void paintReading(QPainter& painter, const QRectF& page, double pt) const;
+    void paintSpread(QPainter& painter, const QRectF& area, double pt) const;
+    void paintMonth(QPainter& painter, const QRectF& page, double pt) const;
+    void drawCard(QPainter& painter, const QRectF& place, int card) const;
+
+    WholeReading m_reading;
+    QMap<int, QImage> m_pictures;
+};

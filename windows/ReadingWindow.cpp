@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "ReadingWindow.h"
+#include "Application.h"
+#include "CardPictures.h"
+#include "Javatest.h"
+#include "Printing.h"
+#include "ReadingReport.h"
+#include "SpreadPicture.h"
+#include "Unit2.h"
+
+// Qt
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QDate toQDate(platform::Date date)
+{
+    const platform::YMD ymd = platform::DecodeDate(date);
+    return QDate(ymd.year, ymd.month, ymd.day);
+}
+
+platform::Date fromQDate(const QDate& date)
+{
+    return platform::EncodeDate(date.year(), date.month(), date.day());
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QComboBox* choice(const QString& name, const QString& accessible, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessible);
+    return box;
+}
+
+QTableWidget* table(const QString& name, const QStringList& heads, QWidget* parent)
+{
+    auto* t = new QTableWidget(0, int(heads.size()), parent);
+    t->setObjectName(name);
+    t->setAccessibleName(name);
+    t->setHorizontalHeaderLabels(heads);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setIconSize(QSize(24, 32));
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(t->iconSize().height() + 6);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->setShowGrid(false);
+    return t;
+}
+
+// A row of texts; the card's picture goes with its short name, the row's last text.
+void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool bold)
+{
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        if (bold) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        t->setItem(row, column, item);
+    }
+    if (card != 0)
+        t->item(row, int(cells.size()) - 1)
+            ->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
+}
+
+} // namespace
+
+ReadingWindow::ReadingWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_printDialog(std::make_unique<platform::PrintDialog>(this))
+{
+    setObjectName(QStringLiteral("ReadingWindow"));
+    setWindowTitle(QStringLiteral("Whole Reading"));
+    buildControls();
+    m_saveRunner = [](QWidget* owner, const QString& suggested) {
+        QFileDialog dialog(owner, QStringLiteral("Save Reading as PDF"), suggested,
+                           QStringLiteral("PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+}
+
+ReadingWindow::~ReadingWindow() = default;
+
+void ReadingWindow::buildControls()
+{
+    m_personLabel = new QLabel(this);
+    m_personLabel->setObjectName(QStringLiteral("person"));
+    QFont bold = m_personLabel->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_personLabel->setFont(bold);
+
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("date"));
+    m_date->setAccessibleName(QStringLiteral("Date"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    m_spread = choice(QStringLiteral("spread"), QStringLiteral("Spread"), this);
+    for (const QString& word : SpreadWords)
+        m_spread->addItem(word);
+    m_significator = choice(QStringLiteral("significator"), QStringLiteral("Significator"), this);
+    for (const QString& word : SignificatorWords)
+        m_significator->addItem(word);
+    m_method = choice(QStringLiteral("method"), QStringLiteral("Day card method"), this);
+    for (const QString& word : DayMethodWords)
+        m_method->addItem(word);
+    m_cusp = choice(QStringLiteral("cusp"), QStringLiteral("Cusp sign"), this);
+
+    m_picture = new SpreadPicture(this);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_cards =
+        table(QStringLiteral("Reading"),
+              {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")}, this);
+    m_periods = table(QStringLiteral("Periods"),
+                      {QStringLiteral("Period"), QStringLiteral("Begins on"),
+                       QStringLiteral("Ends on"), QStringLiteral("Card")},
+                      this);
+
+    m_monthPage =
+        new QCheckBox(QStringLiteral("Print the month of day cards as a second &page"), this);
+    m_monthPage->setObjectName(QStringLiteral("monthPage"));
+    m_monthPage->setChecked(true);
+    m_print = new QPushButton(QStringLiteral("P&rint..."), this);
+    m_print->setObjectName(QStringLiteral("print"));
+    m_save = new QPushButton(QStringLiteral("&Save as PDF..."), this);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("close"));
+
+    auto* choices = new QHBoxLayout;
+    const std::pair<QString, QWidget*> labelled[] = {
+        {QStringLiteral("&Date:"), m_date},
+        {QStringLiteral("S&pread:"), m_spread},
+        {QStringLiteral("Si&gnificator:"), m_significator},
+        {QStringLiteral("Day card &method:"), m_method},
+        {QStringLiteral("C&usp sign:"), m_cusp},
+    };
+    for (const auto& [text, widget] : labelled) {
+        choices->addWidget(buddyLabel(text, widget, this));
+        choices->addWidget(widget);
+        choices->addSpacing(8);
+    }
+    choices->addStretch();
+
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(buddyLabel(QStringLiteral("The &reading"), m_cards, this));
+    lists->addWidget(m_cards, 3);
+    lists->addWidget(buddyLabel(QStringLiteral("The p&eriods"), m_periods, this));
+    lists->addWidget(m_periods, 2);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_picture, 5);
+    body->addLayout(lists, 4);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_monthPage);
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_personLabel);
+    layout->addLayout(choices);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+    resize(1000, 680);
+
+    auto changed = [this] { choiceChanged(); };
+    connect(m_date, &QDateEdit::dateChanged, this, changed);
+    for (QComboBox* box : {m_spread, m_significator, m_method})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+    connect(m_cusp, &QComboBox::currentIndexChanged, this, [this] { cuspChanged(); });
+    connect(m_picture, &SpreadPicture::cardActivated, this, &ReadingWindow::cardActivated);
+    connect(m_cards, &QTableWidget::cellClicked, this, [this](int row) { listActivated(row); });
+    connect(m_periods, &QTableWidget::cellClicked, this, [this](int row) { periodActivated(row); });
+    m_cards->installEventFilter(this);
+    m_periods->installEventFilter(this);
+    connect(m_print, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { printReading(); }); });
+    connect(m_save, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { saveReading(); }); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Enter on a list opens its current row, as a click on the row does.
+bool ReadingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_cards || watched == m_periods)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* list = static_cast<QTableWidget*>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list->currentRow() >= 0) {
+            if (list == m_cards)
+                listActivated(list->currentRow());
+            else
+                periodActivated(list->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReadingWindow::setPerson(const Person& person)
+{
+    const bool same = !m_born.Birthday().empty() && person.name == m_person.name &&
+                      person.birthday == m_person.birthday;
+    m_person = person;
+    if (!same) {
+        // The cusp answer the main window's engine was given shows in the ruler it found.
+        takeBirthDate(bornEngine(person));
+        const QSignalBlocker blockCusp(m_cusp);
+        m_cusp->clear();
+        m_cusp->addItems(m_signs.isEmpty() ? QStringList{QStringLiteral("Not a cusp date")}
+                                           : m_signs);
+        m_cusp->setCurrentIndex(m_signs.isEmpty() ? 0 : m_cuspChoice);
+        m_cusp->setEnabled(!m_signs.isEmpty());
+
+        const QSignalBlocker blockDate(m_date);
+        const QDate birth = toQDate(platform::StrToDate(m_born.Birthday()));
+        const QDate today = toQDate(platform::Today());
+        m_date->setMinimumDate(std::min(birth, today));
+        m_date->setDate(today);
+        m_personLabel->setText(QStringLiteral("%1, born %2")
+                                   .arg(person.name, QString::fromStdString(m_born.Birthday())));
+    }
+    recompute();
+}
+
+void ReadingWindow::takeBirthDate(BornEngine born)
+{
+    m_born = std::move(born.magi);
+    m_signs = std::move(born.signs);
+    m_cuspChoice = born.cuspChoice;
+}
+
+// Each reading starts from the engine that holds only the birth date and takes the choices in
+// the reading tool's order, so that every value, those an engine keeps from an earlier reading
+// included, is the one the tool gives.
+void ReadingWindow::recompute()
+{
+    const platform::Date chosen = fromQDate(m_date->date());
+    const bool dated = chosen >= platform::StrToDate(m_born.Birthday());
+    const auto spread = TSpreadType(m_spread->currentIndex());
+    const auto significator = TSignificator(m_significator->currentIndex());
+    const auto method = TDayCardMethod(m_method->currentIndex());
+    auto read = [&](TSpreadType type) {
+        TMagi magi = m_born;
+        if (dated)
+            magi.SetCurDate(platform::DateToStr(chosen));
+        magi.SetSpreadType(type);
+        magi.SetDayCardMethod(method);
+        magi.SetCard(significator);
+        return magi;
+    };
+    const TMagi reading = read(spread);
+    const TMagi day = spread == sp7Day ? reading : read(sp7Day);
+    WholeReading whole = WholeReading::of(m_person.name, reading, day);
+    if (whole.dayPlanet && m_dayText)
+        whole.dayText = m_dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    display(whole);
+    m_reading = std::move(whole);
+    // A date before the birth date is not taken: the box shows the date the reading is for.
+    const QDate held = toQDate(platform::StrToDate(reading.CurDate()));
+    if (held != m_date->date()) {
+        const QSignalBlocker block(m_date);
+        m_date->setDate(held);
+    }
+}
+
+void ReadingWindow::display(const WholeReading& reading)
+{
+    m_picture->setCells(reading.cells);
+
+    m_cards->setRowCount(int(reading.cards.size()) + 1);
+    int row = 0;
+    for (const ReadingCard& card : reading.cards)
+        setRow(
+            m_cards, row++,
+            {card.label, card.card ? QString::number(card.card) : QString(), cardName(card.card)},
+            card.card, false);
+    const QString day =
+        reading.dayPlanet ? QStringLiteral("Day Card (%1 day)").arg(planetWord(*reading.dayPlanet))
+                          : QStringLiteral("Day Card");
+    setRow(m_cards, row,
+           {day, reading.dayCard ? QString::number(reading.dayCard) : QString(),
+            cardName(reading.dayCard)},
+           reading.dayCard, false);
+    m_cards->resizeColumnsToContents();
+
+    m_periods->setRowCount(int(reading.periods.size()));
+    row = 0;
+    for (const magi::PeriodSpan& period : reading.periods) {
+        setRow(m_periods, row++,
+               {planetWord(period.planet) +
+                    (period.current ? QStringLiteral(" (current)") : QString()),
+                dateString(period.begin), dateString(period.end), cardName(period.card)},
+               period.card, period.current);
+    }
+    m_periods->resizeColumnsToContents();
+}
+
+void ReadingWindow::choiceChanged()
+{
+    platform::Guarded([this] { recompute(); });
+}
+
+void ReadingWindow::cuspChanged()
+{
+    platform::Guarded([this] {
+        takeBirthDate(bornEngine(m_person, m_cusp->currentIndex() == 1 ? 1 : 0));
+        recompute();
+    });
+}
+
+void ReadingWindow::cardActivated(int slot)
+{
+    platform::Guarded([this, slot] {
+        const SpreadCell& cell = m_reading.cells[std::size_t(slot - 1)];
+        showDescription(cellText(cell), cell.card, false);
+    });
+}
+
+void ReadingWindow::listActivated(int row)
+{
+    platform::Guarded([this, row] {
+        if (row < int(m_reading.cards.size())) {
+            const ReadingCard& card = m_reading.cards[std::size_t(row)];
+            showDescription(card.label, card.card, card.byNumber);
+        } else {
+            showDescription(QStringLiteral("Your Daily Card"), m_reading.dayCard, false);
+        }
+    });
+}
+
+void ReadingWindow::periodActivated(int row)
+{
+    platform::Guarded([this, row] {
+        const magi::PeriodSpan& period = m_reading.periods[std::size_t(row)];
+        showDescription(planetWord(period.planet) + QStringLiteral(" Period"), period.card, false);
+    });
+}
+
+// As the main window's cards: a Birth Card by its number, every other card by its short name.
+void ReadingWindow::showDescription(const QString& title, int card, bool byNumber)
+{
+    if (!m_form2 || card == 0)
+        return;
+    m_form2->setTitle(title);
+    const QString file = byNumber ? QStringLiteral("BCards/") + QString::number(card)
+                                  : QStringLiteral("basic/") + cardName(card);
+    m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
+    m_form2->exec();
+}
+
+// The reading on show, with the month of its date for the second page when that is asked for.
+WholeReading ReadingWindow::printable() const
+{
+    WholeReading pages = m_reading;
+    if (m_monthPage->isChecked()) {
+        TMagi month = m_born;
+        month.SetDayCardMethod(m_reading.method);
+        month.SetCard(m_reading.significator);
+        pages.monthDays = magi::monthOfDayCards(month, pages.year, pages.month);
+    }
+    return pages;
+}
+
+void ReadingWindow::printReading()
+{
+    if (!m_printDialog->execute())
+        return;
+    ReadingReport(printable()).print(m_printDialog->printer());
+}
+
+void ReadingWindow::saveReading()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(
+        QStringLiteral("Reading for %1.pdf")
+            .arg(m_person.name.isEmpty() ? QStringLiteral("you") : m_person.name));
+    const QString file = m_saveRunner(this, suggested);
+    if (file.isEmpty())
+        return;
+    ReadingReport(printable()).savePdf(file);
+}

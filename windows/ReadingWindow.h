@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "Magi.h"
+#include "WholeReading.h"
+
+// Qt
+#include <QWidget>
+
+// Std
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class SpreadPicture;
+class TForm2;
+
+namespace platform {
+class PrintDialog;
+}
+
+// The whole reading of one person on any date: the spread as a picture, every position, the
+// periods with their dates, and the day card, for the spread type, significator, day-card method
+// and cusp answer chosen. A change recomputes at once; every card opens its description. It has
+// an engine of its own, so the main window's reading never changes under it.
+class ReadingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks where to save a PDF, given the name to suggest; an empty answer cancels.
+    using SaveRunner = std::function<QString(QWidget* parent, const QString& suggested)>;
+
+    explicit ReadingWindow(QWidget* parent = nullptr);
+    ~ReadingWindow() override;
+
+    void setInterpretationWindow(TForm2* form) { m_form2 = form; }
+    // Tells the day texts the main window gives each planet's day.
+    void setDayTexts(std::function<QString(magi::Planet, platform::Date)> dayText)
+    {
+        m_dayText = std::move(dayText);
+    }
+    void setSaveRunner(SaveRunner runner) { m_saveRunner = std::move(runner); }
+    platform::PrintDialog& printDialog() { return *m_printDialog; }
+
+    // Takes the person: a new one starts on today with the cusp answer their ruler tells; the
+    // same one keeps every choice. Throws what the engine throws.
+    void setPerson(const Person& person);
+    const WholeReading& reading() const { return m_reading; }
+
+    // The whole reading through the print dialog, or as a PDF file through a save dialog. A
+    // cancelled dialog prints and writes nothing; each throws what printing or writing throws.
+    void printReading();
+    void saveReading();
+
+    // Event handlers, each through the default error handler.
+    void choiceChanged();
+    void cuspChanged();
+    void cardActivated(int slot);
+    void listActivated(int row);
+    void periodActivated(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void takeBirthDate(BornEngine born);
+    void recompute();
+    void display(const WholeReading& reading);
+    WholeReading printable() const;
+    void showDescription(const QString& title, int card, bool byNumber);
+
+    QLabel* m_personLabel;
+    QDateEdit* m_date;
+    QComboBox* m_spread;
+    QComboBox* m_significator;
+    QComboBox* m_method;
+    QComboBox* m_cusp;
+    SpreadPicture* m_picture;
+    QTableWidget* m_cards;
+    QTableWidget* m_periods;
+    QCheckBox* m_monthPage;
+    QPushButton* m_print;
+    QPushButton* m_save;
+    QPushButton* m_close;
+
+    Person m_person;
+    TMagi m_born;         // the engine just after the birth date went in
+    int m_cuspChoice = 0; // 0 the first sign, 1 the second
+    QStringList m_signs;  // the two signs of a cusp birth date, else none
+    WholeReading m_reading;
+    TForm2* m_form2 = nullptr;
+    std::function<QString(magi::Planet, platform::Date)> m_dayText;
+    SaveRunner m_saveRunner;
+    std::unique_ptr<platform::PrintDialog> m_printDialog;
+};

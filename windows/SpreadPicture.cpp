@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "SpreadPicture.h"
+#include "CardPictures.h"
+#include "CardTile.h"
+
+namespace {
+
+constexpr int ScreenRows = magi::GRID_ROWS + 1;
+
+} // namespace
+
+SpreadPicture::SpreadPicture(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Spread"));
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
+        auto* tile = new CardTile(this);
+        tile->setObjectName(QStringLiteral("slot%1").arg(slot));
+        connect(tile, &CardTile::activated, this, [this, slot] { emit cardActivated(slot); });
+        connect(tile, &CardTile::moveRequested, this,
+                [this, slot](int columns, int rows) { moveFocus(slot, columns, rows); });
+        m_tiles[slot - 1] = tile;
+    }
+    // Tab walks the cards in the spread's own order.
+    for (int slot = 1; slot < magi::CARD_NB; ++slot)
+        setTabOrder(m_tiles[slot - 1], m_tiles[slot]);
+}
+
+QPoint SpreadPicture::screenPlace(int slot)
+{
+    const magi::GridPlace place = magi::gridPlace(slot);
+    return {magi::GRID_COLUMNS - place.column, place.row};
+}
+
+void SpreadPicture::setCells(const std::array<SpreadCell, magi::CARD_NB>& cells)
+{
+    for (const SpreadCell& cell : cells) {
+        CardTile* tile = m_tiles[cell.slot - 1];
+        tile->setCard(cell.card, CardPictures::of(cell.card));
+        QStringList labels;
+        for (const QString& label : cell.labels)
+            labels << shortLabel(label);
+        tile->setBottomText(labels.join(QStringLiteral(", ")));
+        tile->setMarked(cell.significator);
+        const QString text = cellText(cell);
+        tile->setToolTip(text);
+        tile->setAccessibleName(text);
+    }
+}
+
+QSize SpreadPicture::sizeHint() const
+{
+    const QSize tile = m_tiles[0]->sizeHint();
+    return {tile.width() * magi::GRID_COLUMNS, tile.height() * ScreenRows};
+}
+
+QSize SpreadPicture::minimumSizeHint() const
+{
+    const QSize tile = m_tiles[0]->sizeHint();
+    return {tile.width() * magi::GRID_COLUMNS * 3 / 4, tile.height() * ScreenRows * 3 / 4};
+}
+
+void SpreadPicture::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeTiles();
+}
+
+// Equal tiles in a grid that fills the widget's width and height.
+void SpreadPicture::placeTiles()
+{
+    const double width = double(this->width()) / magi::GRID_COLUMNS;
+    const double height = double(this->height()) / ScreenRows;
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
+        const QPoint at = screenPlace(slot);
+        const int left = int(at.x() * width);
+        const int top = int(at.y() * height);
+        m_tiles[slot - 1]->setGeometry(left, top, int((at.x() + 1) * width) - left,
+                                       int((at.y() + 1) * height) - top);
+    }
+}
+
+// The arrow keys move across the picture as it is seen; the crown's empty places are passed over.
+void SpreadPicture::moveFocus(int slot, int columns, int rows)
+{
+    QPoint at = screenPlace(slot);
+    for (;;) {
+        at += QPoint(columns, rows);
+        if (at.x() < 0 || at.x() >= magi::GRID_COLUMNS || at.y() < 0 || at.y() >= ScreenRows)
+            return;
+        for (int other = 1; other <= magi::CARD_NB; ++other)
+            if (screenPlace(other) == at) {
+                m_tiles[other - 1]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+}

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "WholeReading.h"
+
+namespace {
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice)
+{
+    auto take = [&person](int choice) {
+        BornEngine born;
+        born.cuspChoice = choice;
+        born.magi.SetOnCuspQuestion([&born](const std::string& sign1, const std::string& sign2) {
+            born.signs = {QString::fromStdString(sign1), QString::fromStdString(sign2)};
+            return born.cuspChoice;
+        });
+        born.magi.SetBirthday(person.birthday);
+        born.magi.SetOnCuspQuestion({});
+        if (born.magi.Birthday().empty())
+            throw platform::EConvertError::invalidDate(person.birthday);
+        return born;
+    };
+    if (cuspChoice)
+        return take(*cuspChoice);
+    BornEngine born = take(0);
+    if (!born.signs.isEmpty() && !person.planet.empty() && born.magi.Planet() != person.planet) {
+        BornEngine second = take(1);
+        if (second.magi.Planet() == person.planet)
+            return second;
+    }
+    return born;
+}
+
+QString cellText(const SpreadCell& cell)
+{
+    QStringList held = cell.labels;
+    if (cell.significator)
+        held.prepend(QStringLiteral("Significator"));
+    return held.isEmpty()
+               ? cardName(cell.card)
+               : cardName(cell.card) + QStringLiteral(": ") + held.join(QStringLiteral(", "));
+}
+
+QString cardName(int card)
+{
+    if (card == 0)
+        return QStringLiteral("none");
+    return latin1(magi::shortName(card));
+}
+
+QString dateString(platform::Date date)
+{
+    return QString::fromStdString(platform::DateToStr(date));
+}
+
+QString planetWord(magi::Planet planet)
+{
+    return latin1(magi::planetName(planet));
+}
+
+QString shortLabel(QString text)
+{
+    if (text.startsWith(QStringLiteral("Direct ")))
+        text = text.mid(7);
+    text = text.section(u'/', 0, 0);
+    if (text.endsWith(QStringLiteral(" Card")))
+        text.chop(5);
+    return text;
+}
+
+WholeReading WholeReading::of(const QString& name, const TMagi& reading, const TMagi& dayReading)
+{
+    WholeReading whole;
+    whole.name = name;
+    whole.birthday = QString::fromStdString(reading.Birthday());
+    whole.date = QString::fromStdString(reading.CurDate());
+    whole.spread = reading.SpreadType();
+    whole.significator = reading.Card();
+    whole.method = reading.DayCardMethod();
+
+    const magi::Spread spread = magi::spreadOf(reading);
+    const int significatorSlot = magi::slotOf(spread, reading.CurCard());
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot)
+        whole.cells[slot - 1] = {
+            slot, spread[slot], magi::gridPlace(slot), {}, slot == significatorSlot};
+    for (const magi::PositionInfo& position : magi::Positions) {
+        // The long range card comes from the cycle's spread and the displaced card from the
+        // life spread: neither lies where it stands in this one.
+        if (position.position == magi::Position::LR || position.position == magi::Position::Dis)
+            continue;
+        if (int slot = magi::slotOf(spread, (reading.*position.card)()))
+            whole.cells[slot - 1].labels << latin1(position.label);
+    }
+
+    auto add = [&](const QString& label, int card, bool byNumber = false) {
+        whole.cards.push_back({label, card, byNumber});
+    };
+    for (const magi::PositionInfo& position : magi::Positions) {
+        add(latin1(position.label), (reading.*position.card)());
+        if (position.position == magi::Position::Moon)
+            add(QStringLiteral("Significator"), reading.CurCard());
+    }
+    add(QStringLiteral("Birth Card"), reading.BC(), true);
+    add(QStringLiteral("Ruling Card"), reading.PRCard());
+    if (reading.PRCard2() != 0)
+        add(QStringLiteral("Second Ruling Card"), reading.PRCard2());
+
+    whole.periods = magi::periodSpans(reading);
+
+    const platform::Date day = platform::StrToDate(dayReading.CurDate());
+    if (std::optional<magi::DayCardOn> dayCard = magi::dayCardOn(dayReading, day)) {
+        whole.dayPlanet = dayCard->planet;
+        whole.dayCard = dayReading.CurDayCard();
+    }
+    const platform::YMD ymd = platform::DecodeDate(day);
+    whole.year = ymd.year;
+    whole.month = ymd.month;
+    return whole;
+}
+
+QString WholeReading::spreadLine() const
+{
+    return QStringLiteral("%1 spread, significator %2, day cards by %3")
+        .arg(SpreadWords[spread], SignificatorWords[significator], DayMethodWords[method]);
+}

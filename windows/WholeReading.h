@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "Magi.h"
+#include "Month.h"
+#include "PeriodSpans.h"
+#include "SpreadLayout.h"
+
+// Qt
+#include <QString>
+#include <QStringList>
+
+// Std
+#include <array>
+#include <optional>
+#include <vector>
+
+// The words a person reads for the engine's choices, in the order of their enumerations.
+// clang-format off
+inline const std::array<QString, 6> SpreadWords = {
+    QStringLiteral("Yearly"), QStringLiteral("Seven-year"), QStringLiteral("Life"),
+    QStringLiteral("Seven-week"), QStringLiteral("Seven-day"), QStringLiteral("Spiritual"),
+};
+inline const std::array<QString, 5> SignificatorWords = {
+    QStringLiteral("Birth Card"), QStringLiteral("Ruling Card"),
+    QStringLiteral("Jack of the Birth Card's suit"), QStringLiteral("Queen of the Birth Card's suit"),
+    QStringLiteral("King of the Birth Card's suit"),
+};
+inline const std::array<QString, 3> DayMethodWords = {
+    QStringLiteral("Quadration"), QStringLiteral("Solar"), QStringLiteral("Combination"),
+};
+// clang-format on
+static_assert(spSpiritual + 1 == 6 && sK + 1 == 5 && dcmCombination + 1 == 3);
+
+// Whose reading it is: the name and the birth date text the main window holds, and the ruling
+// planet its engine found, which tells the answer given to a cusp question.
+struct Person {
+    QString name;
+    std::string birthday;
+    std::string planet;
+};
+
+// The engine right after a person's birth date went in, alone, as the reading tool starts its
+// own: the cusp question answered by the given choice (0 the first sign, 1 the second), or
+// without one by the answer that gives the person's ruling planet. Throws EConvertError for a
+// birth date that is not a date and what the engine throws.
+struct BornEngine {
+    TMagi magi;
+    QStringList signs; // the two signs of a cusp birth date, else none
+    int cuspChoice = 0;
+};
+BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice = std::nullopt);
+
+QString cardName(int card); // the short name, "none" for no card
+QString dateString(platform::Date date);
+QString planetWord(magi::Planet planet);
+
+// One card of the reading as the list shows it and its description opens.
+struct ReadingCard {
+    QString label; // "Direct Mercury", "Birth Card"
+    int card;      // 0: no card
+    bool byNumber; // the Birth Card's own description, by number
+};
+
+// One slot of the spread picture.
+struct SpreadCell {
+    int slot;
+    int card;
+    magi::GridPlace place;
+    QStringList labels; // the positions that lie here, as the list names them
+    bool significator;
+};
+
+// A whole reading as the reading window shows it and the report prints it, taken from the
+// engine after the reading and from the seven-day reading of the same day for the day card.
+struct WholeReading {
+    QString name;
+    QString birthday;
+    QString date;
+    TSpreadType spread = spYearly;
+    TSignificator significator = sBC;
+    TDayCardMethod method = dcmQuadrate;
+    std::array<SpreadCell, magi::CARD_NB> cells{};
+    std::vector<ReadingCard> cards;
+    std::array<magi::PeriodSpan, magi::PLANET_NB> periods{};
+    std::optional<magi::Planet> dayPlanet;
+    int dayCard = 0;
+    QString dayText; // what the main window says of the day's planet
+    // The month of the date, for the printed month page.
+    int year = 0;
+    int month = 0;
+    std::vector<magi::MonthDay> monthDays;
+
+    static WholeReading of(const QString& name, const TMagi& reading, const TMagi& dayReading);
+    QString spreadLine() const;
+};
+
+// The label a picture of the spread writes under a position: "Mercury" for "Direct Mercury",
+// "Result" for "Result/Cosmic Reward", "Moon" for "Moon Card".
+QString shortLabel(QString label);
+// What hovering a cell of the spread picture says: the card and the positions it holds.
+QString cellText(const SpreadCell& cell);
