@@ -2,17 +2,18 @@
 // own
 #include "DesignTime.h"
 #include "EngineFixture.h"
+#include "VerticleFile.h"
 
 // Std
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
 using Cards = std::vector<int>;
+using support::VerticleFile;
 
 // The Moon card and the twelve cards after the significator, Moon .. K.
 Cards positions(const TMagi& m)
@@ -55,22 +56,6 @@ void computedDesignTimeReading(TMagi& m)
 std::string tempPath(const std::string& name)
 {
     return (std::filesystem::temp_directory_path() / ("pellora-engine-" + name)).string();
-}
-
-// Copy of the shipped data file with one field replaced, or cut to a number of bytes.
-std::string patchedDataFile(const std::string& name, int record, int field, std::int16_t value, std::size_t size = 728)
-{
-    std::ifstream in(contentFile("Verticle.DTA"), std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    if (record > 0) {
-        std::size_t at = 14 * (record - 1) + 2 * (field - 1);
-        bytes[at] = char(value & 0xFF);
-        bytes[at + 1] = char((value >> 8) & 0xFF);
-    }
-    bytes.resize(size);
-    std::string path = tempPath(name);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    return path;
 }
 
 } // namespace
@@ -331,7 +316,7 @@ TEST(Dispatch, EveryComputingAssignmentRunsTheReadingAgain)
 {
     TMagi m;
     designTimeReading(m);
-    std::string path = patchedDataFile("missing-later", 0, 0, 0);
+    std::string path = VerticleFile::shipped().writeTo(tempPath("missing-later"));
     m.SetDataFile(path);
     std::remove(path.c_str());
     EXPECT_THROW(m.SetSpreadType(sp7Day), platform::EInOutError);
@@ -544,8 +529,10 @@ TEST(DataFile, FailuresKeepThePreviousReading)
         const char* message;
     } rows[] = {
         {"missing", tempPath("does-not-exist.DTA"), "File not found"},
-        {"51 records", patchedDataFile("short.DTA", 0, 0, 0, 714), "Read beyond end of file"},
-        {"empty", patchedDataFile("empty.DTA", 0, 0, 0, 0), "Read beyond end of file"},
+        {"51 records", VerticleFile::shipped().firstRecords(51).writeTo(tempPath("short.DTA")),
+         "Read beyond end of file"},
+        {"empty", VerticleFile::shipped().firstRecords(0).writeTo(tempPath("empty.DTA")),
+         "Read beyond end of file"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -573,7 +560,9 @@ TEST(DataFile, SlotOutOfRangeIsNamedAndChangesNoCard)
         SCOPED_TRACE(r.value);
         TMagi m;
         designTimeReading(m);
-        std::string path = patchedDataFile("bad.DTA", r.record, r.field, std::int16_t(r.value));
+        std::string path = VerticleFile::shipped()
+                               .withField(r.record, r.field, std::int16_t(r.value))
+                               .writeTo(tempPath("bad.DTA"));
         m.SetDataFile(path);
         try {
             m.SetSpreadType(sp7Day);
@@ -597,7 +586,7 @@ TEST(Vertical, NeptuneClearedWhenAbsentOrEqualToDirectNeptune)
     EXPECT_EQ(m.VNep(), 0);
 
     // A record whose Neptune slot is the direct Neptune's own slot (s + 7).
-    m.SetDataFile(patchedDataFile("nep.DTA", 47, 7, 54));
+    m.SetDataFile(VerticleFile::shipped().withField(47, 7, 54).writeTo(tempPath("nep.DTA")));
     m.SetSpreadType(sp7Day);
     EXPECT_EQ(m.Nep(), 2);
     EXPECT_EQ(m.VNep(), 0);

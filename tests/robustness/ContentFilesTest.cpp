@@ -6,6 +6,7 @@
 #include "BadFiles.h"
 #include "ProgramFixture.h"
 #include "RadioGroup.h"
+#include "VerticleFile.h"
 
 // Qt
 #include <QDialog>
@@ -21,6 +22,8 @@
 namespace {
 
 using namespace robustness;
+using support::junk;
+using support::VerticleFile;
 
 struct FileCase {
     const char* name;
@@ -62,9 +65,9 @@ TEST(ContentFiles, DataFile)
 {
     // clang-format off
     const FileCase cases[] = {
-        {"junk",                    "Verticle.DTA", [] { return junk(728, 1); },                  "which is not a slot number"},
-        {"1 MB, whole table first", "Verticle.DTA", [] { return verticle() + junk(1 << 20, 2); }, ""},
-        {"slot out of range",       "Verticle.DTA", [] { return verticleWith(47, 1, 66); },       "record 47, field 1 holds 66, which is not a slot number"},
+        {"junk",                    "Verticle.DTA", [] { return VerticleFile::junk(1).bytes<QByteArray>(); },                                     "which is not a slot number"},
+        {"1 MB, whole table first", "Verticle.DTA", [] { return VerticleFile::shipped().followedBy(junk(1 << 20, 2)).bytes<QByteArray>(); }, ""},
+        {"slot out of range",       "Verticle.DTA", [] { return VerticleFile::shipped().withField(47, 1, 66).bytes<QByteArray>(); },              "record 47, field 1 holds 66, which is not a slot number"},
     };
     // clang-format on
     for (const FileCase& c : cases)
@@ -91,7 +94,7 @@ TEST(ContentFiles, CardPicture)
 TEST(ContentFiles, DescriptionOfBinaryBytes)
 {
     ContentCopy content;
-    content.write("BCards/32.txt", junk(4096, 5));
+    content.write("BCards/32.txt", junk<QByteArray>(4096, 5));
     ModalCloser closer;
     Program program;
     program.start();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Card pictures and screenshots that are not pictures, or only part of one.
 // own
+#include "Picture.h"
 #include "BadFiles.h"
 #include "Errors.h"
-#include "Picture.h"
+#include "Junk.h"
 
 // Qt
 #include <QTemporaryDir>
@@ -34,7 +35,7 @@ TEST(PictureFile, DamagedPicturesAreRefusedWholeOnesLoad)
         {"text file as card picture",   [] { return QByteArray("6D: six of diamonds\r\n"); },  false},
         {"card picture cut in half",    [&] { return half("bmps/6D.bmp"); },                    false},
         {"screenshot cut in half",      [&] { return half("bmps/tsn1.jpg"); },                  false},
-        {"binary junk",                 [] { return junk(4096, 3); },                           false},
+        {"binary junk",                 [] { return support::junk<QByteArray>(4096, 3); },      false},
     };
     // clang-format on
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 // own
 #include "BadFiles.h"
 #include "IniFile.h"
+#include "Junk.h"
 #include "ProgramFixture.h"
 #include "SpinEdit.h"
 
@@ -92,7 +93,7 @@ TEST(SettingsFile, DamagedFilesAreReadAndKept)
     const QByteArray header = "[Main]\r\nName=Ansel Dorrow\r\nBirthday=2/29/1972\r\n";
     // clang-format off
     const ReadableCase cases[] = {
-        {"binary junk", [] { return junk(64 * 1024, 4); }, "Nell Vostra", "3/17/1972", {}},
+        {"binary junk", [] { return support::junk<QByteArray>(64 * 1024, 4); }, "Nell Vostra", "3/17/1972", {}},
         {"100 MB", [&] {
              return header + ("[History]\r\nEntry=" + QByteArray(1000, 'h') + "\r\n").repeated(100 * 1024);
          }, "Ansel Dorrow", "2/29/1972", {"Name=Ansel Dorrow"}},
