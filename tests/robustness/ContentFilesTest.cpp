@@ -3,7 +3,8 @@
 // rich-text pages and screenshots. Each gives a clear message or none, and once the file
 // is put right the program works as before.
 // own
-#include "BadFiles.h"
+#include "ContentFolder.h"
+#include "ModalCloser.h"
 #include "ProgramFixture.h"
 #include "RadioGroup.h"
 #include "VerticleFile.h"
@@ -22,8 +23,7 @@
 namespace {
 
 using namespace robustness;
-using support::junk;
-using support::VerticleFile;
+using namespace support;
 
 struct FileCase {
     const char* name;
@@ -37,7 +37,7 @@ struct FileCase {
 void opensAndRecovers(const FileCase& c)
 {
     SCOPED_TRACE(c.name);
-    ContentCopy content;
+    ContentFolder content{ContentFolder::Shipped};
     content.write(c.file, c.bytes());
     ModalCloser closer;
     Program program;
@@ -78,7 +78,7 @@ TEST(ContentFiles, CardPicture)
 {
     // The birth card of the default birth date, 3/17/1972, is the six of diamonds.
     const auto half = [] {
-        const QByteArray whole = readFile(contentDir() + "bmps/6D.bmp");
+        const QByteArray whole = readFile(shippedPath("bmps/6D.bmp"));
         return whole.left(whole.size() / 2);
     };
     // clang-format off
@@ -93,7 +93,7 @@ TEST(ContentFiles, CardPicture)
 
 TEST(ContentFiles, DescriptionOfBinaryBytes)
 {
-    ContentCopy content;
+    ContentFolder content{ContentFolder::Shipped};
     content.write("BCards/32.txt", junk<QByteArray>(4096, 5));
     ModalCloser closer;
     Program program;
@@ -107,7 +107,8 @@ TEST(ContentFiles, DescriptionOfBinaryBytes)
     content.restore("BCards/32.txt");
     QTest::mouseClick(program.child<QWidget>("Image2"), Qt::LeftButton);
     ASSERT_EQ(closer.texts("Form2").size(), 2);
-    EXPECT_TRUE(closer.texts("Form2").back().startsWith(QString::fromUtf8(readFile(contentDir() + "BCards/32.txt").left(20))));
+    EXPECT_TRUE(closer.texts("Form2").back().startsWith(
+        QString::fromUtf8(readFile(shippedPath("BCards/32.txt")).left(20))));
 }
 
 TEST(ContentFiles, PageNestedDeep)
@@ -126,7 +127,7 @@ TEST(ContentFiles, PageNestedDeep)
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ContentCopy content;
+        ContentFolder content{ContentFolder::Shipped};
         content.write("Texts/Intro.rtf", c.page);
         ModalCloser closer;
         Program program;
@@ -145,8 +146,8 @@ TEST(ContentFiles, PageNestedDeep)
 
 TEST(ContentFiles, ScreenshotCutInHalf)
 {
-    ContentCopy content;
-    const QByteArray whole = readFile(contentDir() + "bmps/tsn1.jpg");
+    ContentFolder content{ContentFolder::Shipped};
+    const QByteArray whole = readFile(shippedPath("bmps/tsn1.jpg"));
     content.write("bmps/tsn1.jpg", whole.left(whole.size() / 2));
     ModalCloser closer;
     // In the catalogue: the first program, its screenshot, then the same once the file is whole.
