@@ -53,6 +53,22 @@ void computedDesignTimeReading(TMagi& m)
     m.SetCard(v.Card);
 }
 
+// The spread of quadration age qAge, slots 1..65, as the engine's literal mode lays it: the
+// natural order quadrated qAge + 1 times one quadration after another, never read off the
+// table of powers that the fast path uses.
+Cards literalSpread(int qAge)
+{
+    TMagi m;
+    MagiInternals::setLiteralQuadration(m, true);
+    m.SetDataFile(contentFile("Verticle.DTA"));
+    m.SetCurCard(1);
+    MagiInternals::computeSpread(m, qAge);
+    Cards spread(magi::SLOT_NB + 1);
+    for (int slot = 1; slot <= magi::SLOT_NB; ++slot)
+        spread[slot] = MagiInternals::deck(m, slot, 3);
+    return spread;
+}
+
 std::string tempPath(const std::string& name)
 {
     return (std::filesystem::temp_directory_path() / ("pellora-engine-" + name)).string();
@@ -89,24 +105,13 @@ TEST(Deck, BuildDeckLaysNaturalOrderLifeSpreadAndWorkingColumn)
 
 TEST(Deck, QuadrationHasOrderNinetyWithTwoSwapsAtHalfway)
 {
-    auto quadrateTimes = [](int n) {
-        std::vector<int> cur(53);
-        for (int d = 1; d <= 52; ++d)
-            cur[d] = d;
-        for (int i = 0; i < n; ++i) {
-            std::vector<int> next(53);
-            for (int d = 1; d <= 52; ++d)
-                next[d] = cur[magi::QuadrationTable[d]];
-            cur = next;
-        }
-        return cur;
-    };
-    auto q45 = quadrateTimes(45);
+    // Age n - 1 is the natural order quadrated n times.
+    auto q45 = literalSpread(44);
     for (int d = 1; d <= 52; ++d) {
         int want = d == 2 ? 14 : d == 14 ? 2 : d == 9 ? 33 : d == 33 ? 9 : d;
         EXPECT_EQ(q45[d], want) << d;
     }
-    auto q90 = quadrateTimes(90);
+    auto q90 = literalSpread(89);
     for (int d = 1; d <= 52; ++d)
         EXPECT_EQ(q90[d], d);
 }
@@ -668,33 +673,19 @@ TEST(LongLife, SevenWeekCalendarPastEightyNineYearsAndRangeRefusal)
     EXPECT_EQ(old.LR(), lr);
 }
 
-// The literal quadration, repeated as often as the age says, is the reference.
+// The literal quadration, repeated as often as the age says, is the reference; the positions
+// are read off its spread here, apart from the engine's own placing.
 TEST(FastSpread, MatchesLiteralQuadrationForEveryAgeAndSignificator)
 {
-    auto literal = [](long times) {
-        std::vector<int> cur(66);
-        for (int d = 1; d <= 52; ++d)
-            cur[d] = d;
-        for (long i = 0; i < times; ++i) {
-            std::vector<int> next(66);
-            for (int d = 1; d <= 52; ++d)
-                next[d] = cur[magi::QuadrationTable[d]];
-            cur = next;
-        }
-        for (int n = 1; n <= 13; ++n)
-            cur[52 + n] = cur[n];
-        return cur;
-    };
-    auto times = [](long age) { return age >= -1 ? age + 1 : ((age + 1) % 90 + 90) % 90; };
     auto floorDiv7 = [](long a) { return a >= 0 ? a / 7 : -((-a + 6) / 7); };
 
     TMagi m;
     m.SetDataFile(contentFile("Verticle.DTA"));
     for (long age = -200; age <= 2000; ++age) {
-        auto spread = literal(times(age));
+        auto spread = literalSpread(int(age));
         long w = floorDiv7(age);
         long r = age - 7 * w;
-        auto cycle = literal(times(w));
+        auto cycle = literalSpread(int(w));
         for (int card = 1; card <= 52; ++card) {
             m.SetCurCard(std::int16_t(card));
             MagiInternals::computeSpread(m, int(age));
