@@ -6,6 +6,7 @@
 #include "Printing.h"
 #include "RichTextReader.h"
 #include "TestPaths.h"
+#include "ToolOutput.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,13 +33,7 @@
 
 namespace {
 
-QString run(const char* program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using support::toolOutput;
 
 struct Page {
     const char* file;
@@ -320,10 +314,10 @@ TEST_F(InfoDialog, PrintsThePageAsEditedOrNothingWhenCancelled)
         EXPECT_EQ(copies, 1);
         EXPECT_EQ(QFile::exists(pdf), confirm);
     }
-    const QString printed = run(PDFTOTEXT, {pdf, "-"});
+    const QString printed = toolOutput(PDFTOTEXT, {pdf, "-"});
     EXPECT_TRUE(printed.contains("Edited by hand")) << printed.toStdString();
     EXPECT_FALSE(printed.contains("Welcome"));
-    EXPECT_TRUE(run(PDFINFO, {pdf}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
+    EXPECT_TRUE(toolOutput(PDFINFO, {pdf}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
     // Printing keeps the page; nothing is saved.
     EXPECT_EQ(page(), "Edited by hand");
     EXPECT_FALSE(QFile::exists(path("Texts/temp.rtf")));
