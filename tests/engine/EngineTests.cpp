@@ -2,17 +2,18 @@
 // own
 #include "DesignTime.h"
 #include "EngineFixture.h"
+#include "VerticleFile.h"
 
 // Std
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
 using Cards = std::vector<int>;
+using support::VerticleFile;
 
 // The Moon card and the twelve cards after the significator, Moon .. K.
 Cards positions(const TMagi& m)
@@ -52,25 +53,25 @@ void computedDesignTimeReading(TMagi& m)
     m.SetCard(v.Card);
 }
 
+// The spread of quadration age qAge, slots 1..65, as the engine's literal mode lays it: the
+// natural order quadrated qAge + 1 times one quadration after another, never read off the
+// table of powers that the fast path uses.
+Cards literalSpread(int qAge)
+{
+    TMagi m;
+    MagiInternals::setLiteralQuadration(m, true);
+    m.SetDataFile(contentFile("Verticle.DTA"));
+    m.SetCurCard(1);
+    MagiInternals::computeSpread(m, qAge);
+    Cards spread(magi::SLOT_NB + 1);
+    for (int slot = 1; slot <= magi::SLOT_NB; ++slot)
+        spread[slot] = MagiInternals::deck(m, slot, 3);
+    return spread;
+}
+
 std::string tempPath(const std::string& name)
 {
     return (std::filesystem::temp_directory_path() / ("pellora-engine-" + name)).string();
-}
-
-// Copy of the shipped data file with one field replaced, or cut to a number of bytes.
-std::string patchedDataFile(const std::string& name, int record, int field, std::int16_t value, std::size_t size = 728)
-{
-    std::ifstream in(contentFile("Verticle.DTA"), std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    if (record > 0) {
-        std::size_t at = 14 * (record - 1) + 2 * (field - 1);
-        bytes[at] = char(value & 0xFF);
-        bytes[at + 1] = char((value >> 8) & 0xFF);
-    }
-    bytes.resize(size);
-    std::string path = tempPath(name);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    return path;
 }
 
 } // namespace
@@ -104,24 +105,13 @@ TEST(Deck, BuildDeckLaysNaturalOrderLifeSpreadAndWorkingColumn)
 
 TEST(Deck, QuadrationHasOrderNinetyWithTwoSwapsAtHalfway)
 {
-    auto quadrateTimes = [](int n) {
-        std::vector<int> cur(53);
-        for (int d = 1; d <= 52; ++d)
-            cur[d] = d;
-        for (int i = 0; i < n; ++i) {
-            std::vector<int> next(53);
-            for (int d = 1; d <= 52; ++d)
-                next[d] = cur[magi::QuadrationTable[d]];
-            cur = next;
-        }
-        return cur;
-    };
-    auto q45 = quadrateTimes(45);
+    // Age n - 1 is the natural order quadrated n times.
+    auto q45 = literalSpread(44);
     for (int d = 1; d <= 52; ++d) {
         int want = d == 2 ? 14 : d == 14 ? 2 : d == 9 ? 33 : d == 33 ? 9 : d;
         EXPECT_EQ(q45[d], want) << d;
     }
-    auto q90 = quadrateTimes(90);
+    auto q90 = literalSpread(89);
     for (int d = 1; d <= 52; ++d)
         EXPECT_EQ(q90[d], d);
 }
@@ -331,7 +321,7 @@ TEST(Dispatch, EveryComputingAssignmentRunsTheReadingAgain)
 {
     TMagi m;
     designTimeReading(m);
-    std::string path = patchedDataFile("missing-later", 0, 0, 0);
+    std::string path = VerticleFile::shipped().writeTo(tempPath("missing-later"));
     m.SetDataFile(path);
     std::remove(path.c_str());
     EXPECT_THROW(m.SetSpreadType(sp7Day), platform::EInOutError);
@@ -544,8 +534,10 @@ TEST(DataFile, FailuresKeepThePreviousReading)
         const char* message;
     } rows[] = {
         {"missing", tempPath("does-not-exist.DTA"), "File not found"},
-        {"51 records", patchedDataFile("short.DTA", 0, 0, 0, 714), "Read beyond end of file"},
-        {"empty", patchedDataFile("empty.DTA", 0, 0, 0, 0), "Read beyond end of file"},
+        {"51 records", VerticleFile::shipped().firstRecords(51).writeTo(tempPath("short.DTA")),
+         "Read beyond end of file"},
+        {"empty", VerticleFile::shipped().firstRecords(0).writeTo(tempPath("empty.DTA")),
+         "Read beyond end of file"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -573,7 +565,9 @@ TEST(DataFile, SlotOutOfRangeIsNamedAndChangesNoCard)
         SCOPED_TRACE(r.value);
         TMagi m;
         designTimeReading(m);
-        std::string path = patchedDataFile("bad.DTA", r.record, r.field, std::int16_t(r.value));
+        std::string path = VerticleFile::shipped()
+                               .withField(r.record, r.field, std::int16_t(r.value))
+                               .writeTo(tempPath("bad.DTA"));
         m.SetDataFile(path);
         try {
             m.SetSpreadType(sp7Day);
@@ -597,7 +591,7 @@ TEST(Vertical, NeptuneClearedWhenAbsentOrEqualToDirectNeptune)
     EXPECT_EQ(m.VNep(), 0);
 
     // A record whose Neptune slot is the direct Neptune's own slot (s + 7).
-    m.SetDataFile(patchedDataFile("nep.DTA", 47, 7, 54));
+    m.SetDataFile(VerticleFile::shipped().withField(47, 7, 54).writeTo(tempPath("nep.DTA")));
     m.SetSpreadType(sp7Day);
     EXPECT_EQ(m.Nep(), 2);
     EXPECT_EQ(m.VNep(), 0);
@@ -679,33 +673,19 @@ TEST(LongLife, SevenWeekCalendarPastEightyNineYearsAndRangeRefusal)
     EXPECT_EQ(old.LR(), lr);
 }
 
-// The literal quadration, repeated as often as the age says, is the reference.
+// The literal quadration, repeated as often as the age says, is the reference; the positions
+// are read off its spread here, apart from the engine's own placing.
 TEST(FastSpread, MatchesLiteralQuadrationForEveryAgeAndSignificator)
 {
-    auto literal = [](long times) {
-        std::vector<int> cur(66);
-        for (int d = 1; d <= 52; ++d)
-            cur[d] = d;
-        for (long i = 0; i < times; ++i) {
-            std::vector<int> next(66);
-            for (int d = 1; d <= 52; ++d)
-                next[d] = cur[magi::QuadrationTable[d]];
-            cur = next;
-        }
-        for (int n = 1; n <= 13; ++n)
-            cur[52 + n] = cur[n];
-        return cur;
-    };
-    auto times = [](long age) { return age >= -1 ? age + 1 : ((age + 1) % 90 + 90) % 90; };
     auto floorDiv7 = [](long a) { return a >= 0 ? a / 7 : -((-a + 6) / 7); };
 
     TMagi m;
     m.SetDataFile(contentFile("Verticle.DTA"));
     for (long age = -200; age <= 2000; ++age) {
-        auto spread = literal(times(age));
+        auto spread = literalSpread(int(age));
         long w = floorDiv7(age);
         long r = age - 7 * w;
-        auto cycle = literal(times(w));
+        auto cycle = literalSpread(int(w));
         for (int card = 1; card <= 52; ++card) {
             m.SetCurCard(std::int16_t(card));
             MagiInternals::computeSpread(m, int(age));

@@ -2,23 +2,23 @@
 // own
 #include "ImageBox.h"
 #include "Javatest.h"
+#include "ModalCloser.h"
 #include "Printing.h"
 #include "RichTextReader.h"
 #include "TestPaths.h"
+#include "ToolOutput.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
 // Qt
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -26,70 +26,14 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 
 // Std
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-// Runs step on the modal window called name (object name or class) once it is up, then
-// closes that window if the step left it open. Fails the test if it never comes up.
-void onModal(const char* name, std::function<void(QWidget*)> step)
-{
-    auto* timer = new QTimer;
-    auto waited = std::make_shared<QElapsedTimer>();
-    waited->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool found = modal && (modal->objectName() == name || modal->inherits(name));
-        if (!found && waited->elapsed() < 5000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (!found) {
-            ADD_FAILURE() << name << " never came up";
-            if (modal)
-                modal->close();
-            return;
-        }
-        step(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-    timer->start(5);
-}
-
-// Clicks a button of the dialog and closes every modal window that comes up over the dialog
-// meanwhile; returns what came up: a message box's text or a window's object name.
-QStringList clickAndDismiss(QAbstractButton* button)
-{
-    QWidget* dialog = button->window();
-    QStringList opened;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == dialog)
-            return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        opened << (box ? box->text() : modal->objectName());
-        modal->close();
-    });
-    timer.start(0);
-    button->click();
-    QApplication::processEvents();
-    return opened;
-}
-
-QString run(const char* program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using support::toolOutput;
 
 struct Page {
     const char* file;
@@ -170,14 +114,39 @@ protected:
                 return radio->text();
         return {};
     }
+    // Clicks a button of the dialog; returns what came up over the dialog meanwhile, each
+    // closed at once: a message box's text or a window's object name.
+    QStringList clickAndDismiss(QAbstractButton* button)
+    {
+        const std::size_t before = m_closer.shown().size();
+        button->click();
+        QApplication::processEvents();
+        QStringList opened;
+        for (std::size_t i = before; i < m_closer.shown().size(); ++i) {
+            const support::Shown& shown = m_closer.shown()[i];
+            opened << (shown.window == "message" ? shown.text : shown.window);
+        }
+        return opened;
+    }
     // Chooses a row as the person does; returns what came up over the dialog, if anything.
     QStringList choose(const QString& caption) { return clickAndDismiss(row(caption)); }
+    // Runs step inside the dialog as the main window opens it, then closes the dialog.
     void catalogue(std::function<void()> step)
     {
-        onModal("Form3", [step](QWidget*) { step(); });
-        m_dialog.showCatalogue();
+        open(&TForm3::showCatalogue, [step](QDialog&) { step(); });
+    }
+    void specialInformation(support::ModalCloser::Action step)
+    {
+        open(&TForm3::showSpecialInformation, std::move(step));
+    }
+    void open(void (TForm3::*show)(), support::ModalCloser::Action step)
+    {
+        m_closer.inside("Form3", std::move(step));
+        (m_dialog.*show)();
+        EXPECT_FALSE(m_closer.waiting("Form3")) << "the dialog never came up";
     }
 
+    support::ModalCloser m_closer;
     QTemporaryDir m_dir;
     TForm3 m_dialog;
     TForm4 m_viewer{&m_dialog};
@@ -248,18 +217,18 @@ TEST_F(InfoDialog, ViewerIsFilledByEachScreenshotAndClosesOnAClick)
             SCOPED_TRACE(shot.caption);
             choose(shot.caption);
             bool shown = false;
-            onModal("Form4", [&](QWidget* viewer) {
+            m_closer.inside("Form4", [&](QDialog& viewer) {
                 shown = true;
-                EXPECT_EQ(viewer->windowTitle(), "Software Screen Shots");
-                EXPECT_EQ(viewer->size(), shot.picture);
-                EXPECT_EQ(viewer->size() + TForm4::Frame, shot.outer);
-                auto* image = viewer->findChild<platform::ImageBox*>("Image1");
+                EXPECT_EQ(viewer.windowTitle(), "Software Screen Shots");
+                EXPECT_EQ(viewer.size(), shot.picture);
+                EXPECT_EQ(viewer.size() + TForm4::Frame, shot.outer);
+                auto* image = viewer.findChild<platform::ImageBox*>("Image1");
                 ASSERT_NE(image, nullptr);
-                EXPECT_EQ(image->geometry(), viewer->rect());
+                EXPECT_EQ(image->geometry(), viewer.rect());
                 EXPECT_EQ(image->picture(), QImage(path("bmps/" + QString(shot.file))).convertToFormat(image->picture().format()));
                 EXPECT_EQ(image->toolTip(), "Click on Image to Close! Click on Image to Close! Click on Image to Close!");
                 QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(100, 100));
-                EXPECT_FALSE(viewer->isVisible());
+                EXPECT_FALSE(viewer.isVisible());
             });
             button("BitBtn2")->click();
             EXPECT_TRUE(shown);
@@ -272,7 +241,7 @@ TEST_F(InfoDialog, ViewerIsFilledByEachScreenshotAndClosesOnAClick)
 TEST_F(InfoDialog, SpecialInformationHidesTheListOnlyWhileOpen)
 {
     catalogue([&] { choose("Velmora"); });
-    onModal("Form3", [&](QWidget* dialog) {
+    specialInformation([&](QDialog& dialog) {
         EXPECT_EQ(label("Label1"), "The Tessarine System");
         EXPECT_EQ(page(), "About the Tessarine System");
         EXPECT_FALSE(list()->isVisible());
@@ -281,9 +250,8 @@ TEST_F(InfoDialog, SpecialInformationHidesTheListOnlyWhileOpen)
         EXPECT_TRUE(button("BitBtn1")->isVisible());
         EXPECT_EQ(label("Label2"), "");
         EXPECT_EQ(markedRow(), "Velmora");
-        dialog->close(); // the close box rather than the Close button
+        dialog.close(); // the close box rather than the Close button
     });
-    m_dialog.showSpecialInformation();
     EXPECT_FALSE(list()->isHidden());
     EXPECT_FALSE(button("BitBtn2")->isHidden());
     catalogue([&] {
@@ -300,8 +268,7 @@ TEST_F(InfoDialog, MissingIntroAndAboutKeepThePreviousPage)
         EXPECT_EQ(page(), "RichEdit1");
         choose("Quorvale");
     });
-    onModal("Form3", [&](QWidget*) { EXPECT_EQ(page(), "Quorvale page"); });
-    m_dialog.showSpecialInformation();
+    specialInformation([&](QDialog&) { EXPECT_EQ(page(), "Quorvale page"); });
 }
 
 TEST_F(InfoDialog, MissingRowPageIsReportedAndChangesNothing)
@@ -347,10 +314,10 @@ TEST_F(InfoDialog, PrintsThePageAsEditedOrNothingWhenCancelled)
         EXPECT_EQ(copies, 1);
         EXPECT_EQ(QFile::exists(pdf), confirm);
     }
-    const QString printed = run(PDFTOTEXT, {pdf, "-"});
+    const QString printed = toolOutput(PDFTOTEXT, {pdf, "-"});
     EXPECT_TRUE(printed.contains("Edited by hand")) << printed.toStdString();
     EXPECT_FALSE(printed.contains("Welcome"));
-    EXPECT_TRUE(run(PDFINFO, {pdf}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
+    EXPECT_TRUE(toolOutput(PDFINFO, {pdf}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
     // Printing keeps the page; nothing is saved.
     EXPECT_EQ(page(), "Edited by hand");
     EXPECT_FALSE(QFile::exists(path("Texts/temp.rtf")));

@@ -3,11 +3,11 @@
 #include "Printing.h"
 #include "RichTextReader.h"
 #include "TestPaths.h"
+#include "ToolOutput.h"
 
 // Qt
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -18,13 +18,7 @@
 
 namespace {
 
-QString run(const char* program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using support::toolOutput;
 
 struct Word {
     QString text;
@@ -38,7 +32,7 @@ QList<Word> wordsOf(const QString& pdf)
     static const QRegularExpression box(
         R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     QList<Word> words;
-    const QString boxes = run(PDFTOTEXT, {"-bbox", "-l", "1", pdf, "-"});
+    const QString boxes = toolOutput(PDFTOTEXT, {"-bbox", "-l", "1", pdf, "-"});
     for (const auto& match : box.globalMatch(boxes))
         words.append(
             {match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
@@ -47,13 +41,14 @@ QList<Word> wordsOf(const QString& pdf)
 
 int pageCount(const QString& pdf)
 {
-    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(run(PDFINFO, {pdf}));
+    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(toolOutput(PDFINFO, {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 QString pageText(const QString& pdf, int first, int last)
 {
-    return run(PDFTOTEXT, {"-f", QString::number(first), "-l", QString::number(last), pdf, "-"});
+    return toolOutput(PDFTOTEXT,
+                      {"-f", QString::number(first), "-l", QString::number(last), pdf, "-"});
 }
 
 constexpr double PointsPerMillimetre = 72 / 25.4;
@@ -111,7 +106,7 @@ TEST_F(Printing, TextStartsAtTheCornerOfThePrintablePage)
     QTextDocument document;
     document.setPlainText("Corner");
     print(document);
-    const QString boxes = run(PDFTOTEXT, {"-bbox", m_pdf, "-"});
+    const QString boxes = toolOutput(PDFTOTEXT, {"-bbox", m_pdf, "-"});
     const auto word = QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)")re").match(boxes);
     ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
     const double margin = 10 * PointsPerMillimetre;
@@ -124,8 +119,9 @@ TEST_F(Printing, JobHasNoTitle)
     QTextDocument document;
     document.setPlainText("x");
     print(document);
-    const auto title = QRegularExpression(R"(^Title:[ \t]*(\S.*)$)", QRegularExpression::MultilineOption)
-                           .match(run(PDFINFO, {m_pdf}));
+    const auto title =
+        QRegularExpression(R"(^Title:[ \t]*(\S.*)$)", QRegularExpression::MultilineOption)
+            .match(toolOutput(PDFINFO, {m_pdf}));
     EXPECT_FALSE(title.hasMatch()) << title.captured(1).toStdString();
 }
 

@@ -3,9 +3,11 @@
 // rich-text pages and screenshots. Each gives a clear message or none, and once the file
 // is put right the program works as before.
 // own
-#include "BadFiles.h"
+#include "ContentFolder.h"
+#include "ModalCloser.h"
 #include "ProgramFixture.h"
 #include "RadioGroup.h"
+#include "VerticleFile.h"
 
 // Qt
 #include <QDialog>
@@ -21,6 +23,7 @@
 namespace {
 
 using namespace robustness;
+using namespace support;
 
 struct FileCase {
     const char* name;
@@ -34,7 +37,7 @@ struct FileCase {
 void opensAndRecovers(const FileCase& c)
 {
     SCOPED_TRACE(c.name);
-    ContentCopy content;
+    ContentFolder content{ContentFolder::Shipped};
     content.write(c.file, c.bytes());
     ModalCloser closer;
     Program program;
@@ -62,9 +65,9 @@ TEST(ContentFiles, DataFile)
 {
     // clang-format off
     const FileCase cases[] = {
-        {"junk",                    "Verticle.DTA", [] { return junk(728, 1); },                  "which is not a slot number"},
-        {"1 MB, whole table first", "Verticle.DTA", [] { return verticle() + junk(1 << 20, 2); }, ""},
-        {"slot out of range",       "Verticle.DTA", [] { return verticleWith(47, 1, 66); },       "record 47, field 1 holds 66, which is not a slot number"},
+        {"junk",                    "Verticle.DTA", [] { return VerticleFile::junk(1).bytes<QByteArray>(); },                                     "which is not a slot number"},
+        {"1 MB, whole table first", "Verticle.DTA", [] { return VerticleFile::shipped().followedBy(junk(1 << 20, 2)).bytes<QByteArray>(); }, ""},
+        {"slot out of range",       "Verticle.DTA", [] { return VerticleFile::shipped().withField(47, 1, 66).bytes<QByteArray>(); },              "record 47, field 1 holds 66, which is not a slot number"},
     };
     // clang-format on
     for (const FileCase& c : cases)
@@ -75,7 +78,7 @@ TEST(ContentFiles, CardPicture)
 {
     // The birth card of the default birth date, 3/17/1972, is the six of diamonds.
     const auto half = [] {
-        const QByteArray whole = readFile(contentDir() + "bmps/6D.bmp");
+        const QByteArray whole = readFile(shippedPath("bmps/6D.bmp"));
         return whole.left(whole.size() / 2);
     };
     // clang-format off
@@ -90,8 +93,8 @@ TEST(ContentFiles, CardPicture)
 
 TEST(ContentFiles, DescriptionOfBinaryBytes)
 {
-    ContentCopy content;
-    content.write("BCards/32.txt", junk(4096, 5));
+    ContentFolder content{ContentFolder::Shipped};
+    content.write("BCards/32.txt", junk<QByteArray>(4096, 5));
     ModalCloser closer;
     Program program;
     program.start();
@@ -104,7 +107,8 @@ TEST(ContentFiles, DescriptionOfBinaryBytes)
     content.restore("BCards/32.txt");
     QTest::mouseClick(program.child<QWidget>("Image2"), Qt::LeftButton);
     ASSERT_EQ(closer.texts("Form2").size(), 2);
-    EXPECT_TRUE(closer.texts("Form2").back().startsWith(QString::fromUtf8(readFile(contentDir() + "BCards/32.txt").left(20))));
+    EXPECT_TRUE(closer.texts("Form2").back().startsWith(
+        QString::fromUtf8(readFile(shippedPath("BCards/32.txt")).left(20))));
 }
 
 TEST(ContentFiles, PageNestedDeep)
@@ -123,7 +127,7 @@ TEST(ContentFiles, PageNestedDeep)
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ContentCopy content;
+        ContentFolder content{ContentFolder::Shipped};
         content.write("Texts/Intro.rtf", c.page);
         ModalCloser closer;
         Program program;
@@ -142,8 +146,8 @@ TEST(ContentFiles, PageNestedDeep)
 
 TEST(ContentFiles, ScreenshotCutInHalf)
 {
-    ContentCopy content;
-    const QByteArray whole = readFile(contentDir() + "bmps/tsn1.jpg");
+    ContentFolder content{ContentFolder::Shipped};
+    const QByteArray whole = readFile(shippedPath("bmps/tsn1.jpg"));
     content.write("bmps/tsn1.jpg", whole.left(whole.size() / 2));
     ModalCloser closer;
     // In the catalogue: the first program, its screenshot, then the same once the file is whole.

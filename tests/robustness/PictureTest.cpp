@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Card pictures and screenshots that are not pictures, or only part of one.
 // own
-#include "BadFiles.h"
-#include "Errors.h"
 #include "Picture.h"
+#include "ContentFolder.h"
+#include "Errors.h"
+#include "Junk.h"
 
 // Qt
 #include <QTemporaryDir>
@@ -22,19 +23,19 @@ struct PictureCase {
 
 TEST(PictureFile, DamagedPicturesAreRefusedWholeOnesLoad)
 {
-    using namespace robustness;
+    using namespace support;
     const auto half = [](const char* name) {
-        QByteArray whole = readFile(contentDir() + QString::fromLatin1(name));
+        QByteArray whole = readFile(shippedPath(QString::fromLatin1(name)));
         return whole.left(whole.size() / 2);
     };
     // clang-format off
     const PictureCase cases[] = {
-        {"card picture",                [] { return readFile(contentDir() + "bmps/6D.bmp"); },  true},
-        {"screenshot",                  [] { return readFile(contentDir() + "bmps/tsn1.jpg"); }, true},
+        {"card picture",                [] { return readFile(shippedPath("bmps/6D.bmp")); },  true},
+        {"screenshot",                  [] { return readFile(shippedPath("bmps/tsn1.jpg")); }, true},
         {"text file as card picture",   [] { return QByteArray("6D: six of diamonds\r\n"); },  false},
         {"card picture cut in half",    [&] { return half("bmps/6D.bmp"); },                    false},
         {"screenshot cut in half",      [&] { return half("bmps/tsn1.jpg"); },                  false},
-        {"binary junk",                 [] { return junk(4096, 3); },                           false},
+        {"binary junk",                 [] { return junk<QByteArray>(4096, 3); },               false},
     };
     // clang-format on
     QTemporaryDir dir;

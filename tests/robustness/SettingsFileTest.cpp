@@ -2,8 +2,10 @@
 // Damaged, outsized and unwritable settings files: the window opens with what could be read,
 // and closing never leaves the person with less than they had.
 // own
-#include "BadFiles.h"
+#include "ContentFolder.h"
 #include "IniFile.h"
+#include "Junk.h"
+#include "ModalCloser.h"
 #include "ProgramFixture.h"
 #include "SpinEdit.h"
 
@@ -22,6 +24,7 @@
 namespace {
 
 using namespace robustness;
+using namespace support;
 
 const QString Settings = QStringLiteral("Pellora.ini");
 
@@ -92,7 +95,7 @@ TEST(SettingsFile, DamagedFilesAreReadAndKept)
     const QByteArray header = "[Main]\r\nName=Ansel Dorrow\r\nBirthday=2/29/1972\r\n";
     // clang-format off
     const ReadableCase cases[] = {
-        {"binary junk", [] { return junk(64 * 1024, 4); }, "Nell Vostra", "3/17/1972", {}},
+        {"binary junk", [] { return junk<QByteArray>(64 * 1024, 4); }, "Nell Vostra", "3/17/1972", {}},
         {"100 MB", [&] {
              return header + ("[History]\r\nEntry=" + QByteArray(1000, 'h') + "\r\n").repeated(100 * 1024);
          }, "Ansel Dorrow", "2/29/1972", {"Name=Ansel Dorrow"}},
@@ -107,7 +110,7 @@ TEST(SettingsFile, DamagedFilesAreReadAndKept)
     // clang-format on
     for (const ReadableCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ContentCopy content;
+        ContentFolder content{ContentFolder::Shipped};
         const QByteArray before = c.file();
         content.write(Settings, before);
         ModalCloser closer;
@@ -175,7 +178,7 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFileWhole)
     // clang-format on
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ContentCopy content;
+        ContentFolder content{ContentFolder::Shipped};
         c.make(content.path(Settings));
         const FileState before = stateOf(content.path(Settings));
         const QStringList filesBefore = QDir(content.path()).entryList(QDir::Files);

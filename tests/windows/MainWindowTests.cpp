@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Cards.h"
+#include "ContentFolder.h"
 #include "Fixture.h"
 #include "Javatest.h"
+#include "ModalCloser.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
-#include "TestPaths.h"
 #include "Unit2.h"
 
 // Qt
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -25,8 +29,8 @@
 
 namespace {
 
-using fixture::cardShown;
 using fixture::setToday;
+using support::ContentFolder;
 
 const QString SavedDefaults = "[Main]\nName=Nell Vostra\nBirthday=3/17/1972\n";
 
@@ -69,7 +73,7 @@ protected:
         return form->findChild<platform::SpeedButton*>(name);
     }
     QWidget* widget(const char* name) const { return form->findChild<QWidget*>(name); }
-    int card(const char* image) const { return cardShown(widget(image)); }
+    int card(const char* image) const { return ContentFolder::cardShown(widget(image)); }
     // The boxes as a person fills them: year, month, then day.
     void setBoxes(int month, int day, int year)
     {
@@ -103,8 +107,8 @@ protected:
         QApplication::sendEvent(widget(image), &move);
     }
 
-    fixture::ContentFolder content;
-    fixture::ModalWatcher watcher;
+    ContentFolder content{ContentFolder::Numbered};
+    support::ModalCloser closer;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> form2;
 };
@@ -112,7 +116,7 @@ protected:
 TEST_F(MainWindow, FirstRunInAnEmptyFolderUsesTheDefaultsAndSavesThem)
 {
     open();
-    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_TRUE(closer.shown().empty());
     EXPECT_EQ(ProgDir, content.path());
     EXPECT_EQ(text("Edit1"), "Nell Vostra");
     EXPECT_EQ(spin("SpinEdit1")->value(), 3);
@@ -139,7 +143,7 @@ TEST_F(MainWindow, SavedSettingsComeBackAndAreWrittenBackUnchanged)
     EXPECT_EQ(card("Image2"), 22);
     form->close();
     EXPECT_EQ(content.read("Pellora.ini"), saved);
-    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_TRUE(closer.shown().empty());
 }
 
 TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
@@ -175,7 +179,7 @@ TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        watcher.seen.clear();
+        closer.clear();
         open("[Main]\nName=Ansel\nBirthday=" + row.stored + "\n");
         EXPECT_EQ(card("Image2"), form->Magi1.BC()) << "the reading shown is the engine's";
         EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
@@ -189,7 +193,7 @@ TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
         EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
         form->findChild<QLineEdit*>("Edit1")->setText("Nell");
         form->close();
-        EXPECT_EQ(watcher.texts(), row.messages);
+        EXPECT_EQ(closer.texts(), row.messages);
         EXPECT_EQ(content.read("Pellora.ini"), "[Main]\nName=Nell\nBirthday=" + row.saved + "\n");
     }
 }
@@ -221,7 +225,7 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         EXPECT_EQ(spin("SpinEdit2")->text(), row.dayShown);
         EXPECT_EQ(spin("SpinEdit2")->maximum(), row.maximum);
     }
-    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_TRUE(closer.shown().empty());
 }
 
 TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
@@ -263,7 +267,7 @@ TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        watcher.seen.clear();
+        closer.clear();
         open("[Main]\nBirthday=" + row.stored + "\n");
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -278,7 +282,7 @@ TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
             QTest::mouseClick(widget("Button1"), Qt::LeftButton);
         EXPECT_EQ(boxes(), row.boxes);
         EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
-        EXPECT_EQ(watcher.texts(), row.messages);
+        EXPECT_EQ(closer.texts(), row.messages);
         EXPECT_EQ(card("Image2"), form->Magi1.BC());
     }
 }
@@ -291,7 +295,7 @@ TEST_F(MainWindow, GoWithTheThirtyFirstOfAprilKeepsThePreviousReading)
     go(1, 31, 1980);
     spin("SpinEdit1")->setValue(4);
     QTest::mouseClick(widget("Button1"), Qt::LeftButton);
-    ASSERT_EQ(watcher.texts(), QStringList() << "Invalid or No Date.\nPlease enter a valid Date");
+    ASSERT_EQ(closer.texts(), QStringList() << "Invalid or No Date.\nPlease enter a valid Date");
     EXPECT_EQ(form->Magi1.Birthday(), "1/31/1980");
     EXPECT_EQ(card("Image2"), 55 - 33);
     EXPECT_NE(card("Image2"), birthCard);
@@ -360,7 +364,7 @@ TEST_F(MainWindow, TheArrowsStepOneDayAndBack)
             EXPECT_EQ(text("Label6"), DayCardText);
         }
     }
-    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_TRUE(closer.shown().empty());
 }
 
 TEST_F(MainWindow, TheDayTextNamesTheDayShown)
@@ -429,12 +433,12 @@ TEST_F(MainWindow, ACardBoxDescribesTheCardDrawnInIt)
     ASSERT_EQ(text("Label2"), "Tomorrow");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.image);
-        watcher.seen.clear();
+        closer.clear();
         const int drawn = card(row.image);
         QTest::mouseClick(widget(row.image), Qt::LeftButton);
-        ASSERT_EQ(watcher.seen.size(), 1u);
+        ASSERT_EQ(closer.shown().size(), 1u);
         const std::string_view name = magi::shortName(drawn);
-        EXPECT_EQ(watcher.seen[0].text,
+        EXPECT_EQ(closer.shown()[0].text,
                   row.folder + " " +
                       (row.folder == "BCards" ? QString::number(drawn)
                                               : QString::fromLatin1(name.data(), name.size())));
@@ -479,14 +483,14 @@ TEST_F(MainWindow, ClickingACardShowsItsDescription)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        watcher.seen.clear();
+        closer.clear();
         open("[Main]\nBirthday=" + row.birthday + "\n");
         QTest::mouseClick(widget(row.image), Qt::LeftButton);
-        ASSERT_EQ(watcher.seen.size(), 1u);
-        EXPECT_EQ(watcher.seen[0].kind, "interpretation");
-        EXPECT_EQ(watcher.seen[0].caption, "Card Interpretation");
-        EXPECT_EQ(watcher.seen[0].title, row.title);
-        EXPECT_EQ(watcher.seen[0].text, row.description);
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].window, "Form2");
+        EXPECT_EQ(closer.shown()[0].caption, "Card Interpretation");
+        EXPECT_EQ(closer.shown()[0].heading, row.title);
+        EXPECT_EQ(closer.shown()[0].text, row.description);
         EXPECT_EQ(form->Magi1.SpreadType(), row.spread);
     }
 }
@@ -497,9 +501,9 @@ TEST_F(MainWindow, AMissingDescriptionIsReportedAndNothingIsShown)
     open("[Main]\nBirthday=3/10/1960\n");
     form->Magi1.SetSpreadType(sp7Day);
     QTest::mouseClick(widget("Image6"), Qt::LeftButton);
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].kind, "message");
-    EXPECT_EQ(watcher.seen[0].text, "Cannot open file " + content.path() + "basic/10H.txt");
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_EQ(closer.shown()[0].window, "message");
+    EXPECT_EQ(closer.shown()[0].text, "Cannot open file " + content.path() + "basic/10H.txt");
     EXPECT_EQ(form2->findChild<QLabel*>("Label1")->text(), "Your Long Range Card");
     EXPECT_EQ(form->Magi1.SpreadType(), spYearly);
 }
@@ -508,8 +512,8 @@ TEST_F(MainWindow, AMissingCardPictureStopsTheDrawingThere)
 {
     content.remove("bmps/6D.bmp");
     open();
-    ASSERT_EQ(watcher.texts(), QStringList()
-                                   << "Cannot open file " + content.path() + "bmps/6D.bmp");
+    ASSERT_EQ(closer.texts(), QStringList()
+                                  << "Cannot open file " + content.path() + "bmps/6D.bmp");
     EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
     EXPECT_EQ(card("Image2"), 0);
     EXPECT_EQ(card("Image6"), 0);
@@ -517,12 +521,12 @@ TEST_F(MainWindow, AMissingCardPictureStopsTheDrawingThere)
     EXPECT_EQ(card("Image3"), 0);
 
     content.write("bmps/6D.bmp", "damaged");
-    watcher.seen.clear();
+    closer.clear();
     go(5, 5, 1980);
     EXPECT_EQ(card("Image2"), 40) << "the new reading is drawn";
     const int dayCard = card("Image3");
     go(3, 17, 1972);
-    EXPECT_EQ(watcher.texts(), QStringList() << "Bitmap image is not valid");
+    EXPECT_EQ(closer.texts(), QStringList() << "Bitmap image is not valid");
     EXPECT_EQ(card("Image2"), 40) << "what was drawn stays";
     EXPECT_EQ(card("Image3"), dayCard);
 }
@@ -541,12 +545,17 @@ TEST_F(MainWindow, TheCuspQuestionDecidesTheRuler)
     open();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        watcher.seen.clear();
-        watcher.cuspAnswer = row.answer;
+        closer.clear();
+        closer.inside("GetRuler", [&row](QDialog& cusp) {
+            if (row.answer < 0)
+                return;
+            cusp.findChildren<QRadioButton*>()[row.answer]->click();
+            cusp.findChild<QPushButton*>("BitBtn1")->click();
+        });
         go(10, 23, 1980);
-        ASSERT_EQ(watcher.seen.size(), 1u);
-        EXPECT_EQ(watcher.seen[0].caption, "Cusp Date");
-        EXPECT_EQ(watcher.seen[0].text, "Libra,Scorpio");
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].caption, "Cusp Date");
+        EXPECT_EQ(closer.shown()[0].text, "Libra,Scorpio");
         EXPECT_EQ(form->Magi1.Planet(), row.planet);
     }
 }
@@ -555,16 +564,16 @@ TEST_F(MainWindow, AMissingDataFileIsReportedOnceAndTheWindowOpens)
 {
     content.remove("Verticle.DTA");
     create();
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    const QString error = watcher.seen[0].text;
+    ASSERT_EQ(closer.shown().size(), 1u);
+    const QString error = closer.shown()[0].text;
     EXPECT_FALSE(error.isEmpty());
     form->show();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(watcher.texts(), QStringList() << error << error);
+    EXPECT_EQ(closer.texts(), QStringList() << error << error);
 
-    QFile::copy(QStringLiteral(PELLORA_VERTICLE), content.path() + "Verticle.DTA");
+    content.restore("Verticle.DTA");
     QTest::mouseClick(widget("Button1"), Qt::LeftButton);
-    EXPECT_EQ(watcher.seen.size(), 2u);
+    EXPECT_EQ(closer.shown().size(), 2u);
     EXPECT_EQ(card("Image2"), 32);
 }
 
@@ -572,10 +581,10 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheWindowStillCloses)
 {
     QDir(content.path()).mkdir("Pellora.ini");
     open();
-    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_TRUE(closer.shown().empty());
     form->close();
-    EXPECT_EQ(watcher.texts(), QStringList()
-                                   << "Unable to write to " + content.path() + "Pellora.ini");
+    EXPECT_EQ(closer.texts(), QStringList()
+                                  << "Unable to write to " + content.path() + "Pellora.ini");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(QFileInfo(content.path() + "Pellora.ini").isDir());
 }

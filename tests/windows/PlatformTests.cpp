@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Application.h"
+#include "ContentFolder.h"
 #include "Errors.h"
-#include "Fixture.h"
 #include "IniFile.h"
+#include "ModalCloser.h"
 #include "SpinEdit.h"
 
 // Qt
@@ -20,7 +21,7 @@
 
 namespace {
 
-using fixture::ContentFolder;
+using support::ContentFolder;
 
 // A literal with its zero bytes.
 template <std::size_t N>
@@ -60,7 +61,7 @@ TEST(IniFile, ReadsValuesAsTheProfileFunctionsDo)
         {"UTF-8 line", "[Main]\nName=Ren\xC3\xA9\n", "Name", QStringLiteral("Ren\u00E9")},
         {"binary junk around", bytes("\x00\xFF\x01junk\n[Main]\nName=x\n\x00\x00"), "Name", "x"},
     };
-    ContentFolder folder;
+    ContentFolder folder{ContentFolder::Numbered};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         folder.write("test.ini", row.file);
@@ -73,7 +74,7 @@ TEST(IniFile, ReadsValuesAsTheProfileFunctionsDo)
 
 TEST(IniFile, CutsAnAbsurdlyLongValue)
 {
-    ContentFolder folder;
+    ContentFolder folder{ContentFolder::Numbered};
     folder.write("test.ini", "[Main]\nName=" + QByteArray(1 << 20, 'x') + "\nBirthday=1/2/1990\n");
     platform::IniFile ini(folder.path() + "test.ini");
     EXPECT_EQ(ini.readString("Main", "Name", {}).size(), platform::IniFile::MaxValueLength);
@@ -111,7 +112,7 @@ TEST(IniFile, WritingChangesOneLineAndKeepsTheRest)
         {"finds a key that starts with a no-break space", "[Main]\n\xEF\xBB\xBFName=a\n",
          QStringLiteral("\uFEFFName"), "b", "[Main]\n\xEF\xBB\xBFName=b\n"},
     };
-    ContentFolder folder;
+    ContentFolder folder{ContentFolder::Numbered};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         folder.remove("test.ini");
@@ -126,7 +127,7 @@ TEST(IniFile, WritingChangesOneLineAndKeepsTheRest)
 
 TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)
 {
-    ContentFolder folder;
+    ContentFolder folder{ContentFolder::Numbered};
     const QByteArray old = "[Main]\nName=old\n";
     // A name so long that no replacement file fits beside it.
     const QString longName = QString(246, u'n') + ".ini";
@@ -269,20 +270,20 @@ public:
 
 TEST(DefaultErrorHandler, ShowsTheErrorAndTheProgramGoesOn)
 {
-    fixture::ModalWatcher watcher;
+    support::ModalCloser closer;
     Failing failing;
     QApplication::postEvent(&failing, new QEvent(QEvent::User));
     QApplication::postEvent(&failing, new QEvent(QEvent::User));
     QApplication::processEvents();
     QApplication::processEvents();
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].caption, "Error");
-    EXPECT_EQ(watcher.seen[0].text, "Cannot open file /nowhere/x.bmp");
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_EQ(closer.shown()[0].caption, "Error");
+    EXPECT_EQ(closer.shown()[0].text, "Cannot open file /nowhere/x.bmp");
     EXPECT_EQ(failing.handled, 2);
 
     platform::Guarded([] { throw platform::EInvalidGraphic(); });
-    ASSERT_EQ(watcher.seen.size(), 2u);
-    EXPECT_EQ(watcher.seen[1].text, "Bitmap image is not valid");
+    ASSERT_EQ(closer.shown().size(), 2u);
+    EXPECT_EQ(closer.shown()[1].text, "Bitmap image is not valid");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CardTile.h"
+#include "ContentFolder.h"
 #include "Fixture.h"
 #include "Javatest.h"
 #include "MagiInternals.h"
+#include "ModalCloser.h"
 #include "MonthWindow.h"
 #include "Printing.h"
 #include "ReadingTool.h"
@@ -11,18 +13,21 @@
 #include "SpinEdit.h"
 #include "SpreadPicture.h"
 #include "TestPaths.h"
+#include "ToolOutput.h"
 #include "Unit2.h"
 
 // Qt
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -97,14 +102,6 @@ std::string cardKey(const magi::PeriodInfo& period)
     return {};
 }
 
-QString runTool(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class WholeReadingWindows : public testing::Test {
 protected:
     void SetUp() override
@@ -138,8 +135,8 @@ protected:
         return window;
     }
 
-    fixture::ContentFolder content;
-    fixture::ModalWatcher watcher;
+    support::ContentFolder content{support::ContentFolder::Numbered};
+    support::ModalCloser watcher;
     TForm2 form2;
 };
 
@@ -215,7 +212,7 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
             EXPECT_EQ(periods->item(r, 3)->text(), shortOf(j[cardKey(period)]));
         }
     }
-    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_TRUE(watcher.shown().empty());
 }
 
 TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndPositions)
@@ -272,7 +269,7 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
         EXPECT_LT(at(50).top(), at(7).top());
 
         // The keyboard: from the significator one place left is the next card, Enter describes it.
-        watcher.seen.clear();
+        watcher.clear();
         picture->tileAt(significator)->setFocus();
         QTest::keyClick(picture->tileAt(significator), Qt::Key_Left);
         QWidget* focused = QApplication::focusWidget();
@@ -282,9 +279,9 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
             EXPECT_EQ(focused, mercury);
         }
         QTest::keyClick(focused, Qt::Key_Return);
-        ASSERT_EQ(watcher.seen.size(), 1u);
-        EXPECT_EQ(watcher.seen[0].kind, "interpretation");
-        EXPECT_EQ(watcher.seen[0].text,
+        ASSERT_EQ(watcher.shown().size(), 1u);
+        EXPECT_EQ(watcher.shown()[0].window, "Form2");
+        EXPECT_EQ(watcher.shown()[0].text,
                   "basic " + shortOf(static_cast<CardTile*>(focused)->card()));
         window->close();
     }
@@ -318,17 +315,17 @@ TEST_F(WholeReadingWindows, EveryCardOfTheListsOpensItsDescription)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        watcher.seen.clear();
+        watcher.clear();
         row.table->scrollToItem(row.table->item(row.row, 0));
         QTest::mouseClick(row.table->viewport(), Qt::LeftButton, {},
                           row.table->visualItemRect(row.table->item(row.row, 0)).center());
-        ASSERT_EQ(watcher.seen.size(), 1u);
-        EXPECT_EQ(watcher.seen[0].title, row.title);
-        EXPECT_EQ(watcher.seen[0].text, row.text);
+        ASSERT_EQ(watcher.shown().size(), 1u);
+        EXPECT_EQ(watcher.shown()[0].heading, row.title);
+        EXPECT_EQ(watcher.shown()[0].text, row.text);
         // Enter on the chosen row opens it again.
         row.table->setFocus();
         QTest::keyClick(row.table, Qt::Key_Return);
-        EXPECT_EQ(watcher.seen.size(), 2u);
+        EXPECT_EQ(watcher.shown().size(), 2u);
     }
 }
 
@@ -382,11 +379,11 @@ TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
         QTest::mouseClick(window.tileOf(15), Qt::LeftButton);
         EXPECT_TRUE(window.tileOf(15)->isSelected());
         EXPECT_TRUE(window.chosenLine().contains(shortOf(window.tileOf(15)->card())));
-        watcher.seen.clear();
+        watcher.clear();
         QTest::mouseClick(child<QPushButton>(&window, "description"), Qt::LeftButton);
-        ASSERT_EQ(watcher.seen.size(), 1u);
-        EXPECT_EQ(watcher.seen[0].title, "Your Daily Card");
-        EXPECT_EQ(watcher.seen[0].text, "basic " + shortOf(window.tileOf(15)->card()));
+        ASSERT_EQ(watcher.shown().size(), 1u);
+        EXPECT_EQ(watcher.shown()[0].heading, "Your Daily Card");
+        EXPECT_EQ(watcher.shown()[0].text, "basic " + shortOf(window.tileOf(15)->card()));
     }
 }
 
@@ -428,7 +425,7 @@ protected:
     void save() { QTest::mouseClick(child<QPushButton>(window.get(), "save"), Qt::LeftButton); }
     static int pages(const QString& pdf)
     {
-        const QString info = runTool(PDFINFO, {pdf});
+        const QString info = support::toolOutput(PDFINFO, {pdf});
         return info.section("Pages:", 1).simplified().section(' ', 0, 0).toInt();
     }
 
@@ -441,9 +438,9 @@ TEST_F(ReadingOnPaper, PdfHoldsTheReadingAsTextAndTheMonthOnASecondPage)
 {
     target = folder.filePath("reading.pdf");
     save();
-    ASSERT_TRUE(watcher.seen.empty()) << watcher.texts().join("\n").toStdString();
+    ASSERT_TRUE(watcher.shown().empty()) << watcher.texts().join("\n").toStdString();
     EXPECT_EQ(pages(target), 2);
-    const QString text = runTool(PDFTOTEXT, {"-layout", target, "-"}).simplified();
+    const QString text = support::toolOutput(PDFTOTEXT, {"-layout", target, "-"}).simplified();
     for (const char* expected :
          {"Whole Reading for Nell Vostra", "Born 3/17/1972, reading for 6/1/2000",
           "Yearly spread, significator Birth Card", "Direct Mercury", "Vertical Neptune",
@@ -461,7 +458,7 @@ TEST_F(ReadingOnPaper, CardPicturesKeepTheirOwnPixels)
     target = folder.filePath("reading.pdf");
     save();
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-    const QStringList lines = runTool(PDFIMAGES, {"-list", target}).split('\n').mid(2);
+    const QStringList lines = support::toolOutput(PDFIMAGES, {"-list", target}).split('\n').mid(2);
     int cards = 0;
     for (const QString& line : lines) {
         const QStringList f = line.simplified().split(' ');
@@ -486,7 +483,7 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
     EXPECT_EQ(pages(target), 2);
-    EXPECT_TRUE(runTool(PDFTOTEXT, {target, "-"}).contains("Direct Mercury"));
+    EXPECT_TRUE(support::toolOutput(PDFTOTEXT, {target, "-"}).contains("Direct Mercury"));
 }
 
 TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
@@ -501,7 +498,7 @@ TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_FALSE(QFile::exists(content.path() + "should-not-exist.pdf"));
-    EXPECT_TRUE(watcher.seen.empty());
+    EXPECT_TRUE(watcher.shown().empty());
 }
 
 TEST_F(ReadingOnPaper, AnUnwritablePlaceIsNamedAndTheEarlierFileStaysWhole)
@@ -526,8 +523,8 @@ TEST_F(ReadingOnPaper, AnUnwritablePlaceIsNamedAndTheEarlierFileStaysWhole)
         QProcess::execute("chattr", {"-i", folder.path()});
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].text, "Unable to write to " + target);
+    ASSERT_EQ(watcher.shown().size(), 1u);
+    EXPECT_EQ(watcher.shown()[0].text, "Unable to write to " + target);
     QFile earlier(target);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "the earlier reading");
@@ -542,7 +539,10 @@ namespace {
 TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
 {
     content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=10/23/1980\n");
-    watcher.cuspAnswer = 1; // Scorpio: Pluto rules
+    watcher.inside("GetRuler", [](QDialog& cusp) { // Scorpio: Pluto rules
+        cusp.findChildren<QRadioButton*>()[1]->click();
+        cusp.findChild<QPushButton*>("BitBtn1")->click();
+    });
     TForm1 form;
     form.setInterpretationWindow(&form2);
     int catalogue = 0;
@@ -609,11 +609,11 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
                 return a;
         return static_cast<QAction*>(nullptr);
     };
-    watcher.seen.clear();
+    watcher.clear();
     action("&About Pellora")->trigger();
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].caption, "About Pellora");
-    EXPECT_TRUE(watcher.seen[0].text.contains("MIT licence"));
+    ASSERT_EQ(watcher.shown().size(), 1u);
+    EXPECT_EQ(watcher.shown()[0].caption, "About Pellora");
+    EXPECT_TRUE(watcher.shown()[0].text.contains("MIT licence"));
     action("&Information")->trigger();
     EXPECT_EQ(catalogue, 1);
 
@@ -646,7 +646,7 @@ TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
         QTest::mouseClick(month.tileOf(row.day), Qt::LeftButton);
         EXPECT_EQ(month.chosenText(), form.findChild<QLabel*>("Label6")->text());
         EXPECT_EQ(month.tileOf(row.day)->card(),
-                  fixture::cardShown(form.findChild<QWidget*>("Image3")));
+                  support::ContentFolder::cardShown(form.findChild<QWidget*>("Image3")));
     }
 }
 
