@@ -3,6 +3,7 @@
 
 // own
 #include "Magi.h"
+#include "Month.h"
 #include "Reading.h"
 #include "RecordFile.h"
 
@@ -150,19 +151,8 @@ void TMagi::FindCurrentPeriod()
         FCurDayCard = FCurPeriodCard;
         if (FDayCardMethod == dcmQuadrate)
             return;
-        platform::YMD on = platform::DecodeDate(FCurDateValue);
-        magi::Card solar = magi::solarCard(on.month, on.day);
-        if (FDayCardMethod == dcmSolar) {
-            FCurPeriodCard = solar;
-        } else {
-            int sum = FCurPeriodCard + solar;
-            if (sum > magi::CARD_NB)
-                sum -= magi::CARD_NB;
-            // Only the joker's day paired with the joker's card overshoots twice.
-            if (sum > magi::JOKER)
-                sum -= magi::CARD_NB;
-            FCurPeriodCard = static_cast<std::int16_t>(sum);
-        }
+        const platform::YMD on = platform::DecodeDate(FCurDateValue);
+        FCurPeriodCard = magi::dayCardBy(FDayCardMethod, FCurPeriodCard, on.month, on.day);
         FCurDayCard = FCurPeriodCard;
         return;
     }
