@@ -155,6 +155,9 @@ const std::array<DayView, 3> DayViews = {{
 }};
 // clang-format on
 
+const QString OtherDayWas = QStringLiteral("%1 was your ");
+const QString OtherDayIs = QStringLiteral("%1 is your ");
+
 const DayView& viewOf(DayShown day)
 {
     return DayViews[static_cast<std::size_t>(day)];
@@ -200,11 +203,12 @@ std::optional<int> dayMaximum(int month, int year)
     return platform::DaysInMonth(year, month);
 }
 
-// The day text of a day card for `day`, opening with yesterday, today or tomorrow as it is one.
+// The day text of a day card for `day`, opening with yesterday, today or tomorrow as it is one
+// and with its date otherwise, as the month of day cards shows any day.
 QString dayText(magi::Planet planet, platform::Date day)
 {
     const auto offset = (day - platform::Today()).count();
-    QString opening = viewOf(DayShown::Today).opening;
+    QString opening = (offset < 0 ? OtherDayWas : OtherDayIs).arg(dateText(day));
     for (const DayView& view : DayViews)
         if (view.offset == offset)
             opening = view.opening;

@@ -648,6 +648,14 @@ TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
         EXPECT_EQ(month.tileOf(row.day)->card(),
                   support::ContentFolder::cardShown(form.findChild<QWidget*>("Image3")));
     }
+    // Days the arrows do not reach open with their date.
+    QTest::mouseClick(month.tileOf(20), Qt::LeftButton);
+    EXPECT_TRUE(month.chosenText().contains(" 6/20/2000 is your "))
+        << month.chosenText().toStdString();
+    QTest::mouseClick(child<QPushButton>(&month, "previous"), Qt::LeftButton);
+    QTest::mouseClick(month.tileOf(20), Qt::LeftButton);
+    EXPECT_TRUE(month.chosenText().contains(" 5/20/2000 was your "))
+        << month.chosenText().toStdString();
 }
 
 } // namespace
