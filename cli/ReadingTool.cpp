@@ -21,32 +21,18 @@ namespace cli {
 
 namespace {
 
-// clang-format off
-const std::map<std::string, TSpreadType> Spreads = {
-    {"yearly", spYearly}, {"7year", sp7Year}, {"life", spLife},
-    {"7week", sp7Week}, {"7day", sp7Day}, {"spiritual", spSpiritual},
-};
-const std::map<std::string, TSignificator> Significators = {
-    {"bc", sBC}, {"pr", sPR}, {"j", sJ}, {"q", sQ}, {"k", sK},
-};
-const std::map<std::string, TDayCardMethod> DayMethods = {
-    {"quadrate", dcmQuadrate}, {"solar", dcmSolar}, {"combination", dcmCombination},
-};
-constexpr const char* SpreadNames[] = {"spYearly", "sp7Year", "spLife", "sp7Week", "sp7Day", "spSpiritual"};
-constexpr const char* SignificatorNames[] = {"sBC", "sPR", "sJ", "sQ", "sK"};
-constexpr const char* DayMethodNames[] = {"dcmQuadrate", "dcmSolar", "dcmCombination"};
-// The same choices in the words of the table's heading.
-constexpr const char* SpreadWords[] = {"yearly spread", "seven-year spread", "life spread",
-                                       "seven-week spread", "seven-day spread", "spiritual spread"};
-constexpr const char* SignificatorWords[] = {
-    "the Birth Card as significator",
-    "the Ruling Card as significator",
-    "the jack of the Birth Card's suit as significator",
-    "the queen of the Birth Card's suit as significator",
-    "the king of the Birth Card's suit as significator",
-};
-constexpr const char* DayMethodWords[] = {"quadrated day card", "solar day card", "combined day card"};
-// clang-format on
+// The choices by their command-line keys.
+template <typename Enum, std::size_t N>
+std::map<std::string, Enum> byKey(const std::array<magi::ChoiceInfo, N>& choices)
+{
+    std::map<std::string, Enum> table;
+    for (std::size_t i = 0; i < N; ++i)
+        table.emplace(choices[i].key, static_cast<Enum>(i));
+    return table;
+}
+const auto Spreads = byKey<TSpreadType>(magi::SpreadChoices);
+const auto Significators = byKey<TSignificator>(magi::SignificatorChoices);
+const auto DayMethods = byKey<TDayCardMethod>(magi::DayMethodChoices);
 
 constexpr const char* DataFileName = "Verticle.DTA";
 
@@ -116,9 +102,9 @@ nlohmann::ordered_json toJson(const TMagi& m)
     j["Age"] = m.Age();
     j["CurAge"] = m.CurAge();
     j["QAge"] = m.QAge();
-    j["SpreadType"] = SpreadNames[m.SpreadType()];
-    j["Card"] = SignificatorNames[m.Card()];
-    j["DayCardMethod"] = DayMethodNames[m.DayCardMethod()];
+    j["SpreadType"] = std::string(magi::SpreadChoices[m.SpreadType()].name);
+    j["Card"] = std::string(magi::SignificatorChoices[m.Card()].name);
+    j["DayCardMethod"] = std::string(magi::DayMethodChoices[m.DayCardMethod()].name);
     j["CurCard"] = m.CurCard();
     for (const magi::PositionInfo& p : magi::Positions)
         j[std::string(p.key)] = (m.*p.card)();
@@ -146,9 +132,10 @@ void printTable(const TMagi& m, std::ostream& out)
     };
     // The day-card method changes nothing but the day card of a seven-day reading.
     out << "Reading for the birth date " << m.Birthday() << " on " << m.CurDate() << " ("
-        << SpreadWords[m.SpreadType()] << ", " << SignificatorWords[m.Card()];
+        << magi::SpreadChoices[m.SpreadType()].phrase << ", "
+        << magi::SignificatorChoices[m.Card()].phrase;
     if (m.SpreadType() == sp7Day)
-        out << ", " << DayMethodWords[m.DayCardMethod()];
+        out << ", " << magi::DayMethodChoices[m.DayCardMethod()].phrase;
     out << ")\n\n";
     row("Birth Card", cardText(m.BC()));
     row("Ruling planet", m.Planet());

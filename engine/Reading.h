@@ -82,6 +82,39 @@ inline constexpr std::array<PeriodInfo, PLANET_NB> Periods = {{
 }};
 // clang-format on
 
+// One of the engine's choices (a spread type, a significator, a day-card method), in the order
+// of its enumeration: its command-line key, its enumeration name, its label in a window and its
+// words in a sentence.
+struct ChoiceInfo {
+    std::string_view key;
+    std::string_view name;
+    std::string_view label;
+    std::string_view phrase;
+};
+
+// clang-format off
+inline constexpr std::array<ChoiceInfo, spSpiritual + 1> SpreadChoices = {{
+    {"yearly",    "spYearly",    "Yearly",     "yearly spread"},
+    {"7year",     "sp7Year",     "Seven-year", "seven-year spread"},
+    {"life",      "spLife",      "Life",       "life spread"},
+    {"7week",     "sp7Week",     "Seven-week", "seven-week spread"},
+    {"7day",      "sp7Day",      "Seven-day",  "seven-day spread"},
+    {"spiritual", "spSpiritual", "Spiritual",  "spiritual spread"},
+}};
+inline constexpr std::array<ChoiceInfo, sK + 1> SignificatorChoices = {{
+    {"bc", "sBC", "Birth Card",                     "the Birth Card as significator"},
+    {"pr", "sPR", "Ruling Card",                    "the Ruling Card as significator"},
+    {"j",  "sJ",  "Jack of the Birth Card's suit",  "the jack of the Birth Card's suit as significator"},
+    {"q",  "sQ",  "Queen of the Birth Card's suit", "the queen of the Birth Card's suit as significator"},
+    {"k",  "sK",  "King of the Birth Card's suit",  "the king of the Birth Card's suit as significator"},
+}};
+inline constexpr std::array<ChoiceInfo, dcmCombination + 1> DayMethodChoices = {{
+    {"quadrate",    "dcmQuadrate",    "Quadration",  "quadrated day card"},
+    {"solar",       "dcmSolar",       "Solar",       "solar day card"},
+    {"combination", "dcmCombination", "Combination", "combined day card"},
+}};
+// clang-format on
+
 namespace detail {
 
 constexpr bool positionsInOrderAndUnique()

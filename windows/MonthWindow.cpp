@@ -51,8 +51,8 @@ void MonthWindow::buildControls()
     m_method = new QComboBox(this);
     m_method->setObjectName(QStringLiteral("method"));
     m_method->setAccessibleName(QStringLiteral("Day card method"));
-    for (const QString& word : DayMethodWords)
-        m_method->addItem(word);
+    for (const magi::ChoiceInfo& option : magi::DayMethodChoices)
+        m_method->addItem(choiceLabel(option));
     auto* methodLabel = new QLabel(QStringLiteral("Day card &method:"), this);
     methodLabel->setBuddy(m_method);
 

@@ -233,7 +233,7 @@ void ReadingReport::paintMonth(QPainter& painter, const QRectF& page, double pt)
               QStringLiteral("Day Cards for ") + monthTitle(r.year, r.month), 16, true);
     y += line(painter, QRectF(page.left(), y, page.width(), page.height()),
               QStringLiteral("%1, born %2, day cards by %3.")
-                  .arg(r.name, r.birthday, DayMethodWords[r.method]),
+                  .arg(r.name, r.birthday, choiceLabel(magi::DayMethodChoices[r.method])),
               10);
     y += 10 * pt;
 

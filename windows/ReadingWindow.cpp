@@ -120,14 +120,14 @@ void ReadingWindow::buildControls()
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_spread = choice(QStringLiteral("spread"), QStringLiteral("Spread"), this);
-    for (const QString& word : SpreadWords)
-        m_spread->addItem(word);
+    for (const magi::ChoiceInfo& option : magi::SpreadChoices)
+        m_spread->addItem(choiceLabel(option));
     m_significator = choice(QStringLiteral("significator"), QStringLiteral("Significator"), this);
-    for (const QString& word : SignificatorWords)
-        m_significator->addItem(word);
+    for (const magi::ChoiceInfo& option : magi::SignificatorChoices)
+        m_significator->addItem(choiceLabel(option));
     m_method = choice(QStringLiteral("method"), QStringLiteral("Day card method"), this);
-    for (const QString& word : DayMethodWords)
-        m_method->addItem(word);
+    for (const magi::ChoiceInfo& option : magi::DayMethodChoices)
+        m_method->addItem(choiceLabel(option));
     m_cusp = choice(QStringLiteral("cusp"), QStringLiteral("Cusp sign"), this);
 
     m_picture = new SpreadPicture(this);

@@ -127,5 +127,7 @@ WholeReading WholeReading::of(const QString& name, const TMagi& reading, const T
 QString WholeReading::spreadLine() const
 {
     return QStringLiteral("%1 spread, significator %2, day cards by %3")
-        .arg(SpreadWords[spread], SignificatorWords[significator], DayMethodWords[method]);
+        .arg(choiceLabel(magi::SpreadChoices[spread]),
+             choiceLabel(magi::SignificatorChoices[significator]),
+             choiceLabel(magi::DayMethodChoices[method]));
 }

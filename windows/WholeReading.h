@@ -5,6 +5,7 @@
 #include "Magi.h"
 #include "Month.h"
 #include "PeriodSpans.h"
+#include "Reading.h"
 #include "SpreadLayout.h"
 
 // Qt
@@ -16,22 +17,11 @@
 #include <optional>
 #include <vector>
 
-// The words a person reads for the engine's choices, in the order of their enumerations.
-// clang-format off
-inline const std::array<QString, 6> SpreadWords = {
-    QStringLiteral("Yearly"), QStringLiteral("Seven-year"), QStringLiteral("Life"),
-    QStringLiteral("Seven-week"), QStringLiteral("Seven-day"), QStringLiteral("Spiritual"),
-};
-inline const std::array<QString, 5> SignificatorWords = {
-    QStringLiteral("Birth Card"), QStringLiteral("Ruling Card"),
-    QStringLiteral("Jack of the Birth Card's suit"), QStringLiteral("Queen of the Birth Card's suit"),
-    QStringLiteral("King of the Birth Card's suit"),
-};
-inline const std::array<QString, 3> DayMethodWords = {
-    QStringLiteral("Quadration"), QStringLiteral("Solar"), QStringLiteral("Combination"),
-};
-// clang-format on
-static_assert(spSpiritual + 1 == 6 && sK + 1 == 5 && dcmCombination + 1 == 3);
+// The label a person reads for one of the engine's choices.
+inline QString choiceLabel(const magi::ChoiceInfo& choice)
+{
+    return QString::fromUtf8(choice.label.data(), static_cast<qsizetype>(choice.label.size()));
+}
 
 // Whose reading it is: the name and the birth date text the main window holds, and the ruling
 // planet its engine found, which tells the answer given to a cusp question.
