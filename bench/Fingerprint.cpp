@@ -58,7 +58,8 @@ std::uint64_t readingFingerprint(const std::string& dataFile, bool literal)
                             foldInt16(hash, (m.*p.card)());
                         foldInt16(hash, m.CurPeriodCard());
                         foldInt16(hash, m.CurDayCard());
-                        for (const std::string& t : {m.MerDate(), m.NepDate(), m.CurPeriod(), m.PRCardStr()})
+                        for (const std::string& t :
+                             {m.MerDate(), m.NepDate(), m.CurPeriod(), m.PRCardStr()})
                             fold(hash, t);
                     }
                 }

@@ -36,8 +36,14 @@ void readingAt(benchmark::State& state, bool literal)
         state.SkipWithError("unexpected reading");
 }
 
-void BM_Reading7Day(benchmark::State& state) { readingAt(state, false); }
-void BM_Reading7DayLiteral(benchmark::State& state) { readingAt(state, true); }
+void BM_Reading7Day(benchmark::State& state)
+{
+    readingAt(state, false);
+}
+void BM_Reading7DayLiteral(benchmark::State& state)
+{
+    readingAt(state, true);
+}
 
 void BM_DataFileOpenReadClose(benchmark::State& state)
 {

@@ -230,10 +230,12 @@ int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const
 
 } // namespace
 
-int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream* prompt)
+int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream* prompt)
 {
     Options o;
-    CLI::App app{"Gives the playing cards that rule a life, a year, a period and a day.", "pellora-reading"};
+    CLI::App app{"Gives the playing cards that rule a life, a year, a period and a day.",
+                 "pellora-reading"};
     app.add_option("--birthday", o.birthday, "Birth date, M/D/YYYY")->required();
     app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
     CLI::Option* dateOption =
@@ -242,9 +244,12 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         app.add_option("--spread", o.spread, "Spread type")->check(CLI::IsMember(keysOf(Spreads)));
     app.add_option("--significator", o.significator, "Card the reading starts from")
         ->check(CLI::IsMember(keysOf(Significators)));
-    app.add_option("--day-method", o.dayMethod, "How the day card is found")->check(CLI::IsMember(keysOf(DayMethods)));
-    app.add_option("--cusp", o.cusp, "Sign chosen on a cusp birthday")->check(CLI::IsMember({"first", "second"}));
-    app.add_flag("--scorpio-mars", o.scorpioMars, "Start a Pluto ruler's reading from the second ruling card");
+    app.add_option("--day-method", o.dayMethod, "How the day card is found")
+        ->check(CLI::IsMember(keysOf(DayMethods)));
+    app.add_option("--cusp", o.cusp, "Sign chosen on a cusp birthday")
+        ->check(CLI::IsMember({"first", "second"}));
+    app.add_flag("--scorpio-mars", o.scorpioMars,
+                 "Start a Pluto ruler's reading from the second ruling card");
     app.add_option("--content", o.content,
                    "Folder holding Verticle.DTA (default: the current directory, the per-user "
                    "content folder, the installed content)");
@@ -270,14 +275,16 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!o.today.empty()) {
         auto today = platform::TryStrToDate(o.today);
         if (!today) {
-            err << "pellora-reading: --today: " << platform::EConvertError::invalidDate(o.today).what() << "\n";
+            err << "pellora-reading: --today: "
+                << platform::EConvertError::invalidDate(o.today).what() << "\n";
             return 2;
         }
         magi.SetClock([d = *today] { return d; });
     }
     std::optional<platform::Date> date;
     if (!o.date.empty() && !(date = platform::TryStrToDate(o.date))) {
-        err << "pellora-reading: --date: " << platform::EConvertError::invalidDate(o.date).what() << "\n";
+        err << "pellora-reading: --date: " << platform::EConvertError::invalidDate(o.date).what()
+            << "\n";
         return 2;
     }
     std::optional<std::pair<int, int>> month;
@@ -287,9 +294,12 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     magi.SetDataFile(o.content.empty() ? findDataFile() : o.content + "/" + DataFileName);
     if (!o.cusp.empty())
-        magi.SetOnCuspQuestion([&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
+        magi.SetOnCuspQuestion(
+            [&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
     else if (prompt)
-        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) { return askCusp(*prompt, err, a, b); });
+        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
+            return askCusp(*prompt, err, a, b);
+        });
     bool invalidBirthday = false;
     magi.SetOnInvalidDate([&](const std::string& line1, const std::string& line2) {
         err << line1 << "\n" << line2 << "\n";
@@ -307,7 +317,8 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
             magi.SetScorpioMars(true);
         if (date) {
             if (*date < platform::StrToDate(magi.Birthday())) {
-                err << "pellora-reading: --date " << o.date << " lies before the birth date " << o.birthday << "\n";
+                err << "pellora-reading: --date " << o.date << " lies before the birth date "
+                    << o.birthday << "\n";
                 return 2;
             }
             magi.SetCurDate(o.date);

@@ -105,9 +105,11 @@ std::optional<Ruler> rulerNamed(std::string_view name)
 
 std::int16_t toInt16(std::int64_t value, const char* what)
 {
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        throw EReadingRangeError(std::string("The ") + what + " of this reading, " + std::to_string(value) +
-                                 ", is out of range: the birth date lies too far from the current date.");
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max())
+        throw EReadingRangeError(
+            std::string("The ") + what + " of this reading, " + std::to_string(value) +
+            ", is out of range: the birth date lies too far from the current date.");
     return static_cast<std::int16_t>(value);
 }
 
@@ -120,9 +122,18 @@ void TMagi::SetClock(Clock clock)
     FClock = clock ? std::move(clock) : Clock([] { return platform::Today(); });
 }
 
-void TMagi::SetOnCuspQuestion(CuspQuestion ask) { FOnCuspQuestion = std::move(ask); }
-void TMagi::SetOnInvalidDate(InvalidDateMessage show) { FOnInvalidDate = std::move(show); }
-void TMagi::SetDataFile(std::string path) { FDataFile = std::move(path); }
+void TMagi::SetOnCuspQuestion(CuspQuestion ask)
+{
+    FOnCuspQuestion = std::move(ask);
+}
+void TMagi::SetOnInvalidDate(InvalidDateMessage show)
+{
+    FOnInvalidDate = std::move(show);
+}
+void TMagi::SetDataFile(std::string path)
+{
+    FDataFile = std::move(path);
+}
 
 void TMagi::SetBirthday(const std::string& text)
 {
@@ -297,9 +308,7 @@ void TMagi::ComputeReading()
     }
 
     switch (FCard) {
-    case sBC:
-        FCurCard = FBC;
-        break;
+    case sBC: FCurCard = FBC; break;
     case sPR:
         FCurCard = FPRCard;
         if (FScorpioMars && rulerNamed(FPlanet) == Ruler::Pluto)

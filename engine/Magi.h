@@ -13,11 +13,19 @@
 #include <functional>
 #include <string>
 
-enum TSpreadType : std::uint8_t { spYearly = 0, sp7Year = 1, spLife = 2, sp7Week = 3, sp7Day = 4, spSpiritual = 5 };
+enum TSpreadType : std::uint8_t {
+    spYearly = 0,
+    sp7Year = 1,
+    spLife = 2,
+    sp7Week = 3,
+    sp7Day = 4,
+    spSpiritual = 5
+};
 enum TSignificator : std::uint8_t { sBC = 0, sPR = 1, sJ = 2, sQ = 3, sK = 4 };
 enum TDayCardMethod : std::uint8_t { dcmQuadrate = 0, dcmSolar = 1, dcmCombination = 2 };
 
-static_assert(sizeof(TSpreadType) == 1 && sizeof(TSignificator) == 1 && sizeof(TDayCardMethod) == 1);
+static_assert(sizeof(TSpreadType) == 1 && sizeof(TSignificator) == 1 &&
+              sizeof(TDayCardMethod) == 1);
 
 namespace magi {
 
@@ -70,7 +78,8 @@ public:
     // Asked on a cusp birthday; returns 0 for the first sign, anything else for the second.
     using CuspQuestion = std::function<int(const std::string& sign1, const std::string& sign2)>;
     // Shown when Birthday is given a text that is not a date.
-    using InvalidDateMessage = std::function<void(const std::string& line1, const std::string& line2)>;
+    using InvalidDateMessage =
+        std::function<void(const std::string& line1, const std::string& line2)>;
 
     TMagi();
 
@@ -95,11 +104,23 @@ public:
     void SetCard(TSignificator value);
 
 #define MAGI_PLAIN(Type, Name)                                                                     \
-    Type Name() const { return F##Name; }                                                          \
-    void Set##Name(Type value) { F##Name = value; }
+    Type Name() const                                                                              \
+    {                                                                                              \
+        return F##Name;                                                                            \
+    }                                                                                              \
+    void Set##Name(Type value)                                                                     \
+    {                                                                                              \
+        F##Name = value;                                                                           \
+    }
 #define MAGI_TEXT(Name)                                                                            \
-    std::string Name() const { return F##Name; }                                            \
-    void Set##Name(const std::string& value) { F##Name = value; }
+    std::string Name() const                                                                       \
+    {                                                                                              \
+        return F##Name;                                                                            \
+    }                                                                                              \
+    void Set##Name(const std::string& value)                                                       \
+    {                                                                                              \
+        F##Name = value;                                                                           \
+    }
 // clang-format off
 #define MAGI_POSITION(Name)                                                                        \
     std::int16_t Name() const { return FPositions[magi::indexOf(magi::Position::Name)]; }          \
@@ -212,7 +233,8 @@ private:
     bool FRulerSupplied = false;
     std::string FBirthday;
     std::string FCurDate;
-    std::int16_t FBC = 0, FPRCard = 0, FPRCard2 = 0, FCurCard = 0, FCurPeriodCard = 0, FCurDayCard = 0;
+    std::int16_t FBC = 0, FPRCard = 0, FPRCard2 = 0, FCurCard = 0, FCurPeriodCard = 0,
+                 FCurDayCard = 0;
     std::string FCurPeriod, FPRCardStr, FPRCard2Str, FBCStr, FPlanet;
     std::int16_t FAge = 0, FQAge = 0, FCurAge = 0;
     TSpreadType FSpreadType = spYearly;

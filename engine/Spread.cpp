@@ -86,7 +86,8 @@ std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1> TMagi::ReadVertic
             auto lo = std::to_integer<unsigned>(record[2 * f]);
             auto hi = std::to_integer<unsigned>(record[2 * f + 1]);
             auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-            bool allowed = (value >= 1 && value <= magi::SLOT_NB) || (f == VERTICAL_FIELDS - 1 && value == 0);
+            bool allowed =
+                (value >= 1 && value <= magi::SLOT_NB) || (f == VERTICAL_FIELDS - 1 && value == 0);
             if (!allowed)
                 throw EVerticalDataError(FDataFile + ": record " + std::to_string(k) + ", field " +
                                          std::to_string(f + 1) + " holds " + std::to_string(value) +

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // A fixed today keeps every run of an input the same run.
     using namespace std::chrono;
-    platform::SetNowSource([] { return platform::LocalTime(local_days(2024y / March / 9).time_since_epoch()); });
+    platform::SetNowSource(
+        [] { return platform::LocalTime(local_days(2024y / March / 9).time_since_epoch()); });
     return 0;
 }
 

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the writer wrote the reader reads back: the same text, and then the same file.
     if (second.toPlainText() != first.toPlainText())
         std::fprintf(stderr, "read: \"%s\"\nread again: \"%s\"\nwritten: %s\n",
-                     qPrintable(first.toPlainText().toHtmlEscaped()), qPrintable(second.toPlainText().toHtmlEscaped()),
-                     written.constData());
+                     qPrintable(first.toPlainText().toHtmlEscaped()),
+                     qPrintable(second.toPlainText().toHtmlEscaped()), written.constData());
     FUZZ_CHECK(second.toPlainText() == first.toPlainText());
     FUZZ_CHECK(platform::WriteRichText(second) == written);
     return 0;

@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <iterator>
 #include <string>
 #include <unistd.h>
 #include <utility>
-#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace std::chrono;
     FuzzedDataProvider in(data, size);
-    const auto birth = sys_days(1900y / January / 1) + days(in.ConsumeIntegralInRange(0, 150 * 366));
+    const auto birth =
+        sys_days(1900y / January / 1) + days(in.ConsumeIntegralInRange(0, 150 * 366));
     // Mostly after the birth date, sometimes before it.
     const auto today = birth + days(in.ConsumeIntegralInRange(-800, 120 * 366));
     const auto spread = static_cast<TSpreadType>(in.ConsumeIntegralInRange(0, 5));
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TMagi m;
     m.SetClock([today] { return platform::Date(today); });
-    m.SetOnCuspQuestion([cuspAnswer](const std::string&, const std::string&) { return cuspAnswer; });
+    m.SetOnCuspQuestion(
+        [cuspAnswer](const std::string&, const std::string&) { return cuspAnswer; });
     m.SetOnInvalidDate([](const std::string&, const std::string&) { FUZZ_CHECK(false); });
     m.SetDataFile(goodFile);
     try {

@@ -25,13 +25,13 @@ namespace {
 
 using namespace pictures;
 
-QHash<QString, QImage> &drawnCards()
+QHash<QString, QImage>& drawnCards()
 {
     static QHash<QString, QImage> cards;
     return cards;
 }
 
-QImage cardByName(const QString &shortName)
+QImage cardByName(const QString& shortName)
 {
     const QImage card = drawnCards().value(shortName);
     if (card.isNull())
@@ -39,21 +39,21 @@ QImage cardByName(const QString &shortName)
     return card;
 }
 
-void save(const QImage &image, const QString &file, const char *format, int quality = -1)
+void save(const QImage& image, const QString& file, const char* format, int quality = -1)
 {
     if (!image.save(file, format, quality))
         throw std::runtime_error("cannot write " + file.toStdString());
     std::printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
 }
 
-void drawCards(const QDir &bmps)
+void drawCards(const QDir& bmps)
 {
     for (int card = 1; card <= magi::JOKER; ++card) {
         const QString name = QString::fromLatin1(magi::shortName(card).data(),
                                                  qsizetype(magi::shortName(card).size()));
-        const QImage image =
-            card == magi::JOKER ? drawJoker()
-                                : drawCard(Suits[(card - 1) / 13], (card - 1) % 13 + 1);
+        const QImage image = card == magi::JOKER
+                                 ? drawJoker()
+                                 : drawCard(Suits[(card - 1) / 13], (card - 1) % 13 + 1);
         drawnCards().insert(name, image);
         save(image, bmps.filePath(name + ".bmp"), "BMP");
     }
@@ -98,12 +98,11 @@ void drawScreens(const QDir& content, const QString& valuesFile)
     std::printf("%s\n", qPrintable(valuesFile));
 }
 
-void drawResources(const QDir &resources)
+void drawResources(const QDir& resources)
 {
-    const QStringList files = {"information.png",         "arrow-left.png",
-                               "arrow-right.png",     "arrow-left-disabled.png",
-                               "arrow-right-disabled.png", "pellora.png",
-                               "pellora-48.png"};
+    const QStringList files = {
+        "information.png",          "arrow-left.png", "arrow-right.png", "arrow-left-disabled.png",
+        "arrow-right-disabled.png", "pellora.png",    "pellora-48.png"};
     save(drawSpecial(), resources.filePath(files[0]), "PNG");
     save(drawArrow(false, true), resources.filePath(files[1]), "PNG");
     save(drawArrow(true, true), resources.filePath(files[2]), "PNG");
@@ -117,14 +116,14 @@ void drawResources(const QDir &resources)
         throw std::runtime_error("cannot write " + qrc.fileName().toStdString());
     QTextStream out(&qrc);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
-    for (const QString &file : files)
+    for (const QString& file : files)
         out << "    <file alias=\"" << file << "\">" << file << "</file>\n";
     out << "  </qresource>\n</RCC>\n";
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
@@ -141,7 +140,7 @@ int main(int argc, char *argv[])
         drawCards(bmps);
         drawScreens(content, QString::fromLocal8Bit(argv[3]));
         drawResources(resources);
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "make-pictures: %s\n", error.what());
         return 1;
     }

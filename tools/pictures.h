@@ -109,7 +109,7 @@ private:
 };
 
 // Screenshots of the maker's other programs; cards(name) gives a drawn card picture.
-using CardLookup = QImage (*)(const QString &shortName);
+using CardLookup = QImage (*)(const QString& shortName);
 // notes: the paragraphs of the current period card's description.
 QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const QStringList& notes,
                            ShownValues& shown);

@@ -35,8 +35,8 @@ QString fontDir()
 void loadFonts()
 {
     static const bool loaded = [] {
-        for (const char *file : {"DejaVuSans-Bold.ttf", "DejaVuSansCondensed-Bold.ttf",
-                                 "DejaVuSans.ttf"})
+        for (const char* file :
+             {"DejaVuSans-Bold.ttf", "DejaVuSansCondensed-Bold.ttf", "DejaVuSans.ttf"})
             QFontDatabase::addApplicationFont(fontDir() + QLatin1String(file));
         return true;
     }();
@@ -44,15 +44,15 @@ void loadFonts()
 }
 
 // Starts a picture on a canvas that antialiases; callers convert to their file format.
-QImage canvas(int width, int height, const QColor &fill)
+QImage canvas(int width, int height, const QColor& fill)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
 
-void fillSuit(QPainter &p, Suit suit, const QPointF &centre, double width, double height,
-              bool upsideDown = false, const QColor &colour = QColor())
+void fillSuit(QPainter& p, Suit suit, const QPointF& centre, double width, double height,
+              bool upsideDown = false, const QColor& colour = QColor())
 {
     QTransform t;
     t.translate(centre.x(), centre.y());
@@ -68,8 +68,8 @@ void fillSuit(QPainter &p, Suit suit, const QPointF &centre, double width, doubl
 
 // Draws text with its inked bottom on the pixel row above bottom and its middle on centreX,
 // on whole pixels; a J that hangs below the line is lifted rather than cut by what follows.
-void drawInkText(QPainter &p, const QString &text, const QFont &font, double centreX, int bottom,
-                 const QColor &colour)
+void drawInkText(QPainter& p, const QString& text, const QFont& font, double centreX, int bottom,
+                 const QColor& colour)
 {
     QFontMetricsF fm(font);
     const QRectF ink = fm.tightBoundingRect(text);
@@ -82,7 +82,7 @@ void drawInkText(QPainter &p, const QString &text, const QFont &font, double cen
 
 QString rankText(int rank)
 {
-    static const char *const names[] = {"",  "A", "2", "3", "4",  "5", "6",
+    static const char* const names[] = {"",  "A", "2", "3",  "4", "5", "6",
                                         "7", "8", "9", "10", "J", "Q", "K"};
     return QString::fromLatin1(names[rank]);
 }
@@ -99,7 +99,7 @@ QImage blankCard()
 }
 
 // Copies a top-left block, turned half round, into the bottom-right corner.
-void mirrorCorner(QImage &image, const QRect &block)
+void mirrorCorner(QImage& image, const QRect& block)
 {
     const QImage turned = image.copy(block).mirrored(true, true);
     QPainter p(&image);
@@ -107,7 +107,7 @@ void mirrorCorner(QImage &image, const QRect &block)
                 turned);
 }
 
-void drawIndex(QPainter &p, Suit suit, int rank)
+void drawIndex(QPainter& p, Suit suit, int rank)
 {
     const QString text = rankText(rank);
     const bool ten = text.size() > 1;
@@ -128,45 +128,36 @@ std::vector<PipPlace> pipLayout(int rank)
 {
     const double third = 1.0 / 3.0;
     switch (rank) {
-    case 2:
-        return {{0, 0}, {0, 1}};
-    case 3:
-        return {{0, 0}, {0, 0.5}, {0, 1}};
-    case 4:
-        return {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
-    case 5:
-        return {{-1, 0}, {1, 0}, {0, 0.5}, {-1, 1}, {1, 1}};
-    case 6:
-        return {{-1, 0}, {1, 0}, {-1, 0.5}, {1, 0.5}, {-1, 1}, {1, 1}};
-    case 7:
-        return {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {-1, 1}, {1, 1}};
-    case 8:
-        return {{-1, 0}, {1, 0},    {0, 0.25}, {-1, 0.5},
-                {1, 0.5}, {0, 0.75}, {-1, 1},  {1, 1}};
+    case 2: return {{0, 0}, {0, 1}};
+    case 3: return {{0, 0}, {0, 0.5}, {0, 1}};
+    case 4: return {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
+    case 5: return {{-1, 0}, {1, 0}, {0, 0.5}, {-1, 1}, {1, 1}};
+    case 6: return {{-1, 0}, {1, 0}, {-1, 0.5}, {1, 0.5}, {-1, 1}, {1, 1}};
+    case 7: return {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {-1, 1}, {1, 1}};
+    case 8: return {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {0, 0.75}, {-1, 1}, {1, 1}};
     case 9:
-        return {{-1, 0},     {1, 0},     {-1, third}, {1, third}, {0, 0.5},
+        return {{-1, 0},         {1, 0},         {-1, third}, {1, third}, {0, 0.5},
                 {-1, 2 * third}, {1, 2 * third}, {-1, 1},     {1, 1}};
     case 10:
         return {{-1, 0},         {1, 0},         {0, 1.0 / 6}, {-1, third}, {1, third},
                 {-1, 2 * third}, {1, 2 * third}, {0, 5.0 / 6}, {-1, 1},     {1, 1}};
-    default:
-        return {};
+    default: return {};
     }
 }
 
-void drawPips(QPainter &p, Suit suit, int rank)
+void drawPips(QPainter& p, Suit suit, int rank)
 {
     const double top = 16.0;
     const double bottom = 80.0;
     const double pipWidth = suit == Suit::Diamonds ? 12.0 : 11.0;
-    for (const PipPlace &place : pipLayout(rank)) {
+    for (const PipPlace& place : pipLayout(rank)) {
         const double x = 35.5 + 14.0 * place.column;
         const double y = std::round(top + (bottom - top) * place.row);
         fillSuit(p, suit, QPointF(x, y), pipWidth, 12.0, place.row > 0.5);
     }
 }
 
-void drawAce(QPainter &p, Suit suit)
+void drawAce(QPainter& p, Suit suit)
 {
     if (suit == Suit::Spades) {
         // The ace of spades carries the deck's flourish: a large spade with an inner line.
@@ -192,12 +183,9 @@ struct CourtColours {
 CourtColours courtColours(Suit suit)
 {
     switch (suit) {
-    case Suit::Hearts:
-        return {CardRed, Gold, CardRed, QColor(0x8B, 0x4A, 0x1E)};
-    case Suit::Clubs:
-        return {QColor(0x2E, 0x7D, 0x32), Gold, CardBlack, QColor(0x3B, 0x2A, 0x1A)};
-    case Suit::Diamonds:
-        return {QColor(0x1F, 0x4F, 0xB4), Gold, CardRed, QColor(0xC9, 0x8B, 0x2B)};
+    case Suit::Hearts: return {CardRed, Gold, CardRed, QColor(0x8B, 0x4A, 0x1E)};
+    case Suit::Clubs: return {QColor(0x2E, 0x7D, 0x32), Gold, CardBlack, QColor(0x3B, 0x2A, 0x1A)};
+    case Suit::Diamonds: return {QColor(0x1F, 0x4F, 0xB4), Gold, CardRed, QColor(0xC9, 0x8B, 0x2B)};
     case Suit::Spades:
         return {QColor(0x5B, 0x2C, 0x8F), QColor(0x4F, 0xB0, 0xE8), CardBlack,
                 QColor(0x22, 0x22, 0x22)};
@@ -205,7 +193,7 @@ CourtColours courtColours(Suit suit)
     return {};
 }
 
-void drawHeadwear(QPainter &p, int rank, const CourtColours &c)
+void drawHeadwear(QPainter& p, int rank, const CourtColours& c)
 {
     const QPen goldLine(GoldDark, 0.7);
     p.setPen(goldLine);
@@ -258,7 +246,7 @@ void drawHeadwear(QPainter &p, int rank, const CourtColours &c)
     }
 }
 
-void drawAccessory(QPainter &p, int rank, Suit suit, const CourtColours &c)
+void drawAccessory(QPainter& p, int rank, Suit suit, const CourtColours& c)
 {
     if (rank == 13) {
         // Sceptre
@@ -300,7 +288,7 @@ void drawAccessory(QPainter &p, int rank, Suit suit, const CourtColours &c)
     }
 }
 
-void drawFigure(QPainter &p, Suit suit, int rank)
+void drawFigure(QPainter& p, Suit suit, int rank)
 {
     const CourtColours c = courtColours(suit);
     const QPen outline(Ink, 0.7);
@@ -382,7 +370,7 @@ void drawFigure(QPainter &p, Suit suit, int rank)
     fillSuit(p, suit, QPointF(49.5, 12.5), 8.0, 9.0);
 }
 
-void drawCourt(QImage &image, Suit suit, int rank)
+void drawCourt(QImage& image, Suit suit, int rank)
 {
     const CourtColours c = courtColours(suit);
     {
@@ -409,7 +397,7 @@ void drawCourt(QImage &image, Suit suit, int rank)
     p.drawImage(0, half, top);
 }
 
-QPainterPath starPath(const QPointF &centre, double outer, double inner, int points = 5)
+QPainterPath starPath(const QPointF& centre, double outer, double inner, int points = 5)
 {
     QPainterPath star;
     for (int i = 0; i < 2 * points; ++i) {
@@ -536,7 +524,7 @@ QImage drawJoker()
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const QFont font = boldFont(8);
-        const char *letters = "JOKER";
+        const char* letters = "JOKER";
         for (int i = 0; i < 5; ++i)
             drawInkText(p, QString(QChar(letters[i])), font, 7.0, 11 + 8 * i,
                         i % 2 == 0 ? CardRed : CardBlack);
@@ -578,8 +566,7 @@ QImage drawJoker()
     for (int i = 0; i < 7; ++i) {
         const double x0 = 21.0 + i * (29.0 / 7);
         QPolygonF point;
-        point << QPointF(x0, 57.0) << QPointF(x0 + 29.0 / 7, 57.0)
-              << QPointF(x0 + 29.0 / 14, 66.0);
+        point << QPointF(x0, 57.0) << QPointF(x0 + 29.0 / 7, 57.0) << QPointF(x0 + 29.0 / 14, 66.0);
         p.setPen(outline);
         p.setBrush(collar[i]);
         p.drawPolygon(point);
@@ -608,7 +595,7 @@ QImage drawJoker()
     p.drawPath(middle);
     p.setBrush(Yellow);
     p.drawRect(QRectF(25.5, 38.5, 20.0, 4.0));
-    for (const QPointF &bell : {QPointF(16.0, 34.5), QPointF(55.0, 34.5), QPointF(41.0, 14.0)}) {
+    for (const QPointF& bell : {QPointF(16.0, 34.5), QPointF(55.0, 34.5), QPointF(41.0, 14.0)}) {
         p.setBrush(Gold);
         p.drawEllipse(bell, 2.4, 2.4);
     }

@@ -17,8 +17,7 @@ namespace pictures {
 
 namespace {
 
-QPainterPath star(const QPointF &centre, double outer, double inner, int points,
-                  double turn = 0.0)
+QPainterPath star(const QPointF& centre, double outer, double inner, int points, double turn = 0.0)
 {
     QPainterPath path;
     for (int i = 0; i < 2 * points; ++i) {
@@ -35,8 +34,8 @@ QPainterPath star(const QPointF &centre, double outer, double inner, int points,
 }
 
 // A card drawn small and turned about a pivot below it, as in a hand of cards.
-void drawFannedCard(QPainter &p, const QImage &card, const QPointF &pivot, double angle,
-                    const QSizeF &size, double lift)
+void drawFannedCard(QPainter& p, const QImage& card, const QPointF& pivot, double angle,
+                    const QSizeF& size, double lift)
 {
     p.save();
     p.translate(pivot);
@@ -136,8 +135,7 @@ QImage drawArrow(bool right, bool enabled)
         shade.setColorAt(0.0, QColor(0xA0, 0xFF, 0xA0));
         shade.setColorAt(0.5, Lime);
         shade.setColorAt(1.0, QColor(0x00, 0xB0, 0x00));
-        p.setPen(QPen(QColor(0x00, 0x50, 0x00), 1.0, Qt::SolidLine, Qt::SquareCap,
-                      Qt::MiterJoin));
+        p.setPen(QPen(QColor(0x00, 0x50, 0x00), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(shade);
         p.drawPath(arrow);
     } else {

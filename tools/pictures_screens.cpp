@@ -36,7 +36,7 @@ const QColor Selection{0x31, 0x6A, 0xC5};
 constexpr int TitleHeight = 18;
 constexpr int MenuHeight = 19;
 
-void bevel(QPainter &p, const QRect &r, bool raised)
+void bevel(QPainter& p, const QRect& r, bool raised)
 {
     p.setPen(raised ? Light : Shadow);
     p.drawLine(r.topLeft(), r.topRight());
@@ -47,14 +47,14 @@ void bevel(QPainter &p, const QRect &r, bool raised)
 }
 
 // A sunken white well such as a list or a text box.
-void well(QPainter &p, const QRect &r, const QColor &fill = Paper)
+void well(QPainter& p, const QRect& r, const QColor& fill = Paper)
 {
     p.fillRect(r, fill);
     bevel(p, r, false);
     bevel(p, r.adjusted(1, 1, -1, -1), false);
 }
 
-void caption(QPainter &p, int width, const QString &title)
+void caption(QPainter& p, int width, const QString& title)
 {
     const QRect bar(3, 3, width - 6, TitleHeight);
     QLinearGradient g(bar.left(), 0, bar.right(), 0);
@@ -100,14 +100,14 @@ void caption(QPainter &p, int width, const QString &title)
     }
 }
 
-void menuBar(QPainter &p, int width, const QStringList &items)
+void menuBar(QPainter& p, int width, const QStringList& items)
 {
     const int top = 3 + TitleHeight + 1;
     p.fillRect(QRect(3, top, width - 6, MenuHeight), Button);
     p.setFont(plainFont(11));
     QFontMetricsF fm(p.font());
     int x = 10;
-    for (const QString &item : items) {
+    for (const QString& item : items) {
         const int w = static_cast<int>(fm.horizontalAdvance(item));
         p.setPen(Text);
         p.drawText(QRect(x, top, w + 2, MenuHeight), Qt::AlignVCenter, item);
@@ -124,13 +124,13 @@ void menuBar(QPainter &p, int width, const QStringList &items)
 }
 
 // Tool buttons with small drawn symbols; returns the bottom of the tool bar.
-int toolBar(QPainter &p, int width, int top, const std::vector<std::pair<QString, QColor>> &tools)
+int toolBar(QPainter& p, int width, int top, const std::vector<std::pair<QString, QColor>>& tools)
 {
     const int height = 40;
     p.fillRect(QRect(3, top, width - 6, height), Button);
     p.setFont(plainFont(10));
     int x = 8;
-    for (const auto &[label, colour] : tools) {
+    for (const auto& [label, colour] : tools) {
         if (label.isEmpty()) {
             p.setPen(Shadow);
             p.drawLine(x + 2, top + 4, x + 2, top + height - 5);
@@ -156,8 +156,8 @@ int toolBar(QPainter &p, int width, int top, const std::vector<std::pair<QString
     return top + height + 1;
 }
 
-void statusBar(QPainter &p, int width, int height, const QStringList &cells,
-               const std::vector<int> &widths)
+void statusBar(QPainter& p, int width, int height, const QStringList& cells,
+               const std::vector<int>& widths)
 {
     const int top = height - 23;
     p.fillRect(QRect(3, top, width - 6, 20), Button);
@@ -184,7 +184,7 @@ QImage frame(int width, int height)
     return image;
 }
 
-void groupBox(QPainter &p, const QRect &r, const QString &title)
+void groupBox(QPainter& p, const QRect& r, const QString& title)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(Shadow);
@@ -193,14 +193,13 @@ void groupBox(QPainter &p, const QRect &r, const QString &title)
     p.drawRect(r.adjusted(1, 7, 0, 0));
     p.setFont(plainFont(11));
     QFontMetricsF fm(p.font());
-    const QRect label(r.left() + 8, r.top(), static_cast<int>(fm.horizontalAdvance(title)) + 6,
-                      13);
+    const QRect label(r.left() + 8, r.top(), static_cast<int>(fm.horizontalAdvance(title)) + 6, 13);
     p.fillRect(label, Button);
     p.setPen(Text);
     p.drawText(label, Qt::AlignCenter, title);
 }
 
-void scrollBar(QPainter &p, const QRect &r, double thumbTop, double thumbSize)
+void scrollBar(QPainter& p, const QRect& r, double thumbTop, double thumbSize)
 {
     p.fillRect(r, QColor(0xEA, 0xE8, 0xE4));
     const QRect up(r.left(), r.top(), r.width(), r.width());
@@ -208,7 +207,7 @@ void scrollBar(QPainter &p, const QRect &r, double thumbTop, double thumbSize)
     const int track = r.height() - 2 * r.width();
     const QRect thumb(r.left(), up.bottom() + 1 + static_cast<int>(track * thumbTop), r.width(),
                       static_cast<int>(track * thumbSize));
-    for (const QRect &b : {up, down, thumb}) {
+    for (const QRect& b : {up, down, thumb}) {
         p.fillRect(b, Button);
         bevel(p, b.adjusted(0, 0, -1, -1), true);
     }
@@ -222,7 +221,7 @@ void scrollBar(QPainter &p, const QRect &r, double thumbTop, double thumbSize)
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void comboBox(QPainter &p, const QRect &r, const QString &value)
+void comboBox(QPainter& p, const QRect& r, const QString& value)
 {
     well(p, r);
     p.setFont(plainFont(11));
@@ -239,7 +238,7 @@ void comboBox(QPainter &p, const QRect &r, const QString &value)
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void pushButton(QPainter &p, const QRect &r, const QString &label, bool isDefault = false)
+void pushButton(QPainter& p, const QRect& r, const QString& label, bool isDefault = false)
 {
     p.fillRect(r, Button);
     if (isDefault) {
@@ -256,10 +255,10 @@ void pushButton(QPainter &p, const QRect &r, const QString &label, bool isDefaul
 }
 
 // Lays out paragraphs of text in a box; bold runs start with '*'. Returns the bottom reached.
-int paragraphs(QPainter &p, const QRect &r, const QStringList &texts, int pixelSize = 11)
+int paragraphs(QPainter& p, const QRect& r, const QStringList& texts, int pixelSize = 11)
 {
     int y = r.top();
-    for (const QString &text : texts) {
+    for (const QString& text : texts) {
         const bool heading = text.startsWith('*');
         p.setFont(heading ? boldFont(pixelSize + 1) : plainFont(pixelSize));
         p.setPen(heading ? Navy : Text);
@@ -268,15 +267,15 @@ int paragraphs(QPainter &p, const QRect &r, const QStringList &texts, int pixelS
                                             Qt::TextWordWrap | Qt::AlignLeft, body);
         if (bounds.bottom() > r.bottom())
             p.setClipRect(r);
-        p.drawText(QRect(r.left(), y, r.width(), bounds.height()),
-                   Qt::TextWordWrap | Qt::AlignLeft, body);
+        p.drawText(QRect(r.left(), y, r.width(), bounds.height()), Qt::TextWordWrap | Qt::AlignLeft,
+                   body);
         p.setClipping(false);
         y += bounds.height() + (heading ? 3 : 7);
     }
     return y;
 }
 
-void drawCardAt(QPainter &p, const QImage &card, const QRect &place)
+void drawCardAt(QPainter& p, const QImage& card, const QRect& place)
 {
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -524,8 +523,7 @@ QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownVal
     int top = 3 + TitleHeight + MenuHeight + 3;
 
     // Tabs
-    const QStringList tabs = {"Birth Card", "Ruling Card", "Karma Cards", "Year Ahead",
-                              "Couples"};
+    const QStringList tabs = {"Birth Card", "Ruling Card", "Karma Cards", "Year Ahead", "Couples"};
     p.setFont(plainFont(11));
     int x = 8;
     QFontMetricsF fm(p.font());

@@ -151,7 +151,8 @@ void TForm3::buildControls()
     BitBtn2->setDefault(true);
     BitBtn3 = new QPushButton(printerGlyph(), QStringLiteral("&Print this Information"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("&Close"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Button1 = new QPushButton(QStringLiteral("Save"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -250,7 +251,8 @@ void TForm3::showProgram(int row)
 // The viewer is sized before its picture loads, so a missing picture still leaves it resized.
 void TForm3::showScreenShot(int row)
 {
-    if (!m_viewer || row < 0 || row >= int(Programs.size()) || Programs[std::size_t(row)].screenShot.empty())
+    if (!m_viewer || row < 0 || row >= int(Programs.size()) ||
+        Programs[std::size_t(row)].screenShot.empty())
         return;
     const Program& program = Programs[std::size_t(row)];
     m_viewer->setOuterHeight(program.viewerHeight);

@@ -56,14 +56,14 @@ private:
     void printPage();
     void savePage();
 
-    QLabel* Label1;                               // the page's title
-    platform::RichEdit* RichEdit1;                // the page
-    platform::RadioGroup* RadioGroup1;            // "Select a Program!"
-    QLabel* Label2;                               // the price line
-    QPushButton* BitBtn2;                         // "&View Screen Shot", the default button
-    QPushButton* BitBtn3;                         // "&Print this Information"
-    QPushButton* BitBtn1;                         // "&Close"
-    QPushButton* Button1;                         // "Save", never visible
+    QLabel* Label1;                                      // the page's title
+    platform::RichEdit* RichEdit1;                       // the page
+    platform::RadioGroup* RadioGroup1;                   // "Select a Program!"
+    QLabel* Label2;                                      // the price line
+    QPushButton* BitBtn2;                                // "&View Screen Shot", the default button
+    QPushButton* BitBtn3;                                // "&Print this Information"
+    QPushButton* BitBtn1;                                // "&Close"
+    QPushButton* Button1;                                // "Save", never visible
     std::unique_ptr<platform::PrintDialog> PrintDialog1; // asks before printing, one copy
 
     TForm4* m_viewer = nullptr;

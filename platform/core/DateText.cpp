@@ -10,7 +10,10 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // Reads digits at pos; at most maxDigits significant digits beyond leading zeros.
 std::optional<int> readNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits)
@@ -39,7 +42,10 @@ std::function<LocalTime()>& nowSource()
 
 } // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -51,9 +57,11 @@ int DaysInMonth(int year, int month)
 
 std::optional<Date> TryEncodeDate(int year, int month, int day)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month))
         return std::nullopt;
-    return Date(std::chrono::year{year} / std::chrono::month{unsigned(month)} / std::chrono::day{unsigned(day)});
+    return Date(std::chrono::year{year} / std::chrono::month{unsigned(month)} /
+                std::chrono::day{unsigned(day)});
 }
 
 Date EncodeDate(int year, int month, int day)
@@ -135,19 +143,27 @@ LocalTime Now()
     std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    auto day = local_days(year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} / std::chrono::day{unsigned(local.tm_mday)});
+    auto day = local_days(year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} /
+                          std::chrono::day{unsigned(local.tm_mday)});
     auto ms = duration_cast<milliseconds>(now.time_since_epoch()) % 1000;
-    return LocalTime(day.time_since_epoch()) + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec} + ms;
+    return LocalTime(day.time_since_epoch()) + hours{local.tm_hour} + minutes{local.tm_min} +
+           seconds{local.tm_sec} + ms;
 }
 
-void SetNowSource(std::function<LocalTime()> source) { nowSource() = std::move(source); }
+void SetNowSource(std::function<LocalTime()> source)
+{
+    nowSource() = std::move(source);
+}
 
 Date DateOf(LocalTime moment)
 {
     return Date(std::chrono::floor<std::chrono::days>(moment.time_since_epoch()));
 }
 
-Date Today() { return DateOf(Now()); }
+Date Today()
+{
+    return DateOf(Now());
+}
 
 double DaysOf(LocalTime moment)
 {

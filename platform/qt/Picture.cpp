@@ -69,8 +69,9 @@ bool jpegWhole(const QByteArray& bytes)
         at += 2 + length;
         if (marker != 0xDA) // start of scan: entropy-coded data follows up to the next marker
             continue;
-        while (at + 1 < size && !(quint8(bytes[at]) == 0xFF && quint8(bytes[at + 1]) != 0x00 &&
-                                  !(quint8(bytes[at + 1]) >= 0xD0 && quint8(bytes[at + 1]) <= 0xD7)))
+        while (at + 1 < size &&
+               !(quint8(bytes[at]) == 0xFF && quint8(bytes[at + 1]) != 0x00 &&
+                 !(quint8(bytes[at + 1]) >= 0xD0 && quint8(bytes[at + 1]) <= 0xD7)))
             ++at;
     }
     return false;

@@ -16,7 +16,8 @@ class RichEdit : public QTextEdit {
 public:
     explicit RichEdit(QWidget* parent = nullptr);
 
-    // Replaces the page with the file's content, or throws EFOpenError and leaves the page as it was.
+    // Replaces the page with the file's content, or throws EFOpenError and leaves the page as it
+    // was.
     void loadFromFile(const QString& fullName);
     // Writes the page as rich text, replacing the file; throws Exception when it cannot be written.
     void saveToFile(const QString& fullName) const;

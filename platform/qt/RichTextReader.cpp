@@ -31,22 +31,23 @@ namespace platform {
 namespace {
 
 // Limits that keep damaged or hostile input from costing more than its own size.
-constexpr std::size_t MaxGroupDepth = 256;       // deeper groups are skipped whole
-constexpr int MaxWordLength = 32;                // longer control words are unknown words
+constexpr std::size_t MaxGroupDepth = 256; // deeper groups are skipped whole
+constexpr int MaxWordLength = 32;          // longer control words are unknown words
 constexpr std::int64_t MaxParameter = 1'000'000'000;
 constexpr int MaxFontNameLength = 256;
-constexpr std::size_t MaxTableEntries = 4096;    // fonts and colours
+constexpr std::size_t MaxTableEntries = 4096; // fonts and colours
 constexpr qsizetype MaxPictureBytes = 32 << 20;
-constexpr int MaxPictureSide = 8192;             // pixels, either way
-constexpr qint64 MaxPicturePixels = 16 << 20;    // all pictures of one document together
-constexpr int MaxPictureMegabytes = 128;         // decoder allocation limit
-constexpr int MaxPictureGoal = 1'000'000;        // twips; the size shown is capped below
-constexpr double MaxPictureShown = 32767;        // pixels, either way
+constexpr int MaxPictureSide = 8192;          // pixels, either way
+constexpr qint64 MaxPicturePixels = 16 << 20; // all pictures of one document together
+constexpr int MaxPictureMegabytes = 128;      // decoder allocation limit
+constexpr int MaxPictureGoal = 1'000'000;     // twips; the size shown is capped below
+constexpr double MaxPictureShown = 32767;     // pixels, either way
 constexpr int MaxUnicodeSkip = 16;
-constexpr int MaxTwips = 31680;                  // 22 inches, more than any page
+constexpr int MaxTwips = 31680; // 22 inches, more than any page
 constexpr int MaxHalfPoints = 3276;
-constexpr double TwipsPerPixel = 15.0;           // 1440 twips per inch at 96 pixels per inch
+constexpr double TwipsPerPixel = 15.0; // 1440 twips per inch at 96 pixels per inch
 
+// clang-format off
 enum class Kind : std::uint8_t {
     SkipDestination, FontTable, ColorTable, Picture,
     Bold, Italic, Underline, UnderlineNone, Strike, Hidden, Plain,
@@ -57,6 +58,7 @@ enum class Kind : std::uint8_t {
     FontCharset, FontCodePage, Red, Green, Blue, FootnoteMark,
     PictureType, PicWidth, PicHeight, PicGoalWidth, PicGoalHeight, PicScaleX, PicScaleY,
 };
+// clang-format on
 
 enum class PictureFormat : std::uint8_t { Other, Png, Jpeg };
 
@@ -346,7 +348,8 @@ QString plainText(const QString& text)
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || !isStructural(c.unicode()))
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator ||
+            !isStructural(c.unicode()))
             out.append(c);
     return out;
 }
@@ -476,29 +479,18 @@ private:
         switch (c) {
         case '\\':
         case '{':
-        case '}':
-            character(c);
-            break;
-        case '~':
-            text(QChar(0x00A0));
-            break;
-        case '_':
-            text(QChar(0x2011));
-            break;
-        case '-':
-            text(QChar(0x00AD));
-            break;
-        case '\t':
-            text(QChar(u'\t'));
-            break;
+        case '}': character(c); break;
+        case '~': text(QChar(0x00A0)); break;
+        case '_': text(QChar(0x2011)); break;
+        case '-': text(QChar(0x00AD)); break;
+        case '\t': text(QChar(u'\t')); break;
         case '\r':
         case '\n':
             flushBytes();
             if (destination() == Destination::Text)
                 endParagraph();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -562,7 +554,8 @@ private:
 
     void binary(std::int64_t count)
     {
-        const qsizetype length = static_cast<qsizetype>(std::min<std::int64_t>(count, m_in.size() - m_pos));
+        const qsizetype length =
+            static_cast<qsizetype>(std::min<std::int64_t>(count, m_in.size() - m_pos));
         if (destination() == Destination::Picture)
             pictureBytes(m_in.sliced(m_pos, length));
         m_pos += length;
@@ -574,9 +567,7 @@ private:
         const int value = clampTo(parameter, -MaxTwips * 100, MaxTwips * 100);
         GroupState& state = top();
         switch (state.destination) {
-        case Destination::Text:
-            applyText(keyword, on, hasParameter, value);
-            return;
+        case Destination::Text: applyText(keyword, on, hasParameter, value); return;
         case Destination::FontTable:
             if (keyword.kind == Kind::Font && hasParameter)
                 startFont(value);
@@ -600,11 +591,8 @@ private:
                 return;
             m_colorStarted = true;
             return;
-        case Destination::Picture:
-            applyPicture(keyword, value);
-            return;
-        case Destination::Skip:
-            return;
+        case Destination::Picture: applyPicture(keyword, value); return;
+        case Destination::Skip: return;
         }
     }
 
@@ -615,9 +603,7 @@ private:
         ParaProps& para = state.para;
         const int twips = std::clamp(value, -MaxTwips, MaxTwips);
         switch (keyword.kind) {
-        case Kind::SkipDestination:
-            state.destination = Destination::Skip;
-            break;
+        case Kind::SkipDestination: state.destination = Destination::Skip; break;
         case Kind::FontTable:
             state.destination = Destination::FontTable;
             m_font = {};
@@ -694,8 +680,7 @@ private:
             if (hasParameter)
                 unicode(value);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -707,7 +692,9 @@ private:
         case Kind::PicWidth: m_picture.width = size; break;
         case Kind::PicHeight: m_picture.height = size; break;
         case Kind::PicGoalWidth: m_picture.goalWidth = std::clamp(value, 0, MaxPictureGoal); break;
-        case Kind::PicGoalHeight: m_picture.goalHeight = std::clamp(value, 0, MaxPictureGoal); break;
+        case Kind::PicGoalHeight:
+            m_picture.goalHeight = std::clamp(value, 0, MaxPictureGoal);
+            break;
         case Kind::PicScaleX: m_picture.scaleX = std::clamp(value, 1, 1000); break;
         case Kind::PicScaleY: m_picture.scaleY = std::clamp(value, 1, 1000); break;
         case Kind::UnicodeSkip: top().unicodeSkip = std::clamp(value, 0, MaxUnicodeSkip); break;
@@ -715,7 +702,8 @@ private:
         }
     }
 
-    // \uN: a UTF-16 unit, written signed; the next \ucN characters are its stand-in for old readers.
+    // \uN: a UTF-16 unit, written signed; the next \ucN characters are its stand-in for old
+    // readers.
     void unicode(int value)
     {
         if (value < 0)
@@ -756,12 +744,12 @@ private:
             pictureHex(QByteArrayView(&raw, 1));
             return;
         }
-        case Destination::Skip:
-            return;
+        case Destination::Skip: return;
         }
     }
 
-    // A byte given as \'hh; consecutive ones are decoded together so that multi-byte code pages work.
+    // A byte given as \'hh; consecutive ones are decoded together so that multi-byte code pages
+    // work.
     void byte(unsigned char b)
     {
         if (skipOne())
@@ -796,7 +784,8 @@ private:
         if (m_bytes.isEmpty())
             return;
         const int page = currentCodePage();
-        QString decoded = page == -SymbolCharset ? decodeSymbol(m_bytes) : DecodeCodePage(page, m_bytes);
+        QString decoded =
+            page == -SymbolCharset ? decodeSymbol(m_bytes) : DecodeCodePage(page, m_bytes);
         m_bytes.clear();
         text(decoded);
     }
@@ -837,8 +826,7 @@ private:
             if (m_font.name.size() < MaxFontNameLength)
                 m_font.name.append(nameText(s).left(MaxFontNameLength - m_font.name.size()));
             return;
-        default:
-            return;
+        default: return;
         }
     }
 
@@ -921,8 +909,8 @@ private:
         QImageReader reader(&buffer, picture.format == PictureFormat::Png ? "png" : "jpeg");
         reader.setAllocationLimit(MaxPictureMegabytes);
         auto fits = [this](QSize size) {
-            return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide
-                   && qint64(size.width()) * size.height() <= m_pixelsLeft;
+            return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+                   qint64(size.width()) * size.height() <= m_pixelsLeft;
         };
         if (const QSize stated = reader.size(); stated.isValid() && !fits(stated))
             return;
@@ -960,7 +948,8 @@ private:
     {
         QTextCharFormat format;
         // Symbol fonts' bytes are read as Unicode, which the symbol font itself may not draw.
-        if (const FontEntry* font = fontFor(props.font); font && !font->name.isEmpty() && font->charset != SymbolCharset)
+        if (const FontEntry* font = fontFor(props.font);
+            font && !font->name.isEmpty() && font->charset != SymbolCharset)
             format.setFontFamilies(QStringList{font->name});
         format.setFontPointSize(props.halfPoints / 2.0);
         format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
@@ -993,7 +982,8 @@ private:
         // A hanging first line has a tab stop where the other lines begin, as lists need;
         // this toolkit measures the stop from the start of the first line.
         if (para.first < 0)
-            format.setTabPositions({QTextOption::Tab(-para.first / TwipsPerPixel, QTextOption::LeftTab)});
+            format.setTabPositions(
+                {QTextOption::Tab(-para.first / TwipsPerPixel, QTextOption::LeftTab)});
         format.setTopMargin(para.before / TwipsPerPixel);
         format.setBottomMargin(para.after / TwipsPerPixel);
         return format;

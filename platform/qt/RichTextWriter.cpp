@@ -50,9 +50,10 @@ public:
             body += "\\par\n";
         }
 
-        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deftab"
-                         + QByteArray::number(std::max(1, twips(m_document.defaultTextOption().tabStopDistance())))
-                         + "\n{\\fonttbl";
+        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deftab" +
+                         QByteArray::number(
+                             std::max(1, twips(m_document.defaultTextOption().tabStopDistance()))) +
+                         "\n{\\fonttbl";
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
             QByteArray name;
@@ -62,8 +63,9 @@ public:
         }
         out += "}\n{\\colortbl;";
         for (const QColor& color : m_colors)
-            out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green())
-                   + "\\blue" + QByteArray::number(color.blue()) + ";";
+            out += "\\red" + QByteArray::number(color.red()) + "\\green" +
+                   QByteArray::number(color.green()) + "\\blue" + QByteArray::number(color.blue()) +
+                   ";";
         out += "}\n";
         out += body;
         out += "}\n";
@@ -133,8 +135,9 @@ private:
             m_fonts.append(family);
         }
         out += "\\f" + QByteArray::number(font);
-        const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                              : m_defaultPointSize;
+        const double points = format.hasProperty(QTextFormat::FontPointSize)
+                                  ? format.fontPointSize()
+                                  : m_defaultPointSize;
         out += "\\fs" + QByteArray::number(std::max(1L, std::lround(points * 2)));
         if (format.fontWeight() > QFont::Medium)
             out += "\\b";
@@ -148,9 +151,11 @@ private:
             out += "\\super";
         else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
             out += "\\sub";
-        if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+        if (format.hasProperty(QTextFormat::ForegroundBrush) &&
+            format.foreground().style() != Qt::NoBrush)
             out += "\\cf" + QByteArray::number(colorIndex(format.foreground().color()));
-        if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+            format.background().style() != Qt::NoBrush)
             out += "\\highlight" + QByteArray::number(colorIndex(format.background().color()));
     }
 
@@ -166,7 +171,8 @@ private:
 
     void writePicture(const QTextImageFormat& format, QByteArray& out)
     {
-        const QVariant resource = m_document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+        const QVariant resource =
+            m_document.resource(QTextDocument::ImageResource, QUrl(format.name()));
         QImage image;
         if (resource.canConvert<QImage>())
             image = resource.value<QImage>();
@@ -181,9 +187,10 @@ private:
             return;
         const double width = format.width() > 0 ? format.width() : image.width();
         const double height = format.height() > 0 ? format.height() : image.height();
-        out += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
-               + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(std::max(1, twips(width)))
-               + "\\pichgoal" + QByteArray::number(std::max(1, twips(height))) + "\n";
+        out += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
+               QByteArray::number(image.height()) + "\\picwgoal" +
+               QByteArray::number(std::max(1, twips(width))) + "\\pichgoal" +
+               QByteArray::number(std::max(1, twips(height))) + "\n";
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += HexLineLength)
             out += hex.mid(i, HexLineLength) + '\n';

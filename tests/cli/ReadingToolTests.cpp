@@ -19,7 +19,8 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun run(std::vector<std::string> args, const std::string& answers = "", bool interactive = false)
+ToolRun run(std::vector<std::string> args, const std::string& answers = "",
+            bool interactive = false)
 {
     std::ostringstream out, err;
     std::istringstream in(answers);
@@ -45,8 +46,8 @@ const std::string ShortContent = shortContent();
 
 TEST(ReadingTool, JsonHasEveryPropertyByName)
 {
-    ToolRun r = run({"--birthday", "3/17/1972", "--today", "6/1/2010", "--date", "2/21/2000", "--spread", "7day",
-                 "--content", Content, "--json"});
+    ToolRun r = run({"--birthday", "3/17/1972", "--today", "6/1/2010", "--date", "2/21/2000",
+                     "--spread", "7day", "--content", Content, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["Birthday"], "3/17/1972");
@@ -87,7 +88,8 @@ TEST(ReadingTool, TableNamesPositionsAndMarksCurrentPeriod)
 TEST(ReadingTool, CuspAnswerFromOptionPromptOrFirstSign)
 {
     auto planet = [](const ToolRun& r) { return nlohmann::json::parse(r.out)["Planet"]; };
-    std::vector<std::string> base = {"--birthday", "10/23/1980", "--today", "6/1/2010", "--content", Content, "--json"};
+    std::vector<std::string> base = {"--birthday", "10/23/1980", "--today", "6/1/2010",
+                                     "--content",  Content,      "--json"};
     auto with = [&](std::vector<std::string> extra) {
         extra.insert(extra.begin(), base.begin(), base.end());
         return extra;

@@ -27,8 +27,7 @@ QStringList shortNames()
 {
     QStringList names;
     for (const char suit : {'H', 'C', 'D', 'S'})
-        for (const char *rank :
-             {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"})
+        for (const char* rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"})
             names << QString::fromLatin1(rank) + QChar::fromLatin1(suit);
     names << QStringLiteral("JOK");
     return names;
@@ -39,7 +38,7 @@ QStringList descriptionFiles()
     QStringList files;
     for (int card = 1; card <= 53; ++card)
         files << QStringLiteral("BCards/%1.txt").arg(card);
-    for (const QString &name : shortNames())
+    for (const QString& name : shortNames())
         files << QStringLiteral("basic/") + name + QStringLiteral(".txt");
     return files;
 }
@@ -59,7 +58,7 @@ struct PictureRow {
 QList<PictureRow> pictures()
 {
     QList<PictureRow> rows;
-    for (const QString &name : shortNames())
+    for (const QString& name : shortNames())
         rows.append({QStringLiteral("bmps/") + name + QStringLiteral(".bmp"), "bmp", 71, 96});
     // The viewer window is each picture's size plus its frame.
     rows.append({"bmps/tsn1.jpg", "jpeg", 638, 477});
@@ -68,7 +67,7 @@ QList<PictureRow> pictures()
     return rows;
 }
 
-std::optional<QByteArray> readContent(const QString &relative)
+std::optional<QByteArray> readContent(const QString& relative)
 {
     QFile file(ContentDir + QLatin1Char('/') + relative);
     if (!file.open(QIODevice::ReadOnly))
@@ -77,7 +76,7 @@ std::optional<QByteArray> readContent(const QString &relative)
 }
 
 // Names compared against the folder listing, so a file differing only in case is missing.
-bool existsExactly(const QString &relative)
+bool existsExactly(const QString& relative)
 {
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
     const QDir dir(ContentDir + QLatin1Char('/') + relative.left(slash + 1));
@@ -86,7 +85,7 @@ bool existsExactly(const QString &relative)
 
 // Braces of an RTF text balance when no group closes before it opens and all are closed;
 // a backslash escapes the character after it (\{, \}, \\).
-bool bracesBalance(const QByteArray &rtf)
+bool bracesBalance(const QByteArray& rtf)
 {
     int depth = 0;
     for (qsizetype i = 0; i < rtf.size(); ++i) {
@@ -100,7 +99,7 @@ bool bracesBalance(const QByteArray &rtf)
     return depth == 0;
 }
 
-bool isPlainAscii(const QByteArray &text)
+bool isPlainAscii(const QByteArray& text)
 {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -113,13 +112,13 @@ bool isPlainAscii(const QByteArray &text)
 TEST(Content, EveryFileTheProgramOpensIsThere)
 {
     QStringList files = descriptionFiles() + RichTextPages;
-    for (const PictureRow &row : pictures())
+    for (const PictureRow& row : pictures())
         files << row.file;
     files << QStringLiteral("Verticle.DTA");
     ASSERT_EQ(files.size(), 53 * 3 + 8 + 3 + 1);
 
     QStringList missing;
-    for (const QString &file : files)
+    for (const QString& file : files)
         if (!existsExactly(file))
             missing << file;
     EXPECT_TRUE(missing.isEmpty()) << "missing: " << missing.join(", ").toStdString();
@@ -127,7 +126,7 @@ TEST(Content, EveryFileTheProgramOpensIsThere)
 
 TEST(Content, PicturesDecodeAtTheirSize)
 {
-    for (const PictureRow &row : pictures()) {
+    for (const PictureRow& row : pictures()) {
         SCOPED_TRACE(row.file.toStdString());
         QImageReader reader(ContentDir + QLatin1Char('/') + row.file);
         // Decided from the bytes, so a picture of another kind under this name is caught.
@@ -142,7 +141,7 @@ TEST(Content, PicturesDecodeAtTheirSize)
 
 TEST(Content, CardPicturesAre24BitBitmaps)
 {
-    for (const QString &name : shortNames()) {
+    for (const QString& name : shortNames()) {
         SCOPED_TRACE(name.toStdString());
         const auto bytes = readContent(QStringLiteral("bmps/") + name + QStringLiteral(".bmp"));
         ASSERT_TRUE(bytes && bytes->size() > 30);
@@ -156,7 +155,7 @@ TEST(Content, CardPicturesAre24BitBitmaps)
 TEST(Content, DescriptionsArePlainDistinctText)
 {
     QHash<QByteArray, QString> seen;
-    for (const QString &file : descriptionFiles()) {
+    for (const QString& file : descriptionFiles()) {
         SCOPED_TRACE(file.toStdString());
         const auto text = readContent(file);
         ASSERT_TRUE(text.has_value()) << "cannot read";
@@ -171,7 +170,7 @@ TEST(Content, DescriptionsArePlainDistinctText)
 TEST(Content, BraceCheckFindsUnbalancedGroups)
 {
     struct Row {
-        const char *name;
+        const char* name;
         QByteArray rtf;
         bool balanced;
     };
@@ -185,7 +184,7 @@ TEST(Content, BraceCheckFindsUnbalancedGroups)
         {"closed before opened", "}{\\rtf1 {", false},
         {"escaped brace does not close", "{\\rtf1 \\}", false},
     };
-    for (const Row &row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(bracesBalance(row.rtf), row.balanced);
     }
@@ -193,7 +192,7 @@ TEST(Content, BraceCheckFindsUnbalancedGroups)
 
 TEST(Content, PagesAreRichText)
 {
-    for (const QString &page : RichTextPages) {
+    for (const QString& page : RichTextPages) {
         SCOPED_TRACE(page.toStdString());
         const auto rtf = readContent(page);
         ASSERT_TRUE(rtf.has_value()) << "cannot read";
@@ -212,9 +211,9 @@ TEST(Content, VerticalDataHoldsFiftyTwoRecordsOfSlots)
     for (int record = 0; record < Records; ++record) {
         for (int field = 0; field < Fields; ++field) {
             const qsizetype at = (record * Fields + field) * 2;
-            const auto slot = static_cast<std::int16_t>(
-                static_cast<unsigned char>(data->at(at)) |
-                static_cast<unsigned char>(data->at(at + 1)) << 8);
+            const auto slot =
+                static_cast<std::int16_t>(static_cast<unsigned char>(data->at(at)) |
+                                          static_cast<unsigned char>(data->at(at + 1)) << 8);
             // Only the last field may be 0: no vertical Neptune card for that place.
             const bool allowed = (slot >= 1 && slot <= 65) || (field == Fields - 1 && slot == 0);
             EXPECT_TRUE(allowed) << "record " << record + 1 << " field " << field + 1 << ": "

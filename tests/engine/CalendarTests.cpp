@@ -27,6 +27,7 @@ TEST(Calendars, StartsAndCurrentPeriod)
         TSpreadType type;
         std::vector<std::string> starts;
         const char* period; // nullptr: not checked
+        // clang-format off
     } rows[] = {
         {"3/17/1972", "2/21/2000", spYearly,
          {"3/17/1999", "5/8/1999", "6/29/1999", "8/20/1999", "10/11/1999", "12/2/1999", "1/24/2000"}, "Neptune"},
@@ -54,8 +55,10 @@ TEST(Calendars, StartsAndCurrentPeriod)
         {"2/29/2048", "6/1/2050", spLife,
          {"2/29/2048", "2/28/2061", "2/28/2074", "2/28/2087", "2/28/2100", "2/28/2113", "2/28/2126"}, "Mercury"},
     };
+    // clang-format on
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.birthday) + " on " + r.today + " type " + std::to_string(r.type));
+        SCOPED_TRACE(std::string(r.birthday) + " on " + r.today + " type " +
+                     std::to_string(r.type));
         TMagi m;
         prepare(m, r.today);
         m.SetBirthday(r.birthday);
@@ -94,8 +97,12 @@ TEST(Calendars, LeapYearsAndYearlySteps)
     struct Row {
         const char* from;
         const char* to;
-    } rows[] = {{"1/10/2000", "3/3/2000"}, {"12/2/1999", "1/24/2000"}, {"3/17/1999", "5/8/1999"},
-                {"11/23/2000", "1/15/2001"}, {"1/6/2001", "2/27/2001"}};
+    } rows[] = {{"1/10/2000", "3/3/2000"},
+                {"12/2/1999", "1/24/2000"},
+                {"3/17/1999", "5/8/1999"},
+                {"11/23/2000", "1/15/2001"},
+                {"1/6/2001", "2/27/2001"}};
     for (const Row& r : rows)
-        EXPECT_EQ(platform::DateToStr(MagiInternals::nextYearPeriodStart(day(r.from))), r.to) << r.from;
+        EXPECT_EQ(platform::DateToStr(MagiInternals::nextYearPeriodStart(day(r.from))), r.to)
+            << r.from;
 }

@@ -9,9 +9,15 @@
 // Std
 #include <string>
 
-inline platform::Date day(const std::string& text) { return platform::StrToDate(text); }
+inline platform::Date day(const std::string& text)
+{
+    return platform::StrToDate(text);
+}
 
-inline std::string contentFile(const std::string& name) { return std::string(PELLORA_CONTENT_DIR) + "/" + name; }
+inline std::string contentFile(const std::string& name)
+{
+    return std::string(PELLORA_CONTENT_DIR) + "/" + name;
+}
 
 // An engine whose today is fixed and whose data file is the shipped one.
 inline void prepare(TMagi& m, const std::string& today)

@@ -86,15 +86,17 @@ TEST(Deck, BuildDeckLaysNaturalOrderLifeSpreadAndWorkingColumn)
     EXPECT_EQ(MagiInternals::deck(m, 27, 2), 1);
     EXPECT_EQ(MagiInternals::deck(m, 52, 2), 52);
     EXPECT_EQ(MagiInternals::deck(m, 1, 3), 25);
-    const char* life[] = {"3H", "AC", "QC", "10S", "5C", "3D", "AS", "7H", "7D", "5S", "JH", "9C", "9S",
-                          "2H", "KH", "KD", "6H", "4C", "2D", "JS", "8C", "6D", "4S", "10H", "10D", "8S",
-                          "AH", "AD", "QD", "5H", "3C", "3S", "9H", "7C", "5D", "QS", "JC", "9D", "7S",
-                          "2C", "KC", "JD", "4H", "4D", "2S", "8H", "6C", "6S", "QH", "10C", "8D", "KS"};
+    const char* life[] = {"3H", "AC",  "QC",  "10S", "5C", "3D",  "AS", "7H", "7D", "5S", "JH",
+                          "9C", "9S",  "2H",  "KH",  "KD", "6H",  "4C", "2D", "JS", "8C", "6D",
+                          "4S", "10H", "10D", "8S",  "AH", "AD",  "QD", "5H", "3C", "3S", "9H",
+                          "7C", "5D",  "QS",  "JC",  "9D", "7S",  "2C", "KC", "JD", "4H", "4D",
+                          "2S", "8H",  "6C",  "6S",  "QH", "10C", "8D", "KS"};
     for (int slot = 1; slot <= 65; ++slot) {
         for (int column = 1; column <= 3; ++column) {
             EXPECT_NE(MagiInternals::deck(m, slot, column), magi::JOKER);
             if (slot > 52) {
-                EXPECT_EQ(MagiInternals::deck(m, slot, column), MagiInternals::deck(m, slot - 52, column));
+                EXPECT_EQ(MagiInternals::deck(m, slot, column),
+                          MagiInternals::deck(m, slot - 52, column));
             }
         }
         if (slot <= 52) {
@@ -225,12 +227,14 @@ TEST(Reading, OtherSpreadsOfTheSixOfDiamonds)
         int qAge;
         Cards positions;
         int lr, env, dis;
+        // clang-format off
     } rows[] = {
         {"spiritual", "2/21/2000", spSpiritual, 89, {31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44}, 33, 22, 42},
         {"life", "2/21/2000", spLife, 90, {21, 43, 10, 36, 47, 1, 27, 38, 5, 16, 42, 9, 20}, 43, 32, 32},
         {"yearly at 0", "3/17/1972", spYearly, 0, {21, 43, 10, 36, 47, 1, 27, 38, 5, 16, 42, 9, 20}, 43, 32, 32},
         {"yearly at 27", "2/21/2000", spYearly, 27, {5, 6, 30, 41, 15, 8, 52, 31, 2, 16, 45, 51, 50}, 11, 47, 8},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         TMagi m;
@@ -278,10 +282,12 @@ TEST(Dispatch, QuadrationAgeOfEachSpreadType)
         TSpreadType type;
         int qAge;
         const char* mercury;
+        // clang-format off
     } rows[] = {
         {spYearly, 27, "3/17/1999"}, {sp7Year, 3, "3/17/1993"}, {spLife, 90, "3/17/1972"},
         {sp7Week, 208, "2/11/2000"}, {sp7Day, 1457, "2/18/2000"}, {spSpiritual, 89, "3/17/1972"},
     };
+    // clang-format on
     TMagi m;
     designTimeReading(m);
     for (const Row& r : rows) {
@@ -299,12 +305,14 @@ TEST(Dispatch, Significators)
         TSignificator card;
         bool scorpioMars;
         int want;
+        // clang-format off
     } rows[] = {
         {"3/17/1972", sBC, false, 32}, {"3/17/1972", sJ, false, 37}, {"3/17/1972", sQ, false, 38},
         {"3/17/1972", sK, false, 39},  {"3/17/1972", sPR, false, 38}, {"10/25/1980", sPR, false, 0},
         {"10/25/1980", sPR, true, -1}, {"12/21/1990", sJ, false, 11}, {"10/12/1990", sJ, false, 24},
         {"5/9/1990", sJ, false, 37},   {"1/4/1990", sJ, false, 50},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.birthday) + " " + std::to_string(r.card));
         TMagi m;
@@ -350,9 +358,11 @@ TEST(Birthday, InvalidOrEmptyTextChangesNothing)
     TMagi m;
     designTimeReading(m);
     std::vector<std::pair<std::string, std::string>> messages;
-    m.SetOnInvalidDate([&](const std::string& a, const std::string& b) { messages.emplace_back(a, b); });
+    m.SetOnInvalidDate(
+        [&](const std::string& a, const std::string& b) { messages.emplace_back(a, b); });
     Cards before = positions(m);
-    for (const char* bad : {"2/30/2000", "   ", "4/31/1980", "13/1/1980", "3/17/72", "3-17-1972", "abc"}) {
+    for (const char* bad :
+         {"2/30/2000", "   ", "4/31/1980", "13/1/1980", "3/17/72", "3-17-1972", "abc"}) {
         SCOPED_TRACE(bad);
         m.SetBirthday(bad);
         EXPECT_EQ(m.Birthday(), "3/17/1972");
@@ -406,10 +416,12 @@ TEST(Ages, LeapDayBirthdaysAndFutureBirths)
         const char* birthday;
         const char* today;
         int age;
+        // clang-format off
     } rows[] = {
         {"2/29/1972", "2/27/2000", 27}, {"2/29/1972", "2/28/2000", 28}, {"2/29/1972", "2/28/2001", 29},
         {"3/17/1972", "2/21/2000", 27}, {"3/17/1972", "3/17/2000", 28}, {"6/1/2030", "2/21/2000", -31},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.birthday) + " on " + r.today);
         TMagi m;
@@ -425,6 +437,7 @@ TEST(Ruler, PlanetsAtTheCuspBoundaries)
     struct Row {
         int month, day;
         const char* planet; // "?" when the question is asked
+        // clang-format off
     } rows[] = {
         {1, 20, "Saturn"}, {1, 21, "?"},      {1, 22, "Uranus"},  {2, 19, "Uranus"}, {2, 20, "?"},
         {2, 21, "Neptune"}, {3, 19, "Neptune"}, {3, 21, "?"},     {3, 22, "Mars"},   {4, 20, "?"},
@@ -435,6 +448,7 @@ TEST(Ruler, PlanetsAtTheCuspBoundaries)
         {11, 21, "Pluto"}, {11, 23, "?"},     {11, 24, "Jupiter"}, {12, 20, "Jupiter"}, {12, 22, "?"},
         {12, 23, "Saturn"}, {12, 31, "Saturn"},
     };
+    // clang-format on
     for (const Row& r : rows) {
         std::string date = std::to_string(r.month) + "/" + std::to_string(r.day) + "/1990";
         SCOPED_TRACE(date);
@@ -694,8 +708,8 @@ TEST(FastSpread, MatchesLiteralQuadrationForEveryAgeAndSignificator)
                 ++s;
             while (cycle[sc] != card)
                 ++sc;
-            if (m.Mer() != spread[s + 1] || m.K() != spread[s + 12] || m.LR() != cycle[sc + r + 1] ||
-                m.Moon() != spread[s == 1 ? 52 : s - 1]) {
+            if (m.Mer() != spread[s + 1] || m.K() != spread[s + 12] ||
+                m.LR() != cycle[sc + r + 1] || m.Moon() != spread[s == 1 ? 52 : s - 1]) {
                 FAIL() << "age " << age << " card " << card;
             }
         }

@@ -40,12 +40,14 @@ struct Page {
     const char* text;
 };
 
+// clang-format off
 const Page Pages[] = {
     {"Intro.rtf", "Welcome to Lunmarrow"},   {"About.rtf", "About the Tessarine System"},
     {"TSN.rtf", "Tessarine page"},           {"VM.rtf", "Velmora page"},
     {"Quor.rtf", "Quorvale page"},           {"Brindle.rtf", "Brindlewood page"},
     {"Specials.rtf", "Specials page"},       {"contact.rtf", "Contact page"},
 };
+// clang-format on
 
 struct Screenshot {
     const char* caption;
@@ -69,7 +71,8 @@ protected:
         root.mkpath("Texts");
         root.mkpath("bmps");
         for (const Page& page : Pages)
-            write("Texts/" + QString(page.file), "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" + QByteArray(page.text) + "\\par\n}");
+            write("Texts/" + QString(page.file), "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" +
+                                                     QByteArray(page.text) + "\\par\n}");
         int shade = 0;
         for (const Screenshot& shot : Screenshots) {
             QImage picture(shot.picture, QImage::Format_RGB32);
@@ -225,8 +228,11 @@ TEST_F(InfoDialog, ViewerIsFilledByEachScreenshotAndClosesOnAClick)
                 auto* image = viewer.findChild<platform::ImageBox*>("Image1");
                 ASSERT_NE(image, nullptr);
                 EXPECT_EQ(image->geometry(), viewer.rect());
-                EXPECT_EQ(image->picture(), QImage(path("bmps/" + QString(shot.file))).convertToFormat(image->picture().format()));
-                EXPECT_EQ(image->toolTip(), "Click on Image to Close! Click on Image to Close! Click on Image to Close!");
+                EXPECT_EQ(image->picture(), QImage(path("bmps/" + QString(shot.file)))
+                                                .convertToFormat(image->picture().format()));
+                EXPECT_EQ(
+                    image->toolTip(),
+                    "Click on Image to Close! Click on Image to Close! Click on Image to Close!");
                 QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(100, 100));
                 EXPECT_FALSE(viewer.isVisible());
             });
@@ -287,7 +293,8 @@ TEST_F(InfoDialog, MissingScreenshotIsReportedAndTheViewerStaysClosed)
     QFile::remove(path("bmps/tsn1.jpg"));
     catalogue([&] {
         choose("Tessarine");
-        EXPECT_EQ(clickAndDismiss(button("BitBtn2")), QStringList{"Cannot open file " + path("bmps/tsn1.jpg")});
+        EXPECT_EQ(clickAndDismiss(button("BitBtn2")),
+                  QStringList{"Cannot open file " + path("bmps/tsn1.jpg")});
         // Sized for the screenshot before it failed to load.
         EXPECT_EQ(m_viewer.size() + TForm4::Frame, QSize(646, 504));
     });

@@ -26,10 +26,12 @@ QString paragraphSettings(const QTextBlockFormat& format)
         parts << "center";
     else if (align & Qt::AlignRight)
         parts << "right";
+    // clang-format off
     const std::pair<const char*, double> margins[] = {
         {"li", format.leftMargin()}, {"ri", format.rightMargin()}, {"fi", format.textIndent()},
         {"sb", format.topMargin()}, {"sa", format.bottomMargin()},
     };
+    // clang-format on
     for (auto [name, value] : margins)
         if (value != 0)
             parts << name + number(value);
@@ -80,7 +82,8 @@ QString dump(const QTextDocument& document)
         QString pendingText;
         auto flush = [&] {
             if (!pendingText.isEmpty())
-                line += pendingSettings.isEmpty() ? pendingText : "[" + pendingSettings + ":" + pendingText + "]";
+                line += pendingSettings.isEmpty() ? pendingText
+                                                  : "[" + pendingSettings + ":" + pendingText + "]";
             pendingText.clear();
         };
         for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -107,7 +107,8 @@ TEST_F(Printing, TextStartsAtTheCornerOfThePrintablePage)
     document.setPlainText("Corner");
     print(document);
     const QString boxes = toolOutput(PDFTOTEXT, {"-bbox", m_pdf, "-"});
-    const auto word = QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)")re").match(boxes);
+    const auto word =
+        QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)")re").match(boxes);
     ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
     const double margin = 10 * PointsPerMillimetre;
     EXPECT_NEAR(word.captured(1).toDouble(), margin, 3.0);

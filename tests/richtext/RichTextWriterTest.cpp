@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "RichTextWriter.h"
 #include "DocumentDump.h"
 #include "RichTextReader.h"
-#include "RichTextWriter.h"
 
 // Qt
 #include <QImage>
@@ -36,14 +36,15 @@ TEST(RichTextWriter, WhatTheReaderReadComesBackTheSame)
     QTextDocument document;
     platform::ReadRichText(sample, document);
     const QString read = dump(document);
-    ASSERT_EQ(read,
-              "<center sb8 sa16>[b 16pt Arial:Title]"
-              "¶<justify li48 ri24 fi-24 tab24>[i Arial:italic][Arial: ][u Arial:under][Arial: ][s Arial:struck][Arial: ]"
-              "[Arial #c8102e:red][Arial: ][Arial hl#ffff00:lit][Arial: x][sup Arial:2][Arial: H][sub Arial:2]"
-              "[Arial:O ][Georgia:serif][Arial:↵next\ttabbed]"
-              "¶<right>[Arial:éП😀 {\\}•\u00A0]"
-              "¶"
-              "¶[20pt Arial:last]");
+    ASSERT_EQ(read, "<center sb8 sa16>[b 16pt Arial:Title]"
+                    "¶<justify li48 ri24 fi-24 tab24>[i Arial:italic][Arial: ][u "
+                    "Arial:under][Arial: ][s Arial:struck][Arial: ]"
+                    "[Arial #c8102e:red][Arial: ][Arial hl#ffff00:lit][Arial: x][sup "
+                    "Arial:2][Arial: H][sub Arial:2]"
+                    "[Arial:O ][Georgia:serif][Arial:↵next\ttabbed]"
+                    "¶<right>[Arial:éП😀 {\\}•\u00A0]"
+                    "¶"
+                    "¶[20pt Arial:last]");
     EXPECT_EQ(roundTrip(document), read);
 }
 

@@ -135,7 +135,8 @@ TEST(ContentFiles, PageNestedDeep)
         program.child<QPushButton>("Button2")->click();
         EXPECT_EQ(closer.messages(), QStringList());
         ASSERT_EQ(closer.texts("Form3").size(), 1);
-        EXPECT_TRUE(closer.texts("Form3").front().contains(c.shown)) << closer.texts("Form3").front().toStdString();
+        EXPECT_TRUE(closer.texts("Form3").front().contains(c.shown))
+            << closer.texts("Form3").front().toStdString();
 
         content.restore("Texts/Intro.rtf");
         program.child<QPushButton>("Button2")->click();

@@ -57,4 +57,3 @@ TEST(PictureFile, DamagedPicturesAreRefusedWholeOnesLoad)
 }
 
 } // namespace
-

@@ -16,17 +16,22 @@ namespace robustness {
 FixedDay::FixedDay()
 {
     using namespace std::chrono;
-    const platform::LocalTime noon(local_days(2000y / February / 21).time_since_epoch() + hours(12));
+    const platform::LocalTime noon(local_days(2000y / February / 21).time_since_epoch() +
+                                   hours(12));
     platform::SetNowSource([noon] { return noon; });
 }
 
-FixedDay::~FixedDay() { platform::SetNowSource({}); }
+FixedDay::~FixedDay()
+{
+    platform::SetNowSource({});
+}
 
 Program::Program()
 {
     form1.setInterpretationWindow(&form2);
     form3.setViewer(&form4);
-    form1.setInformationDialogs([this] { form3.showCatalogue(); }, [this] { form3.showSpecialInformation(); });
+    form1.setInformationDialogs([this] { form3.showCatalogue(); },
+                                [this] { form3.showSpecialInformation(); });
 }
 
 void Program::start()
@@ -47,6 +52,9 @@ bool Program::shows(const char* imageName) const
     return image && !image->picture().isNull();
 }
 
-void Program::pressGo() const { child<QPushButton>("Button1")->click(); }
+void Program::pressGo() const
+{
+    child<QPushButton>("Button1")->click();
+}
 
 } // namespace robustness

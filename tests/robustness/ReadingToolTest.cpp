@@ -9,8 +9,8 @@
 
 // Std
 #include <functional>
-#include <sstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -39,9 +39,10 @@ TEST(ReadingToolDataFile, DamagedFilesGiveAMessageAndNoReading)
         QTemporaryDir dir;
         c.file().writeTo(dir.filePath(QStringLiteral("Verticle.DTA")).toStdString());
         std::ostringstream out, err;
-        const int status = cli::runReading({"--birthday", "3/17/1972", "--today", "2/21/2000", "--spread", "7day",
-                                            "--content", dir.path().toStdString()},
-                                           out, err);
+        const int status =
+            cli::runReading({"--birthday", "3/17/1972", "--today", "2/21/2000", "--spread", "7day",
+                             "--content", dir.path().toStdString()},
+                            out, err);
         EXPECT_EQ(status, c.status);
         if (c.status == 0) {
             EXPECT_EQ(err.str(), "");

@@ -18,8 +18,8 @@
 // Std
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -49,7 +49,8 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
         while (at < now.size() && now[at] != line)
             ++at;
         if (at == now.size())
-            return ::testing::AssertionFailure() << "lost the line \"" << line.left(60).toStdString() << "\"";
+            return ::testing::AssertionFailure()
+                   << "lost the line \"" << line.left(60).toStdString() << "\"";
         ++at;
     }
     return ::testing::AssertionSuccess();
@@ -190,7 +191,8 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFileWhole)
             FileSizeLimit limit(c.writeLimit);
             program.close();
         }
-        EXPECT_EQ(closer.messages(), QStringList{"Unable to write to " + QDir::current().absoluteFilePath(Settings)});
+        EXPECT_EQ(closer.messages(),
+                  QStringList{"Unable to write to " + QDir::current().absoluteFilePath(Settings)});
         EXPECT_FALSE(program.form1.isVisible());
         EXPECT_TRUE(stateOf(content.path(Settings)) == before);
         EXPECT_EQ(QDir(content.path()).entryList(QDir::Files), filesBefore);

@@ -11,8 +11,8 @@
 // Std
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
