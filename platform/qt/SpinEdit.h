@@ -26,7 +26,6 @@ public:
     void setValue(int value);
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
-    void setMinimum(int minimum) { m_minimum = minimum; }
     void setMaximum(int maximum) { m_maximum = maximum; }
     void setRange(int minimum, int maximum);
     QString text() const;
