@@ -6,11 +6,6 @@ namespace magi {
 
 namespace {
 
-platform::Date startOf(const TMagi& magi, std::size_t period)
-{
-    return platform::StrToDate((magi.*Periods[period].date)());
-}
-
 // A year after a period year's start: the next birthday, 29 February giving 28 February.
 platform::Date nextBirthday(platform::Date start)
 {
@@ -24,12 +19,14 @@ platform::Date nextBirthday(platform::Date start)
 
 std::optional<PeriodOn> periodOn(const TMagi& magi, platform::Date date)
 {
+    std::array<platform::Date, PLANET_NB> starts;
+    for (std::size_t i = 0; i < PLANET_NB; ++i)
+        starts[i] = platform::StrToDate((magi.*Periods[i].date)());
     std::optional<PeriodOn> found;
     for (std::size_t i = 0; i < PLANET_NB; ++i) {
-        const bool last = i + 1 == PLANET_NB;
-        const platform::Date end = last ? nextBirthday(startOf(magi, 0)) : startOf(magi, i + 1);
-        if (date < end && (i == 0 || startOf(magi, i) <= date))
-            found = PeriodOn{Periods[i].planet, startOf(magi, i), end, (magi.*Periods[i].card)()};
+        const platform::Date end = i + 1 < PLANET_NB ? starts[i + 1] : nextBirthday(starts[0]);
+        if (date < end && (i == 0 || starts[i] <= date))
+            found = PeriodOn{Periods[i].planet, starts[i], end, (magi.*Periods[i].card)()};
     }
     return found;
 }

@@ -871,26 +871,24 @@ MonthWindow& TForm1::monthWindow()
     return *m_monthWindow;
 }
 
+// Shows a window of the menu for the person in the boxes, in front of the others.
+template <typename Window>
+static void bringUp(Window& window, const Person& person)
+{
+    window.setPerson(person);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void TForm1::openWholeReading()
 {
-    platform::Guarded([this] {
-        ReadingWindow& window = readingWindow();
-        window.setPerson(person());
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    platform::Guarded([this] { bringUp(readingWindow(), person()); });
 }
 
 void TForm1::openMonthOfDayCards()
 {
-    platform::Guarded([this] {
-        MonthWindow& window = monthWindow();
-        window.setPerson(person());
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    platform::Guarded([this] { bringUp(monthWindow(), person()); });
 }
 
 void TForm1::printReading()

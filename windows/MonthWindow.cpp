@@ -41,18 +41,9 @@ MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 void MonthWindow::buildControls()
 {
     const QLocale english(QLocale::English);
-    m_personLabel = new QLabel(this);
-    m_personLabel->setObjectName(QStringLiteral("person"));
-    QFont bold = m_personLabel->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    m_personLabel->setFont(bold);
-
-    m_method = new QComboBox(this);
-    m_method->setObjectName(QStringLiteral("method"));
-    m_method->setAccessibleName(QStringLiteral("Day card method"));
-    for (const magi::ChoiceInfo& option : magi::DayMethodChoices)
-        m_method->addItem(choiceLabel(option));
+    m_personLabel = personHeading(this);
+    m_method = choiceBox(QStringLiteral("method"), QStringLiteral("Day card method"),
+                         magi::DayMethodChoices, this);
     auto* methodLabel = new QLabel(QStringLiteral("Day card &method:"), this);
     methodLabel->setBuddy(m_method);
 
@@ -109,7 +100,7 @@ void MonthWindow::buildControls()
     m_dayCard->setFixedSize(77, 100);
     m_dayLine = new QLabel(this);
     m_dayLine->setObjectName(QStringLiteral("dayLine"));
-    m_dayLine->setFont(bold);
+    m_dayLine->setFont(m_personLabel->font());
     m_dayTextLabel = new QLabel(this);
     m_dayTextLabel->setObjectName(QStringLiteral("dayText"));
     m_dayTextLabel->setWordWrap(true);

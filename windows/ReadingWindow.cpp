@@ -44,14 +44,6 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
     return label;
 }
 
-QComboBox* choice(const QString& name, const QString& accessible, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessible);
-    return box;
-}
-
 QTableWidget* table(const QString& name, const QStringList& heads, QWidget* parent)
 {
     auto* t = new QTableWidget(0, int(heads.size()), parent);
@@ -107,28 +99,21 @@ ReadingWindow::~ReadingWindow() = default;
 
 void ReadingWindow::buildControls()
 {
-    m_personLabel = new QLabel(this);
-    m_personLabel->setObjectName(QStringLiteral("person"));
-    QFont bold = m_personLabel->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    m_personLabel->setFont(bold);
+    m_personLabel = personHeading(this);
 
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setAccessibleName(QStringLiteral("Date"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    m_spread = choice(QStringLiteral("spread"), QStringLiteral("Spread"), this);
-    for (const magi::ChoiceInfo& option : magi::SpreadChoices)
-        m_spread->addItem(choiceLabel(option));
-    m_significator = choice(QStringLiteral("significator"), QStringLiteral("Significator"), this);
-    for (const magi::ChoiceInfo& option : magi::SignificatorChoices)
-        m_significator->addItem(choiceLabel(option));
-    m_method = choice(QStringLiteral("method"), QStringLiteral("Day card method"), this);
-    for (const magi::ChoiceInfo& option : magi::DayMethodChoices)
-        m_method->addItem(choiceLabel(option));
-    m_cusp = choice(QStringLiteral("cusp"), QStringLiteral("Cusp sign"), this);
+    m_spread =
+        choiceBox(QStringLiteral("spread"), QStringLiteral("Spread"), magi::SpreadChoices, this);
+    m_significator = choiceBox(QStringLiteral("significator"), QStringLiteral("Significator"),
+                               magi::SignificatorChoices, this);
+    m_method = choiceBox(QStringLiteral("method"), QStringLiteral("Day card method"),
+                         magi::DayMethodChoices, this);
+    // Filled with the two signs when the person is read.
+    m_cusp = choiceBox(QStringLiteral("cusp"), QStringLiteral("Cusp sign"), {}, this);
 
     m_picture = new SpreadPicture(this);
     m_picture->setObjectName(QStringLiteral("picture"));

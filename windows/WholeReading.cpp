@@ -2,6 +2,10 @@
 // own
 #include "WholeReading.h"
 
+// Qt
+#include <QComboBox>
+#include <QLabel>
+
 namespace {
 
 QString latin1(std::string_view text)
@@ -10,6 +14,28 @@ QString latin1(std::string_view text)
 }
 
 } // namespace
+
+QLabel* personHeading(QWidget* parent)
+{
+    auto* heading = new QLabel(parent);
+    heading->setObjectName(QStringLiteral("person"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    heading->setFont(bold);
+    return heading;
+}
+
+QComboBox* choiceBox(const QString& name, const QString& accessible,
+                     std::span<const magi::ChoiceInfo> choices, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessible);
+    for (const magi::ChoiceInfo& choice : choices)
+        box->addItem(choiceLabel(choice));
+    return box;
+}
 
 BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice)
 {

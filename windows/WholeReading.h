@@ -12,10 +12,21 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+class QLabel;
+class QWidget;
+
 // Std
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
+
+// The bold heading that names the person a window reads for.
+QLabel* personHeading(QWidget* parent);
+// A list to choose one of the engine's choices from, named for tests and screen readers.
+QComboBox* choiceBox(const QString& name, const QString& accessible,
+                     std::span<const magi::ChoiceInfo> choices, QWidget* parent);
 
 // The label a person reads for one of the engine's choices.
 inline QString choiceLabel(const magi::ChoiceInfo& choice)
