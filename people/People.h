@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Std
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The people a user reads for, kept in People.json beside Pellora.ini, and the sun sign each
+// cusp birth date was given. Standard library only: the reading tool reads it too.
+namespace people {
+
+struct Person {
+    std::string name;     // free text, UTF-8, kept exactly as typed
+    std::string birthday; // "m/d/yyyy", as the settings file stores it
+    std::string sign;     // the sun sign chosen for a cusp birth date; empty until asked
+};
+
+// A cusp answer for a birth date that belongs to no saved person.
+struct CuspAnswer {
+    std::string birthday;
+    std::string sign;
+};
+
+struct People {
+    std::vector<Person> people; // in the user's order
+    std::vector<CuspAnswer> cusps;
+};
+
+// A people file that cannot be read as one: its text, not its place, is at fault.
+class DamagedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file's text and back. parse throws DamagedFile for anything but a whole, valid file.
+People parse(std::string_view text);
+std::string format(const People& people);
+
+// Birth dates compare as days, so "03/07/1990" and "3/7/1990" are the same person's.
+bool sameBirthday(std::string_view a, std::string_view b);
+
+// The person of that name, if saved.
+const Person* find(const People& people, std::string_view name);
+// Adds the person at the end, or gives a saved one of that name the birth date; a changed
+// birth date forgets the old cusp answer.
+void save(People& people, std::string_view name, std::string_view birthday);
+// The sign remembered for this name and birth date: the saved person's when both match one,
+// otherwise the one kept for the birth date alone.
+std::optional<std::string> signFor(const People& people, std::string_view name,
+                                   std::string_view birthday);
+// Remembers the answer where signFor looks first; an empty sign forgets it, so that the
+// question is asked again.
+void rememberSign(People& people, std::string_view name, std::string_view birthday,
+                  std::string_view sign);
+
+// Why a name cannot be saved, or nothing when it can.
+std::optional<std::string> refusedName(std::string_view name);
+
+// People.json in a folder. Every change re-reads the file under a lock, applies itself and
+// replaces the file atomically, so that two running programs never lose each other's work.
+class PeopleFile {
+public:
+    static constexpr std::string_view FileName = "People.json";
+
+    explicit PeopleFile(std::filesystem::path folder);
+    const std::filesystem::path& path() const { return m_path; }
+
+    // What the last read found wrong: the message to show once, naming the file, and where
+    // the damaged file was kept.
+    struct Damage {
+        std::string message;
+        std::filesystem::path keptAs;
+    };
+
+    // A missing file is an empty list. A damaged one is moved aside as People.json.bak (an
+    // existing .bak is never overwritten) and read as an empty list.
+    People read(std::optional<Damage>* damage = nullptr) const;
+    // Throws platform::EInOutError "Unable to write to <path>" when the file cannot be
+    // written; the old file then stays whole.
+    People change(const std::function<void(People&)>& edit,
+                  std::optional<Damage>* damage = nullptr) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace people
