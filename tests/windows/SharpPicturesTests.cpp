@@ -15,6 +15,7 @@
 #include "ReadingWindow.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
+#include "Unit4.h"
 
 // Qt
 #include <QApplication>
@@ -261,6 +262,17 @@ TEST(SharpNewWindows, CardTilesTakeTheLargerPictures)
     }
     EXPECT_TRUE(closer.shown().empty()) << closer.texts().join('\n').toStdString();
     platform::SetNowSource({});
+}
+
+TEST(SharpScreenshots, TheViewerShowsTheLargerScreenshotAtTheScreenshotsOwnSize)
+{
+    ContentFolder content(ContentFolder::Shipped);
+    TForm4 viewer;
+    viewer.loadPicture(content.path("bmps/quor20.jpg"));
+    const auto* picture = viewer.findChild<platform::ImageBox*>("Image1");
+    EXPECT_EQ(picture->picture().size(), QSize(1500, 1208));
+    EXPECT_EQ(picture->picture().devicePixelRatio(), 2.0);
+    EXPECT_EQ(viewer.size(), QSize(750, 604)) << "the window fits the 1x screenshot";
 }
 
 } // namespace
