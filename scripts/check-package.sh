@@ -33,6 +33,7 @@ id=com.lunmarrow.Pellora
   echo "usr/share/metainfo/$id.metainfo.xml"
   echo "usr/share/icons/hicolor/48x48/apps/$id.png"
   echo "usr/share/icons/hicolor/256x256/apps/$id.png"
+  echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo usr/share/man/man1/pellora-reading.1.gz
   (cd "$root/content" && find . -type f ! -name Pellora.ini ! -name 'People.json*' ! -name README.md ! -path ./Texts/temp.rtf -printf 'usr/share/pellora/%P\n')
 } | LC_ALL=C sort >"$out/files.want"
@@ -57,6 +58,13 @@ for program in "$tree"/usr/bin/*; do
 done
 "$tree/usr/bin/pellora-reading" --content "$tree/usr/share/pellora" --birthday 3/17/1972 >/dev/null ||
   fail "pellora-reading does not read the packaged content"
+# The scalable icon is a well-formed SVG document (checked by xmllint where it is installed).
+svg=$tree/usr/share/icons/hicolor/scalable/apps/$id.svg
+if command -v xmllint >/dev/null; then
+  [ "$(xmllint --xpath 'local-name(/*)' "$svg" 2>/dev/null)" = svg ] || fail "$id.svg is not an SVG document"
+else
+  head -c 200 "$svg" | grep -q '<svg ' && tail -c 20 "$svg" | grep -q '</svg>' || fail "$id.svg is not an SVG document"
+fi
 # Run from an empty folder by someone with no content of their own, it finds the packaged content.
 mkdir -p "$out/empty" "$out/home"
 (cd "$out/empty" && env -u XDG_DATA_HOME HOME="$out/home" "$tree/usr/bin/pellora-reading" --birthday 2/29/1996 >/dev/null) ||

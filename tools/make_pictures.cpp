@@ -14,10 +14,12 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QTextStream>
 
 // Std
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -25,15 +27,23 @@ namespace {
 
 using namespace pictures;
 
+// The larger pictures for screens that scale by 2 and 3, in Qt's naming beside the 1x file.
+constexpr int Scales[] = {2, 3};
+
+QString scaledName(const QString& baseName, int scale)
+{
+    return baseName + QStringLiteral("@%1x.png").arg(scale);
+}
+
 QHash<QString, QImage>& drawnCards()
 {
     static QHash<QString, QImage> cards;
     return cards;
 }
 
-QImage cardByName(const QString& shortName)
+QImage cardByName(const QString& shortName, int scale)
 {
-    const QImage card = drawnCards().value(shortName);
+    const QImage card = drawnCards().value(scale == 1 ? shortName : scaledName(shortName, scale));
     if (card.isNull())
         throw std::runtime_error("no card picture named " + shortName.toStdString());
     return card;
@@ -46,16 +56,56 @@ void save(const QImage& image, const QString& file, const char* format, int qual
     std::printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
 }
 
+// Saves a PNG with a palette when the picture has no more than 256 colours, alpha included,
+// so that nothing is lost, and at the strongest compression.
+void savePng(const QImage& picture, const QString& file)
+{
+    const QImage image = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32);
+    QHash<QRgb, int> index;
+    QList<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() <= 256; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width() && colours.size() <= 256; ++x)
+            if (!index.contains(row[x])) {
+                index.insert(row[x], int(colours.size()));
+                colours.append(row[x]);
+            }
+    }
+    if (colours.size() > 256) {
+        save(image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB888), file,
+             "PNG", 0);
+        return;
+    }
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(colours);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = uchar(index.value(row[x]));
+    }
+    save(indexed, file, "PNG", 0);
+}
+
 void drawCards(const QDir& bmps)
 {
     for (int card = 1; card <= magi::JOKER; ++card) {
         const QString name = QString::fromLatin1(magi::shortName(card).data(),
                                                  qsizetype(magi::shortName(card).size()));
-        const QImage image = card == magi::JOKER
-                                 ? drawJoker()
-                                 : drawCard(Suits[(card - 1) / 13], (card - 1) % 13 + 1);
+        const auto draw = [card](int scale) {
+            return card == magi::JOKER
+                       ? drawJoker(scale)
+                       : drawCard(Suits[(card - 1) / 13], (card - 1) % 13 + 1, scale);
+        };
+        const QImage image = draw(1);
         drawnCards().insert(name, image);
         save(image, bmps.filePath(name + ".bmp"), "BMP");
+        for (int scale : Scales) {
+            const QImage scaled = draw(scale);
+            drawnCards().insert(scaledName(name, scale), scaled);
+            savePng(scaled, bmps.filePath(scaledName(name, scale)));
+        }
     }
 }
 
@@ -86,10 +136,19 @@ void drawScreens(const QDir& content, const QString& valuesFile)
 
     ShownValues shown;
     // JPEG like the screenshots the viewer was made for; 90 keeps card edges clean.
-    save(drawTessarineScreen(cardByName, nell, descriptionOf(content, nell.periodCard), shown),
-         bmps.filePath("tsn1.jpg"), "JPG", 90);
+    const QStringList notes = descriptionOf(content, nell.periodCard);
+    save(drawTessarineScreen(cardByName, nell, notes, shown), bmps.filePath("tsn1.jpg"), "JPG", 90);
     save(drawVelmoraScreen(cardByName, nell, shown), bmps.filePath("vm1.jpg"), "JPG", 90);
     save(drawQuorvaleScreen(cardByName, nell, ivo, shown), bmps.filePath("quor20.jpg"), "JPG", 90);
+    // The viewer shows a screenshot at its own size in logical pixels, so a scaling screen
+    // magnifies it: a 2x one is drawn too, showing the same values again. A 3x one would
+    // add 1.7 MB for few screens; those take the 2x.
+    ShownValues again;
+    save(drawTessarineScreen(cardByName, nell, notes, again, 2), bmps.filePath("tsn1@2x.jpg"),
+         "JPG", 90);
+    save(drawVelmoraScreen(cardByName, nell, again, 2), bmps.filePath("vm1@2x.jpg"), "JPG", 90);
+    save(drawQuorvaleScreen(cardByName, nell, ivo, again, 2), bmps.filePath("quor20@2x.jpg"), "JPG",
+         90);
 
     QFile values(valuesFile);
     if (!values.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) ||
@@ -100,9 +159,9 @@ void drawScreens(const QDir& content, const QString& valuesFile)
 
 void drawResources(const QDir& resources)
 {
-    const QStringList files = {
-        "information.png",          "arrow-left.png", "arrow-right.png", "arrow-left-disabled.png",
-        "arrow-right-disabled.png", "pellora.png",    "pellora-48.png"};
+    QStringList files = {"information.png",         "arrow-left.png",           "arrow-right.png",
+                         "arrow-left-disabled.png", "arrow-right-disabled.png", "pellora.png",
+                         "pellora-48.png"};
     save(drawSpecial(), resources.filePath(files[0]), "PNG");
     save(drawArrow(false, true), resources.filePath(files[1]), "PNG");
     save(drawArrow(true, true), resources.filePath(files[2]), "PNG");
@@ -110,6 +169,26 @@ void drawResources(const QDir& resources)
     save(drawArrow(true, false), resources.filePath(files[4]), "PNG");
     save(drawIcon(256), resources.filePath(files[5]), "PNG");
     save(drawIcon(48), resources.filePath(files[6]), "PNG");
+
+    const std::pair<QString, std::function<QImage(int)>> scaled[] = {
+        {"information", [](int scale) { return drawSpecial(scale); }},
+        {"arrow-left", [](int scale) { return drawArrow(false, true, scale); }},
+        {"arrow-right", [](int scale) { return drawArrow(true, true, scale); }},
+        {"arrow-left-disabled", [](int scale) { return drawArrow(false, false, scale); }},
+        {"arrow-right-disabled", [](int scale) { return drawArrow(true, false, scale); }},
+    };
+    for (const auto& [name, draw] : scaled)
+        for (int scale : Scales) {
+            files << scaledName(name, scale);
+            savePng(draw(scale), resources.filePath(files.last()));
+        }
+
+    // The scalable icon is installed for the desktop, not built into the program.
+    QFile svg(resources.filePath("pellora.svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg()) < 0 ||
+        !svg.flush())
+        throw std::runtime_error("cannot write " + svg.fileName().toStdString());
+    std::printf("%s\n", qPrintable(svg.fileName()));
 
     QFile qrc(resources.filePath("pellora.qrc"));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))

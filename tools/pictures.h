@@ -5,6 +5,7 @@
 #include "DateText.h"
 
 // Qt
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -36,20 +37,26 @@ constexpr int CardHeight = 96;
 
 QColor suitColour(Suit suit);
 
-// A suit symbol filling the box (-1, -1)..(1, 1), tip or stem downward.
-QPainterPath suitPath(Suit suit);
+// A suit symbol filling the box (-1, -1)..(1, 1), tip or stem downward. Its curves are
+// joined into lines at grain times the box's size.
+QPainterPath suitPath(Suit suit, double grain = 1.0);
 
 // Bold face loaded from its file, so that no picture depends on what fontconfig prefers.
 QFont boldFont(int pixelSize, bool condensed = false);
 QFont plainFont(int pixelSize);
 
-// rank 1..13 (ace to king) of a suit, or the joker when rank is 0; RGB888, 71 x 96.
-QImage drawCard(Suit suit, int rank);
-QImage drawJoker();
+// Every picture is drawn in its 1x pixels; scale 2 or 3 draws the same geometry on a picture
+// that many times as wide and high, for screens of that device pixel ratio.
 
-QImage drawSpecial();
-QImage drawArrow(bool right, bool enabled);
+// rank 1..13 (ace to king) of a suit; RGB888, 71 x 96 times scale.
+QImage drawCard(Suit suit, int rank, int scale = 1);
+QImage drawJoker(int scale = 1);
+
+QImage drawSpecial(int scale = 1);
+QImage drawArrow(bool right, bool enabled, int scale = 1);
 QImage drawIcon(int size);
+// The icon's geometry as an SVG document, for desktops that scale it themselves.
+QByteArray iconSvg();
 
 // "Six of Diamonds", "the Joker", from the engine's table.
 QString cardName(int card);
@@ -108,13 +115,15 @@ private:
     QList<Section> m_sections;
 };
 
-// Screenshots of the maker's other programs; cards(name) gives a drawn card picture.
-using CardLookup = QImage (*)(const QString& shortName);
+// Screenshots of the maker's other programs, scale times their screen size; cards(name, scale)
+// gives a drawn card picture.
+using CardLookup = QImage (*)(const QString& shortName, int scale);
 // notes: the paragraphs of the current period card's description.
 QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const QStringList& notes,
-                           ShownValues& shown);
-QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownValues& shown);
+                           ShownValues& shown, int scale = 1);
+QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownValues& shown,
+                         int scale = 1);
 QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const PersonReading& second,
-                          ShownValues& shown);
+                          ShownValues& shown, int scale = 1);
 
 } // namespace pictures

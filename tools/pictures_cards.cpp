@@ -51,6 +51,12 @@ QImage canvas(int width, int height, const QColor& fill)
     return image;
 }
 
+// The 1x pictures keep the symbols they were first drawn with; larger ones get finer curves.
+double grainFor(const QPainter& p)
+{
+    return p.worldTransform().m11() > 1.0 ? 64.0 : 1.0;
+}
+
 void fillSuit(QPainter& p, Suit suit, const QPointF& centre, double width, double height,
               bool upsideDown = false, const QColor& colour = QColor())
 {
@@ -62,22 +68,36 @@ void fillSuit(QPainter& p, Suit suit, const QPointF& centre, double width, doubl
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(colour.isValid() ? colour : suitColour(suit));
-    p.drawPath(t.map(suitPath(suit)));
+    p.drawPath(t.map(suitPath(suit, grainFor(p))));
     p.restore();
 }
 
 // Draws text with its inked bottom on the pixel row above bottom and its middle on centreX,
 // on whole pixels; a J that hangs below the line is lifted rather than cut by what follows.
-void drawInkText(QPainter& p, const QString& text, const QFont& font, double centreX, int bottom,
+// On a scaled painter the font is set at the scaled size and placed on whole device pixels,
+// so that larger pictures get glyphs hinted for their own size, not magnified ones.
+void drawInkText(QPainter& p, const QString& text, QFont font, double centreX, int bottom,
                  const QColor& colour)
 {
+    const QTransform logical = p.worldTransform();
+    const double scale = logical.m11();
+    if (scale != 1.0) {
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+        if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
+    }
+    const QPointF device = logical.map(QPointF(centreX, bottom));
     QFontMetricsF fm(font);
     const QRectF ink = fm.tightBoundingRect(text);
-    const int x = static_cast<int>(std::lround(centreX - ink.center().x()));
-    const int baseline = bottom - static_cast<int>(std::ceil(ink.bottom()));
+    const int x = static_cast<int>(std::lround(device.x() - ink.center().x()));
+    const int baseline =
+        static_cast<int>(std::lround(device.y())) - static_cast<int>(std::ceil(ink.bottom()));
+    p.save();
+    p.resetTransform();
     p.setFont(font);
     p.setPen(colour);
     p.drawText(QPointF(x, baseline), text);
+    p.restore();
 }
 
 QString rankText(int rank)
@@ -87,24 +107,33 @@ QString rankText(int rank)
     return QString::fromLatin1(names[rank]);
 }
 
-QImage blankCard()
+// A painter drawing in the 71 x 96 card's own coordinates on a picture scale times as large.
+void begin(QPainter& p, QImage& image, int scale)
 {
-    QImage image = canvas(CardWidth, CardHeight, CardBox);
-    QPainter p(&image);
+    p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+}
+
+QImage blankCard(int scale)
+{
+    QImage image = canvas(CardWidth * scale, CardHeight * scale, CardBox);
+    QPainter p;
+    begin(p, image, scale);
     p.setPen(QPen(Edge, 1.0));
     p.setBrush(Face);
     p.drawRoundedRect(QRectF(0.5, 0.5, CardWidth - 1, CardHeight - 1), Corner, Corner);
     return image;
 }
 
-// Copies a top-left block, turned half round, into the bottom-right corner.
-void mirrorCorner(QImage& image, const QRect& block)
+// Copies a top-left block (in card pixels), turned half round, into the bottom-right corner.
+void mirrorCorner(QImage& image, const QRect& block, int scale)
 {
-    const QImage turned = image.copy(block).mirrored(true, true);
+    const QRect pixels(block.topLeft() * scale, block.size() * scale);
+    const QImage turned = image.copy(pixels).mirrored(true, true);
     QPainter p(&image);
-    p.drawImage(CardWidth - block.width() - block.x(), CardHeight - block.height() - block.y(),
-                turned);
+    p.drawImage(image.width() - pixels.width() - pixels.x(),
+                image.height() - pixels.height() - pixels.y(), turned);
 }
 
 void drawIndex(QPainter& p, Suit suit, int rank)
@@ -167,7 +196,7 @@ void drawAce(QPainter& p, Suit suit)
         t.scale(11.0, 13.0);
         p.setPen(QPen(Face, 1.0));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(t.map(suitPath(Suit::Spades)));
+        p.drawPath(t.map(suitPath(Suit::Spades, grainFor(p))));
         return;
     }
     fillSuit(p, suit, QPointF(35.5, 48.0), suit == Suit::Diamonds ? 30.0 : 28.0, 32.0);
@@ -370,12 +399,12 @@ void drawFigure(QPainter& p, Suit suit, int rank)
     fillSuit(p, suit, QPointF(49.5, 12.5), 8.0, 9.0);
 }
 
-void drawCourt(QImage& image, Suit suit, int rank)
+void drawCourt(QImage& image, Suit suit, int rank, int scale)
 {
     const CourtColours c = courtColours(suit);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+        QPainter p;
+        begin(p, image, scale);
         p.setClipRect(QRect(0, 0, CardWidth, CardHeight / 2));
         const QRectF frame(15.5, 4.5, 40.0, CardHeight - 9.0);
         p.setPen(Qt::NoPen);
@@ -391,8 +420,8 @@ void drawCourt(QImage& image, Suit suit, int rank)
         drawIndex(p, suit, rank);
     }
     // Court cards read the same from either end.
-    const int half = CardHeight / 2;
-    const QImage top = image.copy(0, 0, CardWidth, half).mirrored(true, true);
+    const int half = image.height() / 2;
+    const QImage top = image.copy(0, 0, image.width(), half).mirrored(true, true);
     QPainter p(&image);
     p.drawImage(0, half, top);
 }
@@ -420,8 +449,15 @@ QColor suitColour(Suit suit)
     return suit == Suit::Hearts || suit == Suit::Diamonds ? CardRed : CardBlack;
 }
 
-QPainterPath suitPath(Suit suit)
+QPainterPath suitPath(Suit suit, double grain)
 {
+    // Joining two outlines turns their curves into lines as fine as the outlines' own size
+    // allows; a grain above 1 joins them that many times larger, for smooth large symbols.
+    const QTransform up = QTransform::fromScale(grain, grain);
+    const QTransform down = QTransform::fromScale(1 / grain, 1 / grain);
+    const auto joined = [&](const QPainterPath& a, const QPainterPath& b) {
+        return grain == 1.0 ? a.united(b) : down.map(up.map(a).united(up.map(b)));
+    };
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     switch (suit) {
@@ -455,7 +491,7 @@ QPainterPath suitPath(Suit suit)
         stem.lineTo(0.5, 1.0);
         stem.cubicTo(0.3, 0.95, 0.12, 0.72, 0.1, 0.3);
         stem.closeSubpath();
-        return body.united(stem);
+        return joined(body, stem);
     }
     case Suit::Clubs: {
         const double r = 0.43;
@@ -470,7 +506,9 @@ QPainterPath suitPath(Suit suit)
         stem.lineTo(0.5, 1.0);
         stem.cubicTo(0.3, 0.95, 0.12, 0.72, 0.1, 0.0);
         stem.closeSubpath();
-        return leaves.simplified().united(stem);
+        if (grain == 1.0)
+            return leaves.simplified().united(stem);
+        return down.map(up.map(leaves).simplified().united(up.map(stem)));
     }
     }
     return path;
@@ -495,20 +533,20 @@ QFont plainFont(int pixelSize)
     return font;
 }
 
-QImage drawCard(Suit suit, int rank)
+QImage drawCard(Suit suit, int rank, int scale)
 {
-    QImage image = blankCard();
+    QImage image = blankCard(scale);
     if (rank >= 11) {
-        drawCourt(image, suit, rank);
+        drawCourt(image, suit, rank, scale);
     } else {
         {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
+            QPainter p;
+            begin(p, image, scale);
             drawIndex(p, suit, rank);
         }
-        mirrorCorner(image, QRect(0, 0, 15, 26));
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+        mirrorCorner(image, QRect(0, 0, 15, 26), scale);
+        QPainter p;
+        begin(p, image, scale);
         if (rank == 1)
             drawAce(p, suit);
         else
@@ -517,12 +555,12 @@ QImage drawCard(Suit suit, int rank)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage drawJoker()
+QImage drawJoker(int scale)
 {
-    QImage image = blankCard();
+    QImage image = blankCard(scale);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+        QPainter p;
+        begin(p, image, scale);
         const QFont font = boldFont(8);
         const char* letters = "JOKER";
         for (int i = 0; i < 5; ++i)
@@ -532,10 +570,10 @@ QImage drawJoker()
         p.setBrush(Gold);
         p.drawPath(starPath(QPointF(7.0, 48.0), 3.6, 1.5));
     }
-    mirrorCorner(image, QRect(0, 0, 13, 53));
+    mirrorCorner(image, QRect(0, 0, 13, 53), scale);
 
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter p;
+    begin(p, image, scale);
     const QPen outline(Ink, 0.8);
     const QColor red = CardRed;
     const QColor green(0x1E, 0x9E, 0x48);

@@ -67,13 +67,14 @@ QPainterPath arrowPath(bool right)
 
 } // namespace
 
-QImage drawSpecial()
+QImage drawSpecial(int scale)
 {
-    QImage image(99, 98, QImage::Format_ARGB32_Premultiplied);
+    QImage image(99 * scale, 98 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
 
     // Rays behind the hand of cards
     p.setPen(Qt::NoPen);
@@ -85,10 +86,10 @@ QImage drawSpecial()
 
     const QSizeF size(27.0, 36.5);
     const QPointF pivot(49.5, 78.0);
-    drawFannedCard(p, drawCard(Suit::Clubs, 1), pivot, -24.0, size, 62.0);
-    drawFannedCard(p, drawCard(Suit::Diamonds, 12), pivot, -8.0, size, 64.0);
-    drawFannedCard(p, drawCard(Suit::Spades, 13), pivot, 8.0, size, 64.0);
-    drawFannedCard(p, drawCard(Suit::Hearts, 1), pivot, 24.0, size, 62.0);
+    drawFannedCard(p, drawCard(Suit::Clubs, 1, scale), pivot, -24.0, size, 62.0);
+    drawFannedCard(p, drawCard(Suit::Diamonds, 12, scale), pivot, -8.0, size, 64.0);
+    drawFannedCard(p, drawCard(Suit::Spades, 13, scale), pivot, 8.0, size, 64.0);
+    drawFannedCard(p, drawCard(Suit::Hearts, 1, scale), pivot, 24.0, size, 62.0);
 
     // A star in the corner says there is something to find.
     p.setPen(QPen(QColor(0x80, 0x50, 0x00), 0.8));
@@ -123,12 +124,13 @@ QImage drawSpecial()
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage drawArrow(bool right, bool enabled)
+QImage drawArrow(bool right, bool enabled, int scale)
 {
-    QImage image(20, 14, QImage::Format_ARGB32_Premultiplied);
+    QImage image(20 * scale, 14 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QPainterPath arrow = arrowPath(right);
     if (enabled) {
         QLinearGradient shade(0.0, 0.0, 0.0, 14.0);
@@ -209,6 +211,118 @@ QImage drawIcon(int size)
     p.drawPath(star(QPointF(202.0, 52.0), 32.0, 13.0, 5, 0.15));
     p.end();
     return image;
+}
+
+} // namespace pictures
+
+namespace pictures {
+
+namespace {
+
+QByteArray number(double value)
+{
+    QByteArray text = QByteArray::number(std::round(value * 1000.0) / 1000.0, 'f', 3);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QByteArray("0") : text;
+}
+
+QByteArray colour(const QColor& c)
+{
+    return c.name(QColor::HexRgb).toUpper().toLatin1();
+}
+
+// A path's outline as SVG path data, curve for curve.
+QByteArray pathData(const QPainterPath& path)
+{
+    QByteArray d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const auto point = [](const QPainterPath::Element& at) {
+            return number(at.x) + ' ' + number(at.y);
+        };
+        if (!d.isEmpty())
+            d += ' ';
+        if (e.isMoveTo()) {
+            d += 'M' + point(e);
+        } else if (e.isLineTo()) {
+            d += 'L' + point(e);
+        } else if (e.isCurveTo()) {
+            d += 'C' + point(e) + ' ' + point(path.elementAt(i + 1)) + ' ' +
+                 point(path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return d + 'Z';
+}
+
+QByteArray pathElement(const QPainterPath& path, const QByteArray& attributes)
+{
+    const QByteArray rule = path.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
+    return "<path fill-rule=\"" + rule + "\" " + attributes + " d=\"" + pathData(path) + "\"/>";
+}
+
+} // namespace
+
+// The large icon's drawing in SVG: the same tile, cards, pips and star as drawIcon at 256
+// pixels, in the same order, so the scalable icon and the PNGs are one picture.
+QByteArray iconSvg()
+{
+    QByteArray svg;
+    const auto line = [&svg](const QByteArray& text, int indent = 1) {
+        svg += QByteArray(indent * 2, ' ') + text + '\n';
+    };
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+           "viewBox=\"0 0 256 256\">\n";
+    line("<defs>");
+    line("<linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+         "x2=\"0\" y2=\"256\">",
+         2);
+    line("<stop offset=\"0\" stop-color=\"#3355FF\"/>", 3);
+    line("<stop offset=\"1\" stop-color=\"#0000B0\"/>", 3);
+    line("</linearGradient>", 2);
+    line("</defs>");
+    line("<rect x=\"10\" y=\"10\" width=\"236\" height=\"236\" rx=\"44\" ry=\"44\" "
+         "fill=\"url(#tile)\" stroke=\"#000070\" stroke-width=\"4\"/>");
+
+    const auto card = [&](double angle, const QPointF& centre, Suit suit, const QPointF& pip,
+                          const QSizeF& pipSize) {
+        line("<g transform=\"translate(" + number(centre.x()) + ' ' + number(centre.y()) +
+             ") rotate(" + number(angle) + ")\">");
+        line("<rect x=\"-47\" y=\"-66\" width=\"104\" height=\"144\" rx=\"12\" ry=\"12\" "
+             "fill=\"none\" stroke=\"#000000\" stroke-opacity=\"" +
+                 number(80.0 / 255.0) + "\" stroke-width=\"10\"/>",
+             2);
+        line("<rect x=\"-52\" y=\"-72\" width=\"104\" height=\"144\" rx=\"12\" ry=\"12\" "
+             "fill=\"#FFFFFF\" stroke=\"#303040\" stroke-width=\"4\"/>",
+             2);
+        const QByteArray fill = "fill=\"" + colour(suitColour(suit)) + '"';
+        QTransform big;
+        big.translate(pip.x(), pip.y());
+        big.scale(pipSize.width() / 2, pipSize.height() / 2);
+        line(pathElement(big.map(suitPath(suit, 64.0)), fill), 2);
+        QTransform corner;
+        corner.translate(-34.0, -50.0);
+        corner.scale(11.0, 12.0);
+        line(pathElement(corner.map(suitPath(suit, 64.0)), fill), 2);
+        corner.reset();
+        corner.translate(34.0, 50.0);
+        corner.rotate(180);
+        corner.scale(11.0, 12.0);
+        line(pathElement(corner.map(suitPath(suit, 64.0)), fill), 2);
+        line("</g>");
+    };
+    card(-14.0, QPointF(90.0, 112.0), Suit::Spades, QPointF(-11.0, -10.0), QSizeF(62.0, 70.0));
+    card(12.0, QPointF(164.0, 146.0), Suit::Hearts, QPointF(0.0, 2.0), QSizeF(70.0, 64.0));
+
+    line(pathElement(star(QPointF(202.0, 52.0), 32.0, 13.0, 5, 0.15),
+                     "fill=\"" + colour(Yellow) +
+                         "\" stroke=\"#805000\" stroke-width=\"3\" stroke-linejoin=\"bevel\""));
+    svg += "</svg>\n";
+    return svg;
 }
 
 } // namespace pictures

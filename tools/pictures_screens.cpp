@@ -173,11 +173,13 @@ void statusBar(QPainter& p, int width, int height, const QStringList& cells,
     }
 }
 
-QImage frame(int width, int height)
+// A window's frame, scale times its size; the painter of the window then scales by as much.
+QImage frame(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Button);
     QPainter p(&image);
+    p.scale(scale, scale);
     bevel(p, QRect(0, 0, width, height).adjusted(0, 0, -1, -1), true);
     p.setPen(Button.lighter(105));
     p.drawRect(QRect(1, 1, width - 3, height - 3));
@@ -323,7 +325,7 @@ void shownCard(QPainter& p, CardLookup cards, ShownValues& shown, const PersonRe
         p.restore();
         return;
     }
-    drawCardAt(p, cards(shortName(card)), place);
+    drawCardAt(p, cards(shortName(card), int(p.worldTransform().m11())), place);
 }
 
 // A card too small for its picture, shown as the corner index of a card: rank and suit.
@@ -355,12 +357,13 @@ void cardIndex(QPainter& p, int card, const QRect& place)
 } // namespace
 
 QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const QStringList& notes,
-                           ShownValues& shown)
+                           ShownValues& shown, int scale)
 {
     const int width = 638;
     const int height = 477;
-    QImage image = frame(width, height);
+    QImage image = frame(width, height, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     shown.beginScreen(QStringLiteral("tsn1.jpg"));
     const auto card = [&](const QString& key, int number, const QRect& place) {
         shownCard(p, cards, shown, client, key, number, place);
@@ -508,15 +511,17 @@ QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const 
     return finish(image);
 }
 
-QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownValues& shown)
+QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownValues& shown,
+                         int scale)
 {
     // The description below is written for this card alone.
     if (shortName(person.birthCard) != QLatin1String("6D"))
         throw std::runtime_error("the Velmora screenshot describes the Six of Diamonds");
     const int width = 645;
     const int height = 474;
-    QImage image = frame(width, height);
+    QImage image = frame(width, height, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     shown.beginScreen(QStringLiteral("vm1.jpg"));
     caption(p, width, QStringLiteral("Velmora - Birth Card Explorer"));
     menuBar(p, width, {"File", "View", "Cards", "Bookmarks", "Help"});
@@ -639,12 +644,13 @@ QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownVal
 }
 
 QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const PersonReading& second,
-                          ShownValues& shown)
+                          ShownValues& shown, int scale)
 {
     const int width = 750;
     const int height = 604;
-    QImage image = frame(width, height);
+    QImage image = frame(width, height, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     shown.beginScreen(QStringLiteral("quor20.jpg"));
     caption(p, width,
             QStringLiteral("Quorvale - Comparison: ") + first.name + QStringLiteral(" and ") +

@@ -5,6 +5,10 @@
 #include "Picture.h"
 #include "WholeReading.h"
 
+// Std
+#include <algorithm>
+#include <cmath>
+
 QString CardPictures::fileOf(int card)
 {
     return ProgDir + QStringLiteral("bmps/") + cardName(card) + QStringLiteral(".bmp");
@@ -12,14 +16,22 @@ QString CardPictures::fileOf(int card)
 
 QImage CardPictures::of(int card)
 {
+    return of(card, 1.0);
+}
+
+QImage CardPictures::of(int card, qreal devicePixelRatio)
+{
     if (card == 0)
         return {};
     const QString file = fileOf(card);
-    auto found = cache().constFind(file);
+    // Ratios that load the same files share an entry.
+    const int scale = std::clamp(int(std::ceil(devicePixelRatio)), 1, 3);
+    const QString key = file + u'@' + QString::number(scale);
+    auto found = cache().constFind(key);
     if (found != cache().constEnd())
         return *found;
-    QImage picture = platform::LoadPicture(file);
-    cache().insert(file, picture);
+    QImage picture = platform::LoadPicture(file, devicePixelRatio);
+    cache().insert(key, picture);
     return picture;
 }
 

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CardTile.h"
+#include "CardPictures.h"
+#include "PixelRatio.h"
 
 // Qt
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+// Std
+#include <exception>
 
 namespace {
 
@@ -21,13 +26,23 @@ CardTile::CardTile(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    platform::WatchPixelRatio(this, [this] { reloadPicture(); });
 }
 
-void CardTile::setCard(int card, const QImage& picture)
+void CardTile::setCard(int card)
 {
+    m_picture = CardPictures::of(card, devicePixelRatioF());
     m_card = card;
-    m_picture = picture;
     update();
+}
+
+// On a screen of another scale; a picture that no longer loads keeps the one shown.
+void CardTile::reloadPicture()
+{
+    try {
+        setCard(m_card);
+    } catch (const std::exception&) {
+    }
 }
 
 void CardTile::setTopText(const QString& text)

@@ -16,8 +16,9 @@ public:
     explicit CardTile(QWidget* parent = nullptr);
 
     int card() const { return m_card; }
-    // 0 and a null picture: no card, the tile shows only its texts.
-    void setCard(int card, const QImage& picture);
+    const QImage& picture() const { return m_picture; }
+    // 0: no card, the tile shows only its texts. Throws what CardPictures throws.
+    void setCard(int card);
     const QString& topText() const { return m_top; }
     void setTopText(const QString& text);
     const QString& bottomText() const { return m_bottom; }
@@ -45,6 +46,7 @@ protected:
 
 private:
     QFont captionFont() const;
+    void reloadPicture();
 
     int m_card = 0;
     QImage m_picture;

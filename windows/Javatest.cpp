@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "MonthWindow.h"
 #include "Picture.h"
+#include "PixelRatio.h"
 #include "Reading.h"
 #include "ReadingWindow.h"
 #include "SpeedButton.h"
@@ -275,6 +276,8 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     placeControls();
     buildMenuBar();
+    loadPictures();
+    platform::WatchPixelRatio(this, [this] { loadPictures(); });
 
     Magi1.SetOnCuspQuestion(&TGetRuler::ask);
     Magi1.SetOnInvalidDate([this](const std::string& line1, const std::string& line2) {
@@ -368,7 +371,6 @@ void TForm1::buildCardBoxes()
 void TForm1::buildButtons()
 {
     Image1 = named(new platform::ImageBox(this), QStringLiteral("Image1"));
-    Image1->setPicture(QImage(QStringLiteral(":/information.png")));
     Image1->setToolTip(SpecialInformationHint);
 
     Button2 = named(new QPushButton(CatalogueCaption, this), QStringLiteral("Button2"));
@@ -377,11 +379,7 @@ void TForm1::buildButtons()
     Button2->setToolTip(CatalogueHint);
 
     SpeedButton1 = named(new platform::SpeedButton(this), QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGlyphs(QPixmap(QStringLiteral(":/arrow-left.png")),
-                            QPixmap(QStringLiteral(":/arrow-left-disabled.png")));
     SpeedButton2 = named(new platform::SpeedButton(this), QStringLiteral("SpeedButton2"));
-    SpeedButton2->setGlyphs(QPixmap(QStringLiteral(":/arrow-right.png")),
-                            QPixmap(QStringLiteral(":/arrow-right-disabled.png")));
     SpeedButton1->setToolTip(viewOf(DayShown::Today).left.hint);
     SpeedButton2->setToolTip(viewOf(DayShown::Today).right.hint);
 
@@ -689,9 +687,33 @@ void TForm1::readingFromBoxes()
 void TForm1::drawCard(platform::ImageBox* image, int card)
 {
     image->setPicture(platform::LoadPicture(ProgDir + QStringLiteral("bmps/") +
-                                            fromView(magi::shortName(card)) +
-                                            QStringLiteral(".bmp")));
+                                                fromView(magi::shortName(card)) +
+                                                QStringLiteral(".bmp"),
+                                            image->devicePixelRatioF()));
     m_cardDrawn[image] = card;
+}
+
+// The built-in pictures, and again the cards drawn, at the sharpness of the window's screen.
+// A card whose file has gone since it was drawn keeps the picture it shows.
+void TForm1::loadPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto picture = [ratio](const char* name) {
+        return platform::LoadPicture(QStringLiteral(":/") + QLatin1String(name), ratio);
+    };
+    Image1->setPicture(picture("information.png"));
+    SpeedButton1->setGlyphs(QPixmap::fromImage(picture("arrow-left.png")),
+                            QPixmap::fromImage(picture("arrow-left-disabled.png")));
+    SpeedButton2->setGlyphs(QPixmap::fromImage(picture("arrow-right.png")),
+                            QPixmap::fromImage(picture("arrow-right-disabled.png")));
+    for (platform::ImageBox* image : {Image2, Image6, Image4, Image3}) {
+        const auto drawn = m_cardDrawn.find(image);
+        try {
+            if (drawn != m_cardDrawn.end())
+                drawCard(image, drawn->second);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 // Days alive, or for a birth date after today the days still to come.

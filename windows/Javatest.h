@@ -116,6 +116,7 @@ private:
     void setDayMaximum();
     void correctLeapDay();
     void drawCard(platform::ImageBox* image, int card);
+    void loadPictures();
     void stepDay(int by);
     void showDay(DayShown day);
     void showDescription(const platform::ImageBox* image, const QString& title, TSpreadType spread,

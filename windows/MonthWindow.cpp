@@ -2,7 +2,6 @@
 // own
 #include "MonthWindow.h"
 #include "Application.h"
-#include "CardPictures.h"
 #include "CardTile.h"
 #include "Javatest.h"
 #include "ReadingReport.h"
@@ -162,7 +161,7 @@ void MonthWindow::showMonth(int year, int month)
         const int index = cell - lead;
         if (index < 0 || index >= int(days.size())) {
             tile->setObjectName(QString());
-            tile->setCard(0, {});
+            tile->setCard(0);
             tile->setTopText(QStringLiteral(" "));
             tile->setBottomText({});
             tile->setMarked(false);
@@ -178,7 +177,7 @@ void MonthWindow::showMonth(int year, int month)
         tile->setObjectName(QStringLiteral("day%1").arg(index + 1));
         tile->setEnabled(true);
         tile->setFocusPolicy(Qt::StrongFocus);
-        tile->setCard(card, CardPictures::of(card));
+        tile->setCard(card);
         tile->setTopText(QString::number(index + 1));
         tile->setBottomText(day.dayCard ? planetWord(day.dayCard->planet) : QString());
         tile->setMarked(day.date == today);
@@ -234,7 +233,7 @@ void MonthWindow::choose(int dayIndex)
     if (day)
         m_tiles[std::size_t(m_lead + dayIndex)]->setSelected(true);
     const int card = day && day->dayCard ? day->dayCard->card : 0;
-    m_dayCard->setCard(card, CardPictures::of(card));
+    m_dayCard->setCard(card);
     m_description->setEnabled(card != 0);
     if (!day) {
         m_dayLine->setText(QStringLiteral("Choose a day to see its card."));

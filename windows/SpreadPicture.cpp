@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "SpreadPicture.h"
-#include "CardPictures.h"
 #include "CardTile.h"
 
 namespace {
@@ -36,7 +35,7 @@ void SpreadPicture::setCells(const std::array<SpreadCell, magi::CARD_NB>& cells)
 {
     for (const SpreadCell& cell : cells) {
         CardTile* tile = m_tiles[cell.slot - 1];
-        tile->setCard(cell.card, CardPictures::of(cell.card));
+        tile->setCard(cell.card);
         QStringList labels;
         for (const QString& label : cell.labels)
             labels << shortLabel(label);

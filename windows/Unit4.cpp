@@ -33,9 +33,9 @@ void TForm4::setOuterWidth(int width)
 
 void TForm4::loadPicture(const QString& fullName)
 {
-    const QImage picture = platform::LoadPicture(fullName);
+    const QImage picture = platform::LoadPicture(fullName, Image1->devicePixelRatioF());
     Image1->setPicture(picture);
-    setPictureArea(picture.size());
+    setPictureArea(picture.deviceIndependentSize().toSize());
 }
 
 void TForm4::Image1Click()

@@ -6,7 +6,12 @@
 // Qt
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+// Std
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -105,6 +110,37 @@ QImage LoadPicture(const QString& fullName)
     if (image.isNull())
         throw EInvalidGraphic();
     return image;
+}
+
+QString ScaledPictureName(const QString& fullName, int scale)
+{
+    const QFileInfo file(fullName);
+    const QString suffix = file.suffix();
+    const QString extension = suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0
+                                  ? QStringLiteral("png")
+                                  : suffix;
+    const qsizetype stem = fullName.size() - suffix.size() - (suffix.isEmpty() ? 0 : 1);
+    return fullName.left(stem) + QStringLiteral("@%1x").arg(scale) +
+           (extension.isEmpty() ? QString() : u'.' + extension);
+}
+
+QImage LoadPicture(const QString& fullName, qreal devicePixelRatio)
+{
+    const QImage plain = LoadPicture(fullName);
+    const int wanted = std::min(3, int(std::ceil(devicePixelRatio)));
+    for (int scale = wanted; scale >= 2; --scale) {
+        QImage scaled;
+        try {
+            scaled = LoadPicture(ScaledPictureName(fullName, scale));
+        } catch (const Exception&) {
+            continue;
+        }
+        if (scaled.size() != plain.size() * scale)
+            continue;
+        scaled.setDevicePixelRatio(scale);
+        return scaled;
+    }
+    return plain;
 }
 
 } // namespace platform

@@ -50,6 +50,7 @@ void SpeedButton::paintEvent(QPaintEvent*)
     QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown())
         at += QPoint(1, 1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x glyph at ratio 1.5
     painter.drawPixmap(at, glyph);
 }
 

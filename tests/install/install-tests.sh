@@ -25,6 +25,16 @@ list_files() {
   (cd "$1" && find -L . -type f ! -name Pellora.ini ! -name notes.txt -printf '%P\n' | LC_ALL=C sort)
 }
 
+# Whether a file is a well-formed SVG document: by xmllint where it is installed, else by its
+# first and last elements.
+svg_is_xml() {
+  if command -v xmllint >/dev/null; then
+    [ "$(xmllint --xpath 'local-name(/*)' "$1" 2>/dev/null)" = svg ]
+  else
+    head -c 200 "$1" | grep -q '<svg ' && tail -c 20 "$1" | grep -q '</svg>'
+  fi
+}
+
 # A stand-in for the window: it records where it runs, what it sees and a start count in
 # Pellora.ini, as the program's settings would be written.
 stub=$work/stub-pellora
@@ -74,6 +84,7 @@ files)
     share/metainfo/com.lunmarrow.Pellora.metainfo.xml \
     share/icons/hicolor/48x48/apps/com.lunmarrow.Pellora.png \
     share/icons/hicolor/256x256/apps/com.lunmarrow.Pellora.png \
+    share/icons/hicolor/scalable/apps/com.lunmarrow.Pellora.svg \
     share/man/man1/pellora-reading.1.gz; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
@@ -85,6 +96,8 @@ files)
     have=$(file -b "$prefix/share/icons/hicolor/${size}x$size/apps/com.lunmarrow.Pellora.png")
     [[ $have == *"$size x $size"* ]] || fail "the ${size}px icon is $have"
   done
+  svg_is_xml "$prefix/share/icons/hicolor/scalable/apps/com.lunmarrow.Pellora.svg" ||
+    fail "the scalable icon is not an SVG document"
   man_warnings=$(zcat "$prefix/share/man/man1/pellora-reading.1.gz" | groff -man -ww -z -Tutf8 2>&1)
   [ -z "$man_warnings" ] || fail "manual page: $man_warnings"
   ;;
