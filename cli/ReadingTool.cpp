@@ -3,12 +3,14 @@
 #include "ReadingTool.h"
 #include "Magi.h"
 #include "Month.h"
+#include "People.h"
 #include "Reading.h"
 
 // Std
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <istream>
 #include <map>
@@ -73,6 +75,7 @@ std::vector<std::string> keysOf(const std::map<std::string, T>& table)
 
 struct Options {
     std::string birthday;
+    std::string person;
     std::string today;
     std::string date;
     std::string spread = "yearly";
@@ -213,6 +216,49 @@ nlohmann::ordered_json monthJson(const std::vector<magi::MonthDay>& days)
     return j;
 }
 
+// The saved person's birth date and remembered sun sign, from People.json in the content
+// folder. The tool only reads the file: it parses the text itself rather than going through
+// PeopleFile::read, which would move a damaged file aside. A missing file or an unknown name
+// is 2 as for other bad arguments, a file that cannot be read 1 as for the data file; the
+// message never lists who is saved.
+struct SavedPerson {
+    std::string birthday;
+    std::optional<std::string> sign;
+};
+std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const std::string& name,
+                                      std::ostream& err, int& status)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = folder / people::PeopleFile::FileName;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) {
+        err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
+            << path.string() << "\n";
+        status = 2;
+        return std::nullopt;
+    }
+    // The program replaces the file by renaming a whole new one over it, so a read without its
+    // lock still sees one whole file.
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    try {
+        if (!in.is_open() || in.bad())
+            throw people::DamagedFile("unreadable");
+        const people::People list = people::parse(text);
+        if (const people::Person* person = people::find(list, name))
+            return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
+    } catch (const people::DamagedFile&) {
+        err << "pellora-reading: the people file " << path.string()
+            << " could not be read; it is left as it is\n";
+        status = 1;
+        return std::nullopt;
+    }
+    err << "pellora-reading: --person: no one is saved as \"" << name << "\" in " << path.string()
+        << "\n";
+    status = 2;
+    return std::nullopt;
+}
+
 int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2)
 {
     for (;;) {
@@ -236,7 +282,12 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     Options o;
     CLI::App app{"Gives the playing cards that rule a life, a year, a period and a day.",
                  "pellora-reading"};
-    app.add_option("--birthday", o.birthday, "Birth date, M/D/YYYY")->required();
+    CLI::Option* birthdayOption = app.add_option("--birthday", o.birthday, "Birth date, M/D/YYYY");
+    CLI::Option* personOption =
+        app.add_option("--person", o.person,
+                       "Read for this person saved in People.json in the content folder, with "
+                       "the sun sign remembered for a cusp birth date")
+            ->excludes(birthdayOption);
     app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
     CLI::Option* dateOption =
         app.add_option("--date", o.date, "Read the cards for this date, M/D/YYYY");
@@ -270,6 +321,10 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "pellora-reading: " << e.what() << "\nRun with --help for usage.\n";
         return 2;
     }
+    if (!birthdayOption->count() && !personOption->count()) {
+        err << "pellora-reading: --birthday or --person is required\nRun with --help for usage.\n";
+        return 2;
+    }
 
     TMagi magi;
     if (!o.today.empty()) {
@@ -293,9 +348,26 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     magi.SetDataFile(o.content.empty() ? findDataFile() : o.content + "/" + DataFileName);
+    std::optional<std::string> savedSign;
+    if (personOption->count()) {
+        int status = 0;
+        const auto person =
+            findPerson(std::filesystem::path(magi.DataFile()).parent_path(), o.person, err, status);
+        if (!person)
+            return status;
+        o.birthday = person->birthday;
+        savedSign = person->sign;
+    }
     if (!o.cusp.empty())
         magi.SetOnCuspQuestion(
             [&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
+    else if (savedSign)
+        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
+            if (*savedSign == a || *savedSign == b)
+                return *savedSign == a ? 0 : 1;
+            // A sign that is neither of the two is no answer: ask as without one.
+            return prompt ? askCusp(*prompt, err, a, b) : 0;
+        });
     else if (prompt)
         magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
             return askCusp(*prompt, err, a, b);

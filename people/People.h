@@ -18,17 +18,20 @@ struct Person {
     std::string name;     // free text, UTF-8, kept exactly as typed
     std::string birthday; // "m/d/yyyy", as the settings file stores it
     std::string sign;     // the sun sign chosen for a cusp birth date; empty until asked
+    bool operator==(const Person&) const = default;
 };
 
 // A cusp answer for a birth date that belongs to no saved person.
 struct CuspAnswer {
     std::string birthday;
     std::string sign;
+    bool operator==(const CuspAnswer&) const = default;
 };
 
 struct People {
     std::vector<Person> people; // in the user's order
     std::vector<CuspAnswer> cusps;
+    bool operator==(const People&) const = default;
 };
 
 // A people file that cannot be read as one: its text, not its place, is at fault.
@@ -47,7 +50,8 @@ bool sameBirthday(std::string_view a, std::string_view b);
 // The person of that name, if saved.
 const Person* find(const People& people, std::string_view name);
 // Adds the person at the end, or gives a saved one of that name the birth date; a changed
-// birth date forgets the old cusp answer.
+// birth date forgets the old cusp answer. A refused name or a text that is no date throws
+// platform::EConvertError with the reason; birth dates are kept as "m/d/yyyy".
 void save(People& people, std::string_view name, std::string_view birthday);
 // The sign remembered for this name and birth date: the saved person's when both match one,
 // otherwise the one kept for the birth date alone.
@@ -81,7 +85,9 @@ public:
     // existing .bak is never overwritten) and read as an empty list.
     People read(std::optional<Damage>* damage = nullptr) const;
     // Throws platform::EInOutError "Unable to write to <path>" when the file cannot be
-    // written; the old file then stays whole.
+    // written; the old file then stays whole. An edit that leaves the list unfit to read back
+    // (two people of one name, a refused name) throws std::invalid_argument with the reason
+    // and writes nothing.
     People change(const std::function<void(People&)>& edit,
                   std::optional<Damage>* damage = nullptr) const;
 

@@ -34,7 +34,7 @@ id=com.lunmarrow.Pellora
   echo "usr/share/icons/hicolor/48x48/apps/$id.png"
   echo "usr/share/icons/hicolor/256x256/apps/$id.png"
   echo usr/share/man/man1/pellora-reading.1.gz
-  (cd "$root/content" && find . -type f ! -name Pellora.ini ! -name README.md ! -path ./Texts/temp.rtf -printf 'usr/share/pellora/%P\n')
+  (cd "$root/content" && find . -type f ! -name Pellora.ini ! -name 'People.json*' ! -name README.md ! -path ./Texts/temp.rtf -printf 'usr/share/pellora/%P\n')
 } | LC_ALL=C sort >"$out/files.want"
 dpkg-deb -c "$deb" | awk '/^-/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort >"$out/files.have"
 diff "$out/files.want" "$out/files.have" || fail "file list (< missing, > unexpected)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets, one after another, each for a given time.
 #   tools/fuzz.sh [TARGET|all] [SECONDS]     (default: all, 60 seconds each)
-# Targets: datetext textdecode inifile richtext verticle readingargs picture. They are built with
+# Targets: datetext textdecode inifile richtext verticle readingargs picture people. They are built with
 # clang in build-fuzz/ (or $PELLORA_FUZZ_DIR). What a run finds is kept in
 # <build>/corpus/<target>/; an input that crashed or hung is saved in
 # <build>/artifacts/<target>/ and makes the run fail.
@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PELLORA_FUZZ_DIR:-$root/build-fuzz}
 jobs=${PELLORA_JOBS:-$(nproc)}
-all=(datetext textdecode inifile richtext verticle readingargs picture)
+all=(datetext textdecode inifile richtext verticle readingargs picture people)
 which=${1:-all}
 seconds=${2:-60}
 

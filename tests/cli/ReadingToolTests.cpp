@@ -7,9 +7,14 @@
 // Std
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <stdlib.h>
 
 namespace {
 
@@ -144,4 +149,143 @@ TEST(ReadingTool, HelpGoesToStandardOutput)
     ToolRun r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("--birthday"), std::string::npos);
+}
+
+namespace {
+
+// A content folder of its own with the shipped data file and, when given, this People.json.
+class PeopleContent {
+public:
+    explicit PeopleContent(const std::optional<std::string>& peopleJson)
+    {
+        std::string pattern = std::filesystem::temp_directory_path() / "pellora-cli-people-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        m_folder = pattern;
+        std::filesystem::copy_file(Content + "/Verticle.DTA", m_folder / "Verticle.DTA");
+        if (peopleJson)
+            std::ofstream(peopleFile(), std::ios::binary) << *peopleJson;
+    }
+    ~PeopleContent() { std::filesystem::remove_all(m_folder); }
+    std::string path() const { return m_folder.string(); }
+    std::string peopleFile() const { return (m_folder / "People.json").string(); }
+    std::set<std::string> names() const
+    {
+        std::set<std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            all.insert(entry.path().filename().string());
+        return all;
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+std::string goldenText(const std::string& name)
+{
+    std::ifstream in(std::string(PELLORA_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const std::string SavedPeople = R"({
+  "people": [
+    {"name": "Nell Vostra", "birthday": "03/17/1972", "sign": ""},
+    {"name": "Cy \"the elder\" 李\nQuorvale", "birthday": "10/23/1980", "sign": "Scorpio"},
+    {"name": "Dee", "birthday": "10/23/1980", "sign": ""},
+    {"name": "Eve", "birthday": "10/23/1980", "sign": "Aries"}
+  ],
+  "cusps": [{"birthday": "10/23/1980", "sign": "Libra"}]
+}
+)";
+
+} // namespace
+
+// A saved person reads as their birth date typed in, and a remembered sun sign answers the
+// cusp question without asking.
+TEST(ReadingTool, PersonReadsAsTheirBirthDate)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        const char* golden; // the recorded reading of the same birth date
+        // clang-format off
+    } rows[] = {
+        {"no cusp", {"--person", "Nell Vostra", "--today", "2/21/2000"}, "yearly"},
+        {"the person's sign", {"--person", "Cy \"the elder\" 李\nQuorvale", "--today", "6/1/2010"}, "cusp-second"},
+        {"the birth date's sign", {"--person", "Dee", "--today", "6/1/2010"}, "cusp-first"},
+        {"--cusp over the person's sign", {"--person", "Cy \"the elder\" 李\nQuorvale", "--today", "6/1/2010", "--cusp", "first"}, "cusp-first"},
+        {"with other options", {"--person", "Cy \"the elder\" 李\nQuorvale", "--today", "6/1/2010", "--significator", "pr"}, "cusp-second-ruler"},
+        // clang-format on
+    };
+    const PeopleContent content(SavedPeople);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        for (const char* format : {"txt", "json"}) {
+            SCOPED_TRACE(format);
+            std::vector<std::string> args = r.args;
+            args.insert(args.end(), {"--content", content.path()});
+            if (format == std::string("json"))
+                args.push_back("--json");
+            // A person at the terminal who would answer "first": the stored sign comes first.
+            const ToolRun got = run(args, "1\n", true);
+            EXPECT_EQ(got.status, 0);
+            EXPECT_EQ(got.err, "");
+            EXPECT_EQ(got.out, goldenText(std::string(r.golden) + "." + format));
+        }
+    }
+    EXPECT_EQ(content.names(), (std::set<std::string>{"People.json", "Verticle.DTA"}));
+}
+
+TEST(ReadingTool, PersonWithAnUnusableSignIsAskedAsBefore)
+{
+    const PeopleContent content(SavedPeople);
+    const ToolRun asked =
+        run({"--person", "Eve", "--today", "6/1/2010", "--content", content.path(), "--json"},
+            "2\n", true);
+    EXPECT_NE(asked.err.find("Libra and Scorpio"), std::string::npos) << asked.err;
+    EXPECT_EQ(asked.out, goldenText("cusp-second.json"));
+}
+
+TEST(ReadingTool, PersonNotFoundOrNotReadable)
+{
+    struct Row {
+        const char* name;
+        std::optional<std::string> people;
+        std::vector<std::string> args;
+        int status;
+        std::string message; // %s stands for the people file
+        // clang-format off
+    } rows[] = {
+        {"unknown name", SavedPeople, {"--person", "Zed"}, 2, "pellora-reading: --person: no one is saved as \"Zed\" in %s\n"},
+        {"name in other case", SavedPeople, {"--person", "nell vostra"}, 2, "no one is saved as \"nell vostra\" in %s\n"},
+        {"blank name", SavedPeople, {"--person", ""}, 2, "no one is saved as \"\" in %s\n"},
+        {"no people file", std::nullopt, {"--person", "Nell Vostra"}, 2,
+         "pellora-reading: --person: no one is saved as \"Nell Vostra\": there is no %s\n"},
+        {"damaged people file", "{\"people\": [", {"--person", "Nell Vostra"}, 1,
+         "pellora-reading: the people file %s could not be read; it is left as it is\n"},
+        {"empty people file", "", {"--person", "Nell Vostra"}, 1, "could not be read"},
+        {"with a birth date", SavedPeople, {"--person", "Nell Vostra", "--birthday", "3/17/1972"}, 2, "excludes"},
+        {"neither", SavedPeople, {"--today", "3/17/2000"}, 2, "--birthday or --person is required"},
+        // clang-format on
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const PeopleContent content(r.people);
+        std::vector<std::string> args = r.args;
+        args.insert(args.end(), {"--content", content.path()});
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, r.status);
+        EXPECT_EQ(got.out, "");
+        std::string message = r.message;
+        if (const auto at = message.find("%s"); at != std::string::npos)
+            message.replace(at, 2, content.peopleFile());
+        EXPECT_NE(got.err.find(message), std::string::npos) << got.err;
+        // Nobody saved is named, and the file stays as it was.
+        EXPECT_EQ(got.err.find("Quorvale"), std::string::npos) << got.err;
+        if (r.people) {
+            std::ifstream in(content.peopleFile(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), *r.people);
+        }
+        EXPECT_EQ(content.names().size(), r.people ? 2u : 1u);
+    }
 }

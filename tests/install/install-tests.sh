@@ -64,9 +64,9 @@ check_links() {
 
 case $case_name in
 files)
-  diff -r -x Pellora.ini -x README.md -x temp.rtf "$source/content" "$content" ||
+  diff -r -x Pellora.ini -x "People.json*" -x README.md -x temp.rtf "$source/content" "$content" ||
     fail "the installed content differs from content/"
-  for own in Pellora.ini README.md Texts/temp.rtf; do
+  for own in Pellora.ini People.json README.md Texts/temp.rtf; do
     [ ! -e "$content/$own" ] || fail "$own is installed"
   done
   for f in bin/pellora-reading bin/pellora-launch \

@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "People.h"
+#include "DateText.h"
+#include "Errors.h"
+
+// Std
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace people {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr std::size_t MaxNameLength = 200; // characters, not bytes
+
+// The code points of a UTF-8 text, or nothing when it is not valid UTF-8 (overlong forms,
+// surrogates and values past U+10FFFF included).
+std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text)
+{
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t c = 0, least = 0;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, c = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, c = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, c = lead & 0x07, least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (text.size() - i < length)
+            return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return std::nullopt;
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+bool isBlank(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xA0 || c == 0x3000;
+}
+
+// "m/d/yyyy" for any text the date reader accepts.
+std::optional<std::string> normalDate(std::string_view text)
+{
+    if (auto date = platform::TryStrToDate(text))
+        return platform::DateToStr(*date);
+    return std::nullopt;
+}
+
+std::string birthdayOrThrow(std::string_view text)
+{
+    if (auto date = normalDate(text))
+        return *date;
+    throw platform::EConvertError::invalidDate(text);
+}
+
+// What makes a list unfit to be written: it would not read back as it is.
+std::optional<std::string> problemWith(const People& people)
+{
+    std::vector<std::string_view> names;
+    for (const Person& person : people.people) {
+        if (auto refused = refusedName(person.name))
+            return *refused;
+        if (!normalDate(person.birthday))
+            return platform::EConvertError::invalidDate(person.birthday).what();
+        if (!decodeUtf8(person.sign))
+            return "A sun sign must be valid UTF-8 text.";
+        names.push_back(person.name);
+    }
+    std::sort(names.begin(), names.end());
+    if (auto twin = std::adjacent_find(names.begin(), names.end()); twin != names.end())
+        return "Two people are named \"" + std::string(*twin) + "\".";
+    for (const CuspAnswer& cusp : people.cusps) {
+        if (!normalDate(cusp.birthday))
+            return platform::EConvertError::invalidDate(cusp.birthday).what();
+        if (!decodeUtf8(cusp.sign))
+            return "A sun sign must be valid UTF-8 text.";
+    }
+    return std::nullopt;
+}
+
+const Json& member(const Json& object, const char* key, Json::value_t type, const char* where)
+{
+    if (!object.is_object())
+        throw DamagedFile(std::string(where) + " is not an object");
+    const auto it = object.find(key);
+    if (it == object.end())
+        throw DamagedFile(std::string(where) + " has no \"" + key + "\"");
+    if (it->type() != type)
+        throw DamagedFile(std::string(where) + ": \"" + key + "\" has the wrong type");
+    return *it;
+}
+
+std::string text(const Json& object, const char* key, const char* where)
+{
+    return member(object, key, Json::value_t::string, where).get<std::string>();
+}
+
+std::string date(const Json& object, const char* where)
+{
+    const std::string birthday = text(object, "birthday", where);
+    if (auto normal = normalDate(birthday))
+        return *normal;
+    throw DamagedFile(std::string(where) + ": '" + birthday + "' is not a date");
+}
+
+} // namespace
+
+std::optional<std::string> refusedName(std::string_view name)
+{
+    const auto chars = decodeUtf8(name);
+    if (!chars)
+        return "A name must be valid UTF-8 text.";
+    if (std::all_of(chars->begin(), chars->end(), isBlank))
+        return "Please type a name.";
+    // Other control characters are invisible in a menu or a list, and a name printed by the
+    // reading tool must not steer the terminal; tabs and line breaks are typed or pasted.
+    if (std::any_of(chars->begin(), chars->end(),
+                    [](char32_t c) { return c < 0x20 && c != '\t' && c != '\r' && c != '\n'; }))
+        return "A name cannot hold control characters, only tabs and line breaks.";
+    if (chars->size() > MaxNameLength)
+        return "A name can be at most " + std::to_string(MaxNameLength) + " characters long.";
+    return std::nullopt;
+}
+
+People parse(std::string_view text)
+{
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        throw DamagedFile(e.what());
+    }
+    People result;
+    // Keys this program does not know are passed over: a newer one may have added them.
+    for (const Json& p : member(root, "people", Json::value_t::array, "the file")) {
+        Person person{::people::text(p, "name", "a person"), date(p, "a person"),
+                      ::people::text(p, "sign", "a person")};
+        result.people.push_back(std::move(person));
+    }
+    for (const Json& c : member(root, "cusps", Json::value_t::array, "the file"))
+        result.cusps.push_back(
+            {date(c, "a cusp answer"), ::people::text(c, "sign", "a cusp answer")});
+    if (auto problem = problemWith(result))
+        throw DamagedFile(*problem);
+    return result;
+}
+
+std::string format(const People& people)
+{
+    nlohmann::ordered_json root;
+    root["people"] = nlohmann::ordered_json::array();
+    for (const Person& p : people.people)
+        root["people"].push_back({{"name", p.name}, {"birthday", p.birthday}, {"sign", p.sign}});
+    root["cusps"] = nlohmann::ordered_json::array();
+    for (const CuspAnswer& c : people.cusps)
+        root["cusps"].push_back({{"birthday", c.birthday}, {"sign", c.sign}});
+    // Unescaped, so that a person opening the file reads the names as typed.
+    return root.dump(2, ' ', false) + "\n";
+}
+
+bool sameBirthday(std::string_view a, std::string_view b)
+{
+    const auto x = platform::TryStrToDate(a);
+    const auto y = platform::TryStrToDate(b);
+    return x && y && *x == *y;
+}
+
+const Person* find(const People& people, std::string_view name)
+{
+    for (const Person& p : people.people)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+void save(People& people, std::string_view name, std::string_view birthday)
+{
+    if (auto refused = refusedName(name))
+        throw platform::EConvertError(*refused);
+    std::string normal = birthdayOrThrow(birthday);
+    for (Person& p : people.people) {
+        if (p.name != name)
+            continue;
+        if (!sameBirthday(p.birthday, normal))
+            p.sign.clear();
+        p.birthday = std::move(normal);
+        return;
+    }
+    people.people.push_back({std::string(name), std::move(normal), {}});
+}
+
+std::optional<std::string> signFor(const People& people, std::string_view name,
+                                   std::string_view birthday)
+{
+    if (const Person* p = find(people, name);
+        p && !p->sign.empty() && sameBirthday(p->birthday, birthday))
+        return p->sign;
+    for (const CuspAnswer& c : people.cusps)
+        if (!c.sign.empty() && sameBirthday(c.birthday, birthday))
+            return c.sign;
+    return std::nullopt;
+}
+
+void rememberSign(People& people, std::string_view name, std::string_view birthday,
+                  std::string_view sign)
+{
+    if (!decodeUtf8(sign))
+        throw platform::EConvertError("A sun sign must be valid UTF-8 text.");
+    std::string normal = birthdayOrThrow(birthday);
+    auto sameDay = [&](const CuspAnswer& c) { return sameBirthday(c.birthday, normal); };
+    Person* person = nullptr;
+    for (Person& p : people.people)
+        if (p.name == name && sameBirthday(p.birthday, normal))
+            person = &p;
+    if (sign.empty()) {
+        // Both places signFor looks, or the question would not be asked again.
+        if (person)
+            person->sign.clear();
+        std::erase_if(people.cusps, sameDay);
+        return;
+    }
+    if (person) {
+        person->sign = sign;
+        return;
+    }
+    if (auto it = std::find_if(people.cusps.begin(), people.cusps.end(), sameDay);
+        it != people.cusps.end())
+        it->sign = sign;
+    else
+        people.cusps.push_back({std::move(normal), std::string(sign)});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Every reader and writer of People.json holds an exclusive flock on its folder. The folder,
+// not a lock file beside it, because it always exists where the file is, needs no write
+// permission to lock (a read-only folder still reads safely) and leaves nothing behind in the
+// user's content folder.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+    {
+        m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        // A file system without flock (some network mounts) is used unlocked: the replacement
+        // is still atomic, only two writers at the same moment could then lose one change.
+        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool opened() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+enum class Found { Missing, Text, Unreadable };
+
+Found load(const fs::path& path, std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Found::Missing : Found::Unreadable;
+    text.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return Found::Unreadable;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return Found::Text;
+}
+
+// Moves the damaged file to the first free People.json.bak, People.json.2.bak, ...; an
+// earlier one is never replaced.
+std::optional<fs::path> moveAside(const fs::path& path)
+{
+    for (int n = 1; n < 10000; ++n) {
+        fs::path kept = path;
+        kept += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return kept;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return std::nullopt;
+        // No RENAME_NOREPLACE on this file system; the folder lock keeps the test honest.
+        struct stat st;
+        if (::lstat(kept.c_str(), &st) == 0)
+            continue;
+        if (errno == ENOENT && ::rename(path.c_str(), kept.c_str()) == 0)
+            return kept;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Reads the file; the caller holds the lock. Returns false when a damaged file could not be
+// moved aside, so that nothing may be written over it.
+bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::Damage>* damage)
+{
+    people = {};
+    std::string text;
+    const Found found = load(path, text);
+    if (found == Found::Missing)
+        return true;
+    if (found == Found::Text) {
+        try {
+            people = parse(text);
+            return true;
+        } catch (const DamagedFile&) {
+        }
+    }
+    const std::optional<fs::path> kept = moveAside(path);
+    std::string message = "The people file " + path.string() +
+                          " could not be read, so the list of people starts empty. ";
+    message += kept ? "It was kept as " + kept->string() + "."
+                    : std::string("It could not be kept aside and was left as it is.");
+    if (damage)
+        *damage = PeopleFile::Damage{std::move(message), kept.value_or(fs::path())};
+    return kept.has_value();
+}
+
+bool writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes a temporary file beside the target and renames it over the target, so that a reader
+// sees the old file or the new one, never a part.
+bool replaceFile(const fs::path& path, std::string_view text)
+{
+    static std::atomic<unsigned> counter{0};
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path;
+        temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        // 0666 less the umask, as any new file of the user's.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    struct stat old;
+    bool ok = writeAll(fd, text);
+    if (ok && ::stat(path.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder; the new file is whole either way.
+    if (const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace
+
+PeopleFile::PeopleFile(std::filesystem::path folder) : m_path(std::move(folder) / FileName) {}
+
+People PeopleFile::read(std::optional<Damage>* damage) const
+{
+    if (damage)
+        damage->reset();
+    FolderLock lock(m_path.parent_path());
+    People people;
+    readLocked(m_path, people, damage);
+    return people;
+}
+
+People PeopleFile::change(const std::function<void(People&)>& edit,
+                          std::optional<Damage>* damage) const
+{
+    if (damage)
+        damage->reset();
+    const std::string failed = "Unable to write to " + m_path.string();
+    FolderLock lock(m_path.parent_path());
+    if (!lock.opened())
+        throw platform::EInOutError(failed);
+    People people;
+    if (!readLocked(m_path, people, damage))
+        throw platform::EInOutError(failed);
+    edit(people);
+    if (auto problem = problemWith(people))
+        throw std::invalid_argument(*problem);
+    if (!replaceFile(m_path, format(people)))
+        throw platform::EInOutError(failed);
+    return people;
+}
+
+} // namespace people
