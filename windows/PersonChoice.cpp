@@ -20,7 +20,7 @@ PersonChoice::PersonChoice(QWidget* parent) : QComboBox(parent)
     setObjectName(QStringLiteral("personChoice"));
     setAccessibleName(QStringLiteral("Read for"));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(28);
+    setMinimumContentsLength(44);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (m_onChosen)
             m_onChosen(chosen());

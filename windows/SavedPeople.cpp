@@ -42,7 +42,7 @@ void SavedPeople::change(const std::function<void(people::People&)>& edit)
 // the file no longer holds.
 void SavedPeople::take(people::People list, const std::optional<people::PeopleFile::Damage>& damage)
 {
-    const bool same = people::format(list) == people::format(m_list);
+    const bool same = list == m_list;
     m_list = std::move(list);
     if (!same)
         emit changed();
