@@ -45,6 +45,8 @@ void MonthWindow::buildControls()
     const QLocale english(QLocale::English);
     m_personLabel = personHeading(this);
     m_choice = new PersonChoice(this);
+    // The heading names the person too, so the narrower window may cut the entry short.
+    m_choice->setMinimumContentsLength(30);
     auto* choiceLabel = new QLabel(QStringLiteral("Re&ad for:"), this);
     choiceLabel->setBuddy(m_choice);
     m_method = choiceBox(QStringLiteral("method"), QStringLiteral("Day card method"),
