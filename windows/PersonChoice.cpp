@@ -22,8 +22,9 @@ PersonChoice::PersonChoice(QWidget* parent) : QComboBox(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(44);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        m_current = chosen();
         if (m_onChosen)
-            m_onChosen(chosen());
+            m_onChosen(m_current);
     });
 }
 
@@ -41,6 +42,7 @@ void PersonChoice::setSavedPeople(SavedPeople* people)
 void PersonChoice::setMainPerson(const Person& person)
 {
     m_main = person;
+    m_current = person;
     const QSignalBlocker block(this);
     fill();
     setCurrentIndex(0);
@@ -64,9 +66,11 @@ void PersonChoice::fill()
             addItem(entry(QString::fromStdString(saved.name), saved.birthday));
 }
 
+// The list has changed already, so the person read before is the one kept, not the one now at
+// the chosen place.
 void PersonChoice::listChanged()
 {
-    const Person before = chosen();
+    const Person before = m_current;
     const bool wasSaved = currentIndex() > 0;
     {
         const QSignalBlocker block(this);
@@ -80,7 +84,9 @@ void PersonChoice::listChanged()
         }
         setCurrentIndex(index);
     }
-    const Person after = chosen();
-    if (m_onChosen && (after.name != before.name || after.birthday != before.birthday))
-        m_onChosen(after);
+    m_current = chosen();
+    const bool same = m_current.name == before.name && platform::TryStrToDate(m_current.birthday) ==
+                                                           platform::TryStrToDate(before.birthday);
+    if (m_onChosen && !same)
+        m_onChosen(m_current);
 }

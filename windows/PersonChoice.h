@@ -34,5 +34,6 @@ private:
 
     SavedPeople* m_people = nullptr;
     Person m_main;
+    Person m_current; // the person the window was last told of
     std::function<void(const Person&)> m_onChosen;
 };

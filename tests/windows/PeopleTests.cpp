@@ -481,6 +481,69 @@ TEST_F(PeopleWindows, TheCuspAnswerIsAskedOnceAndTakenEverywhere)
     EXPECT_EQ(people::signFor(file, "someone else", "1/21/1990"), "Aquarius");
 }
 
+// Both windows offer the main window's person first, then everyone saved, and follow the list:
+// a person chosen stays chosen while saved with the same birth date, and otherwise the window
+// goes back to the main window's person.
+TEST_F(PeopleWindows, TheSelectorsListThePeopleAndFollowTheirChanges)
+{
+    writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
+    open();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"whole reading", &form->readingWindow()},
+        {"month of day cards", &form->monthWindow()},
+    };
+    struct Row {
+        const char* name;
+        std::function<void(people::People&)> edit;
+        QStringList entries;
+        QString heading; // after the edit, with Bea Tull chosen before it
+    };
+    const QString main = "Nell Vostra, born 3/17/1972 (main window)";
+    const Row rows[] = {
+        {"another person saved",
+         [](people::People& p) { people::save(p, "Cato Venn", "7/4/1966"); },
+         {main, "Ansel Dorrow, born 5/26/1990", "Bea Tull, born 1/2/1960",
+          "Cato Venn, born 7/4/1966"},
+         "Bea Tull, born 1/2/1960"},
+        {"moved up",
+         [](people::People& p) { std::swap(p.people[0], p.people[1]); },
+         {main, "Bea Tull, born 1/2/1960", "Ansel Dorrow, born 5/26/1990"},
+         "Bea Tull, born 1/2/1960"},
+        {"a new birth date",
+         [](people::People& p) { people::save(p, "Bea Tull", "2/3/1961"); },
+         {main, "Ansel Dorrow, born 5/26/1990", "Bea Tull, born 2/3/1961"},
+         "Bea Tull, born 2/3/1961"},
+        {"renamed",
+         [](people::People& p) { p.people[1].name = "Bea & Co\nTull"; },
+         {main, "Ansel Dorrow, born 5/26/1990", "Bea & Co Tull, born 1/2/1960"},
+         "Nell Vostra, born 3/17/1972"},
+        {"deleted",
+         [](people::People& p) { p.people.pop_back(); },
+         {main, "Ansel Dorrow, born 5/26/1990"},
+         "Nell Vostra, born 3/17/1972"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
+        form->savedPeople().reload();
+        for (const auto& [name, window] : windows)
+            window->findChild<QComboBox*>("personChoice")->setCurrentIndex(2);
+        form->savedPeople().change(row.edit);
+        for (const auto& [name, window] : windows) {
+            SCOPED_TRACE(name);
+            const auto* choice = window->findChild<QComboBox*>("personChoice");
+            QStringList entries;
+            for (int i = 0; i < choice->count(); ++i)
+                entries << choice->itemText(i);
+            EXPECT_EQ(entries, row.entries);
+            EXPECT_EQ(window->findChild<QLabel*>("person")->text(), row.heading);
+        }
+    }
+    EXPECT_TRUE(closer.shown().empty());
+}
+
 TEST_F(PeopleWindows, ChangeSunSignIsThereOnlyForACuspBirthDate)
 {
     struct Row {
