@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -31,6 +32,9 @@ public:
     void BitBtn1Click();
 
 private:
+    void placeControls();
+
+    QLabel* Label1;          // what the answer decides
     QGroupBox* RadioGroup1;  // "Select a Sun Sign", the two signs
     QRadioButton* m_item[2]; // the radio group's items
     QButtonGroup* m_items;

@@ -8,10 +8,12 @@
 #include "ImageBox.h"
 #include "IniFile.h"
 #include "MonthWindow.h"
+#include "PeopleMenu.h"
 #include "Picture.h"
 #include "PixelRatio.h"
 #include "Reading.h"
 #include "ReadingWindow.h"
+#include "SavedPeople.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
@@ -260,7 +262,8 @@ Widget* named(Widget* widget, const QString& name)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      m_people(new SavedPeople(this))
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
@@ -279,7 +282,10 @@ TForm1::TForm1(QWidget* parent)
     loadPictures();
     platform::WatchPixelRatio(this, [this] { loadPictures(); });
 
-    Magi1.SetOnCuspQuestion(&TGetRuler::ask);
+    // The birth date being read is already the engine's when it asks.
+    Magi1.SetOnCuspQuestion([this](const std::string& sign1, const std::string& sign2) {
+        return m_people->answer(Edit1->text(), Magi1.Birthday(), sign1, sign2);
+    });
     Magi1.SetOnInvalidDate([this](const std::string& line1, const std::string& line2) {
         QMessageBox box(QMessageBox::Critical, InvalidDateCaption,
                         QString::fromStdString(line1 + "\n" + line2), QMessageBox::Ok, this);
@@ -615,16 +621,11 @@ void TForm1::loadSettings()
         Magi1.SetBirthday(stored.toStdString());
         stored = BirthdaySetting.defaultValue;
     }
-    platform::YMD birth = platform::DecodeDate(platform::StrToDate(stored.toStdString()));
-    // The day goes in last and under the widest maximum, so that no month or year
-    // rule cuts it; the month rule then sets the maximum it gives.
-    SpinEdit3->setValue(birth.year);
-    SpinEdit1->setValue(birth.month);
-    SpinEdit2->setMaximum(31);
-    SpinEdit2->setValue(birth.day);
-    SpinEdit2->setMaximum(*dayMaximum(birth.month, birth.year));
+    putInBoxes(stored);
     m_birthdayRead = stored;
     m_boxesRead = boxesDateText();
+    // The people come before the first reading, which may take its cusp answer from them.
+    m_people->open(ProgDir);
 
     // The engine gets the stored text itself, not the boxes' values.
     Magi1.SetBirthday(stored.toStdString());
@@ -650,6 +651,30 @@ std::optional<QString> TForm1::birthdayToSave() const
     if (platform::TryStrToDate(boxes.toStdString()))
         return boxes;
     return std::nullopt;
+}
+
+void TForm1::putInBoxes(const QString& birthday)
+{
+    platform::YMD birth = platform::DecodeDate(platform::StrToDate(birthday.toStdString()));
+    // The day goes in last and under the widest maximum, so that no month or year
+    // rule cuts it; the month rule then sets the maximum it gives.
+    SpinEdit3->setValue(birth.year);
+    SpinEdit1->setValue(birth.month);
+    SpinEdit2->setMaximum(31);
+    SpinEdit2->setValue(birth.day);
+    SpinEdit2->setMaximum(*dayMaximum(birth.month, birth.year));
+}
+
+QString TForm1::nameInBoxes() const
+{
+    return Edit1->text();
+}
+
+void TForm1::readPerson(const QString& name, const QString& birthday)
+{
+    Edit1->setText(name);
+    putInBoxes(birthday);
+    Button1Click();
 }
 
 QString TForm1::boxesDateText() const
@@ -849,6 +874,8 @@ void TForm1::buildMenuBar()
     // Quitting closes the window as Close does, so the settings are saved.
     QAction* quit = reading->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_peopleMenu = named(new PeopleMenu(*this, *m_people, m_menuBar), QStringLiteral("PeopleMenu"));
+    m_menuBar->addMenu(m_peopleMenu);
     QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Pellora"), this, &TForm1::showAbout);
     help->addAction(QStringLiteral("&Information"), this, &TForm1::Button2Click);
@@ -879,6 +906,7 @@ ReadingWindow& TForm1::readingWindow()
         m_readingWindow = named(new ReadingWindow(this), QStringLiteral("ReadingWindow"));
         m_readingWindow->setInterpretationWindow(m_form2);
         m_readingWindow->setDayTexts(&dayText);
+        m_readingWindow->setSavedPeople(m_people);
     }
     return *m_readingWindow;
 }
@@ -889,6 +917,7 @@ MonthWindow& TForm1::monthWindow()
         m_monthWindow = named(new MonthWindow(this), QStringLiteral("MonthWindow"));
         m_monthWindow->setInterpretationWindow(m_form2);
         m_monthWindow->setDayTexts(&dayText);
+        m_monthWindow->setSavedPeople(m_people);
     }
     return *m_monthWindow;
 }

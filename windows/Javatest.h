@@ -21,7 +21,9 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class MonthWindow;
+class PeopleMenu;
 class ReadingWindow;
+class SavedPeople;
 class TForm2;
 struct Person;
 
@@ -92,6 +94,15 @@ public:
     void saveReadingAsPdf();
     void showAbout();
 
+    // The people saved beside the settings, and the People menu's reach into the boxes.
+    SavedPeople& savedPeople() { return *m_people; }
+    QString nameInBoxes() const;
+    QString boxesDateText() const;
+    // The birth date the settings would keep: nothing while the boxes hold no date.
+    std::optional<QString> birthdayToSave() const;
+    // Puts a person in the boxes and reads as "GO!" does.
+    void readPerson(const QString& name, const QString& birthday);
+
     TMagi Magi1; // the card engine
 
 protected:
@@ -110,9 +121,8 @@ private:
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
-    std::optional<QString> birthdayToSave() const;
+    void putInBoxes(const QString& birthday);
     void readingFromBoxes();
-    QString boxesDateText() const;
     void setDayMaximum();
     void correctLeapDay();
     void drawCard(platform::ImageBox* image, int card);
@@ -156,6 +166,8 @@ private:
 
     TForm2* m_form2 = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    SavedPeople* m_people;
+    PeopleMenu* m_peopleMenu = nullptr;
     ReadingWindow* m_readingWindow = nullptr;
     MonthWindow* m_monthWindow = nullptr;
     std::function<void()> m_catalogue;

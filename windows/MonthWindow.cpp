@@ -4,7 +4,9 @@
 #include "Application.h"
 #include "CardTile.h"
 #include "Javatest.h"
+#include "PersonChoice.h"
 #include "ReadingReport.h"
+#include "SavedPeople.h"
 #include "Unit2.h"
 
 // Qt
@@ -41,6 +43,11 @@ void MonthWindow::buildControls()
 {
     const QLocale english(QLocale::English);
     m_personLabel = personHeading(this);
+    m_choice = new PersonChoice(this);
+    // The heading names the person too, so the narrower window may cut the entry short.
+    m_choice->setMinimumContentsLength(30);
+    auto* choiceLabel = new QLabel(QStringLiteral("Re&ad for:"), this);
+    choiceLabel->setBuddy(m_choice);
     m_method = choiceBox(QStringLiteral("method"), QStringLiteral("Day card method"),
                          magi::DayMethodChoices, this);
     auto* methodLabel = new QLabel(QStringLiteral("Day card &method:"), this);
@@ -121,8 +128,14 @@ void MonthWindow::buildControls()
     buttons->addWidget(m_close);
     day->addLayout(buttons);
 
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(m_personLabel);
+    heading->addStretch();
+    heading->addWidget(choiceLabel);
+    heading->addWidget(m_choice);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_personLabel);
+    layout->addLayout(heading);
     layout->addLayout(top);
     layout->addLayout(grid, 1);
     layout->addLayout(day);
@@ -135,11 +148,26 @@ void MonthWindow::buildControls()
     connect(m_method, &QComboBox::currentIndexChanged, this, &MonthWindow::methodChanged);
     connect(m_description, &QPushButton::clicked, this, &MonthWindow::descriptionClick);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    m_choice->setOnChosen([this](const Person& person) { personChosen(person); });
+}
+
+void MonthWindow::setSavedPeople(SavedPeople* people)
+{
+    m_people = people;
+    m_choice->setSavedPeople(people);
 }
 
 void MonthWindow::setPerson(const Person& person)
 {
-    BornEngine born = bornEngine(person);
+    m_choice->setMainPerson(person);
+    readFor(person);
+}
+
+void MonthWindow::readFor(const Person& person)
+{
+    BornEngine born = bornEngine(person, std::nullopt,
+                                 m_people ? m_people->questionFor(person.name, person.birthday)
+                                          : TMagi::CuspQuestion());
     m_person = person;
     m_engine = std::move(born.magi);
     m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
@@ -285,6 +313,11 @@ void MonthWindow::methodChanged()
         showMonth(m_year, m_month);
         choose(chosen);
     });
+}
+
+void MonthWindow::personChosen(const Person& person)
+{
+    platform::Guarded([this, &person] { readFor(person); });
 }
 
 void MonthWindow::dayActivated(int cell)

@@ -13,6 +13,8 @@
 #include <functional>
 
 class CardTile;
+class PersonChoice;
+class SavedPeople;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -36,8 +38,11 @@ public:
         m_dayText = std::move(dayText);
     }
 
-    // Takes the person and opens on the current month with today chosen. Throws what the
-    // engine throws.
+    // The saved people the person selector offers, and whose cusp answers a saved person's
+    // month takes.
+    void setSavedPeople(SavedPeople* people);
+    // Takes the main window's person, the selector's first entry, and opens on the current
+    // month with today chosen. Throws what the engine throws.
     void setPerson(const Person& person);
     // Shows a month; throws what the engine or a card picture throws.
     void showMonth(int year, int month);
@@ -56,17 +61,20 @@ public:
     void nextClick();
     void pickerChanged();
     void methodChanged();
+    void personChosen(const Person& person);
     void dayActivated(int cell);
     void descriptionClick();
 
 private:
     void buildControls();
+    void readFor(const Person& person);
     void choose(int dayIndex);
     void moveFocus(int cell, int columns, int rows);
 
     static constexpr int Cells = 42; // six weeks
 
     QLabel* m_personLabel;
+    PersonChoice* m_choice;
     QComboBox* m_method;
     QPushButton* m_previous;
     QComboBox* m_monthPicker;
@@ -80,6 +88,7 @@ private:
     QPushButton* m_close;
 
     Person m_person;
+    SavedPeople* m_people = nullptr;
     TMagi m_engine;
     int m_year = 0;
     int m_month = 0;

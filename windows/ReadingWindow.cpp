@@ -4,8 +4,10 @@
 #include "Application.h"
 #include "CardPictures.h"
 #include "Javatest.h"
+#include "PersonChoice.h"
 #include "Printing.h"
 #include "ReadingReport.h"
+#include "SavedPeople.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
 
@@ -100,6 +102,7 @@ ReadingWindow::~ReadingWindow() = default;
 void ReadingWindow::buildControls()
 {
     m_personLabel = personHeading(this);
+    m_choice = new PersonChoice(this);
 
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("date"));
@@ -167,8 +170,14 @@ void ReadingWindow::buildControls()
     buttons->addWidget(m_save);
     buttons->addWidget(m_close);
 
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(m_personLabel);
+    heading->addStretch();
+    heading->addWidget(buddyLabel(QStringLiteral("Re&ad for:"), m_choice, this));
+    heading->addWidget(m_choice);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_personLabel);
+    layout->addLayout(heading);
     layout->addLayout(choices);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
@@ -179,6 +188,7 @@ void ReadingWindow::buildControls()
     for (QComboBox* box : {m_spread, m_significator, m_method})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(m_cusp, &QComboBox::currentIndexChanged, this, [this] { cuspChanged(); });
+    m_choice->setOnChosen([this](const Person& person) { personChosen(person); });
     connect(m_picture, &SpreadPicture::cardActivated, this, &ReadingWindow::cardActivated);
     connect(m_cards, &QTableWidget::cellClicked, this, [this](int row) { listActivated(row); });
     connect(m_periods, &QTableWidget::cellClicked, this, [this](int row) { periodActivated(row); });
@@ -208,14 +218,29 @@ bool ReadingWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ReadingWindow::setSavedPeople(SavedPeople* people)
+{
+    m_people = people;
+    m_choice->setSavedPeople(people);
+}
+
 void ReadingWindow::setPerson(const Person& person)
+{
+    m_choice->setMainPerson(person);
+    readFor(person);
+}
+
+void ReadingWindow::readFor(const Person& person)
 {
     const bool same = !m_born.Birthday().empty() && person.name == m_person.name &&
                       person.birthday == m_person.birthday;
     m_person = person;
     if (!same) {
-        // The cusp answer the main window's engine was given shows in the ruler it found.
-        takeBirthDate(bornEngine(person));
+        // The cusp answer the main window's engine was given shows in the ruler it found; a
+        // saved person's is the one remembered, or asked.
+        takeBirthDate(bornEngine(person, std::nullopt,
+                                 m_people ? m_people->questionFor(person.name, person.birthday)
+                                          : TMagi::CuspQuestion()));
         const QSignalBlocker blockCusp(m_cusp);
         m_cusp->clear();
         m_cusp->addItems(m_signs.isEmpty() ? QStringList{QStringLiteral("Not a cusp date")}
@@ -318,6 +343,11 @@ void ReadingWindow::cuspChanged()
         takeBirthDate(bornEngine(m_person, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
     });
+}
+
+void ReadingWindow::personChosen(const Person& person)
+{
+    platform::Guarded([this, &person] { readFor(person); });
 }
 
 void ReadingWindow::cardActivated(int slot)

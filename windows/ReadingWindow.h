@@ -18,6 +18,8 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class PersonChoice;
+class SavedPeople;
 class SpreadPicture;
 class TForm2;
 
@@ -48,8 +50,12 @@ public:
     void setSaveRunner(SaveRunner runner) { m_saveRunner = std::move(runner); }
     platform::PrintDialog& printDialog() { return *m_printDialog; }
 
-    // Takes the person: a new one starts on today with the cusp answer their ruler tells; the
-    // same one keeps every choice. Throws what the engine throws.
+    // The saved people the person selector offers, and whose cusp answers a saved person's
+    // reading takes.
+    void setSavedPeople(SavedPeople* people);
+    // Takes the main window's person, the selector's first entry: a new one starts on today
+    // with the cusp answer their ruler tells; the same one keeps every choice. Throws what the
+    // engine throws.
     void setPerson(const Person& person);
     const WholeReading& reading() const { return m_reading; }
 
@@ -61,6 +67,7 @@ public:
     // Event handlers, each through the default error handler.
     void choiceChanged();
     void cuspChanged();
+    void personChosen(const Person& person);
     void cardActivated(int slot);
     void listActivated(int row);
     void periodActivated(int row);
@@ -70,6 +77,7 @@ protected:
 
 private:
     void buildControls();
+    void readFor(const Person& person);
     void takeBirthDate(BornEngine born);
     void recompute();
     void display(const WholeReading& reading);
@@ -77,6 +85,7 @@ private:
     void showDescription(const QString& title, int card, bool byNumber);
 
     QLabel* m_personLabel;
+    PersonChoice* m_choice;
     QDateEdit* m_date;
     QComboBox* m_spread;
     QComboBox* m_significator;
@@ -91,6 +100,7 @@ private:
     QPushButton* m_close;
 
     Person m_person;
+    SavedPeople* m_people = nullptr;
     TMagi m_born;         // the engine just after the birth date went in
     int m_cuspChoice = 0; // 0 the first sign, 1 the second
     QStringList m_signs;  // the two signs of a cusp birth date, else none

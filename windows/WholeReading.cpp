@@ -37,26 +37,33 @@ QComboBox* choiceBox(const QString& name, const QString& accessible,
     return box;
 }
 
-BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice)
+BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice,
+                      const TMagi::CuspQuestion& ask)
 {
-    auto take = [&person](int choice) {
+    auto take = [&person](const TMagi::CuspQuestion& question) {
         BornEngine born;
-        born.cuspChoice = choice;
-        born.magi.SetOnCuspQuestion([&born](const std::string& sign1, const std::string& sign2) {
-            born.signs = {QString::fromStdString(sign1), QString::fromStdString(sign2)};
-            return born.cuspChoice;
-        });
+        born.magi.SetOnCuspQuestion(
+            [&born, &question](const std::string& sign1, const std::string& sign2) {
+                born.signs = {QString::fromStdString(sign1), QString::fromStdString(sign2)};
+                born.cuspChoice = question(sign1, sign2) != 0 ? 1 : 0;
+                return born.cuspChoice;
+            });
         born.magi.SetBirthday(person.birthday);
         born.magi.SetOnCuspQuestion({});
         if (born.magi.Birthday().empty())
             throw platform::EConvertError::invalidDate(person.birthday);
         return born;
     };
+    auto choice = [](int given) {
+        return [given](const std::string&, const std::string&) { return given; };
+    };
     if (cuspChoice)
-        return take(*cuspChoice);
-    BornEngine born = take(0);
-    if (!born.signs.isEmpty() && !person.planet.empty() && born.magi.Planet() != person.planet) {
-        BornEngine second = take(1);
+        return take(choice(*cuspChoice));
+    if (person.planet.empty())
+        return take(ask ? ask : choice(0));
+    BornEngine born = take(choice(0));
+    if (!born.signs.isEmpty() && born.magi.Planet() != person.planet) {
+        BornEngine second = take(choice(1));
         if (second.magi.Planet() == person.planet)
             return second;
     }

@@ -44,14 +44,16 @@ struct Person {
 
 // The engine right after a person's birth date went in, alone, as the reading tool starts its
 // own: the cusp question answered by the given choice (0 the first sign, 1 the second), or
-// without one by the answer that gives the person's ruling planet. Throws EConvertError for a
-// birth date that is not a date and what the engine throws.
+// without one by the answer that gives the person's ruling planet, or without that by the
+// question asked (the first sign when there is none to ask). Throws EConvertError for a birth
+// date that is not a date and what the engine throws.
 struct BornEngine {
     TMagi magi;
     QStringList signs; // the two signs of a cusp birth date, else none
     int cuspChoice = 0;
 };
-BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice = std::nullopt);
+BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice = std::nullopt,
+                      const TMagi::CuspQuestion& ask = {});
 
 QString cardName(int card); // the short name, "none" for no card
 QString dateString(platform::Date date);

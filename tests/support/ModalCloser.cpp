@@ -65,7 +65,9 @@ void ModalCloser::look()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    // A message box is answered with OK unless an action waits for it.
+    if (box && !m_actions.count(box->objectName())) {
         m_shown.push_back({QStringLiteral("message"), box->windowTitle(), box->text(), {}});
         box->done(QMessageBox::Ok);
         return;
@@ -78,8 +80,11 @@ void ModalCloser::look()
     if (m_busy.contains(dialog))
         return;
     const auto* heading = dialog->findChild<QLabel*>(QStringLiteral("Label1"));
-    m_shown.push_back({dialog->objectName(), dialog->windowTitle(), textOf(*dialog),
-                       heading ? heading->text() : QString()});
+    if (box)
+        m_shown.push_back({QStringLiteral("message"), box->windowTitle(), box->text(), {}});
+    else
+        m_shown.push_back({dialog->objectName(), dialog->windowTitle(), textOf(*dialog),
+                           heading ? heading->text() : QString()});
 
     m_busy.insert(dialog);
     Action run;

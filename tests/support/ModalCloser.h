@@ -36,7 +36,7 @@ public:
 
     ModalCloser();
 
-    // Runs action the next time the dialog of this object name opens.
+    // Runs action the next time the dialog, or the message box, of this object name opens.
     void inside(const QString& dialogName, Action action);
     // Whether that action still waits for its dialog.
     bool waiting(const QString& dialogName) const { return m_actions.count(dialogName) != 0; }

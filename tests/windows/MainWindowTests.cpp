@@ -5,6 +5,7 @@
 #include "Fixture.h"
 #include "Javatest.h"
 #include "ModalCloser.h"
+#include "SavedPeople.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
@@ -546,6 +547,9 @@ TEST_F(MainWindow, TheCuspQuestionDecidesTheRuler)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         closer.clear();
+        // Each row starts with no answer remembered.
+        content.remove("People.json");
+        form->savedPeople().reload();
         closer.inside("GetRuler", [&row](QDialog& cusp) {
             if (row.answer < 0)
                 return;

@@ -1,0 +1,676 @@
+// SPDX-License-Identifier: MIT
+// The saved people as a person meets them: the People menu, the dialog that manages them, the
+// person selectors of the reading and month windows, and the cusp answer asked once.
+// own
+#include "ContentFolder.h"
+#include "Fixture.h"
+#include "Javatest.h"
+#include "ModalCloser.h"
+#include "MonthWindow.h"
+#include "People.h"
+#include "PeopleDialog.h"
+#include "ReadingWindow.h"
+#include "SavedPeople.h"
+#include "SpinEdit.h"
+#include "Unit2.h"
+
+// Qt
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+// Std
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using fixture::setToday;
+using support::ContentFolder;
+
+const QString CuspLine =
+    QStringLiteral("The sign you choose decides your ruling planet and your ruling card.");
+
+people::Person person(const char* name, const char* birthday, const char* sign = "")
+{
+    return {name, birthday, sign};
+}
+
+// Public, so that the rows of a table can act on it.
+class PeopleWindows : public testing::Test {
+public:
+    void SetUp() override { setToday(6, 1, 2000); }
+    void TearDown() override
+    {
+        form.reset();
+        platform::SetNowSource({});
+    }
+
+    void writePeople(std::vector<people::Person> list, std::vector<people::CuspAnswer> cusps = {})
+    {
+        content.write("People.json", QByteArray::fromStdString(
+                                         people::format({std::move(list), std::move(cusps)})));
+    }
+    people::People saved() const
+    {
+        return people::parse(content.read("People.json").toStdString());
+    }
+    std::vector<std::string> savedNames() const
+    {
+        std::vector<std::string> names;
+        for (const people::Person& p : saved().people)
+            names.push_back(p.name);
+        return names;
+    }
+
+    // The main window as the program makes it, shown.
+    void open(const QByteArray& settings = "[Main]\nName=Nell Vostra\nBirthday=3/17/1972\n")
+    {
+        content.write("Pellora.ini", settings);
+        form.reset();
+        form = std::make_unique<TForm1>();
+        form->setInterpretationWindow(&form2);
+        form->show();
+    }
+    void activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QMenu* menu() const { return form->findChild<QMenu*>("PeopleMenu"); }
+    QAction* action(const QString& text) const
+    {
+        for (QAction* a : menu()->actions())
+            if (a->text() == text)
+                return a;
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+        return nullptr;
+    }
+    // The people's items as the menu shows them.
+    std::vector<QAction*> items() const
+    {
+        std::vector<QAction*> found;
+        int separators = 0;
+        for (QAction* a : menu()->actions()) {
+            separators += a->isSeparator();
+            if (separators == 1 && !a->isSeparator() && a->isVisible() && a->isEnabled())
+                found.push_back(a);
+        }
+        return found;
+    }
+    QStringList itemTexts() const
+    {
+        QStringList texts;
+        for (QAction* a : items())
+            texts << a->text();
+        return texts;
+    }
+    // The menu as it opens, then closed.
+    void openMenu()
+    {
+        menu()->popup(QPoint(0, 0));
+        menu()->hide();
+    }
+
+    platform::SpinEdit* spin(const char* name) const
+    {
+        return form->findChild<platform::SpinEdit*>(name);
+    }
+    QLineEdit* nameBox() const { return form->findChild<QLineEdit*>("Edit1"); }
+    void setBoxes(const QString& name, int month, int day, int year)
+    {
+        nameBox()->setText(name);
+        spin("SpinEdit3")->setValue(year);
+        spin("SpinEdit1")->setValue(month);
+        spin("SpinEdit2")->setValue(day);
+    }
+    QString boxes() const
+    {
+        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
+               spin("SpinEdit3")->text();
+    }
+    void go() { QTest::mouseClick(form->findChild<QWidget*>("Button1"), Qt::LeftButton); }
+    int birthCardShown() const
+    {
+        return ContentFolder::cardShown(form->findChild<QWidget*>("Image2"));
+    }
+
+    // The next cusp question is answered with the first (0) or the second sign.
+    void answerCusp(int sign)
+    {
+        closer.inside("GetRuler", [sign](QDialog& cusp) {
+            cusp.findChildren<QRadioButton*>()[sign]->click();
+            cusp.findChild<QPushButton*>("BitBtn1")->click();
+        });
+    }
+    qsizetype asked() const { return closer.texts("GetRuler").size(); }
+
+    ContentFolder content{ContentFolder::Numbered};
+    support::ModalCloser closer;
+    TForm2 form2;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
+{
+    struct Row {
+        const char* name;
+        QString typed;
+        QString date; // typed into the boxes as month, day and year
+        bool byKey;   // Ctrl+S, else the menu item
+        std::vector<std::string> names;
+        QStringList menu;
+        qsizetype messages;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a new person", "Ansel Dorrow", "5/26/1990", false,
+         {"Ansel Dorrow"}, {"Ansel Dorrow"}, 0},
+        {"Ctrl+S, an ampersand doubled in the menu", "Mira & Tobin", "7/4/1966", true,
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, 0},
+        {"the same name takes the new birth date", "Ansel Dorrow", "6/1/1991", true,
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, 0},
+        {"a line break shows as a blank", "Line one\nLine two", "1/2/1950", false,
+         {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 0},
+        {"no name is refused", "", "1/2/1950", false,
+         {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 1},
+        {"an impossible date is refused", "Kit", "2/30/1990", true,
+         {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 1},
+    };
+    // clang-format on
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        closer.clear();
+        activate();
+        nameBox()->setText(row.typed);
+        // Typed as a person types, so that a date no month has reaches the boxes.
+        const QStringList parts = row.date.split('/');
+        for (const auto& [box, text] :
+             {std::pair{"SpinEdit1", parts[0]}, std::pair{"SpinEdit2", parts[1]},
+              std::pair{"SpinEdit3", parts[2]}}) {
+            auto* edit = spin(box)->findChild<QLineEdit*>();
+            edit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        }
+        ASSERT_EQ(boxes(), row.date);
+        if (row.byKey)
+            QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+        else
+            action("&Save This Person")->trigger();
+        EXPECT_EQ(closer.messages().size(), row.messages);
+        EXPECT_EQ(savedNames(), row.names);
+        EXPECT_EQ(itemTexts(), row.menu);
+        if (row.messages == 0) {
+            EXPECT_EQ(people::find(saved(), row.typed.toStdString())->birthday,
+                      row.date.toStdString());
+        }
+    }
+}
+
+TEST_F(PeopleWindows, APersonItemPutsThePersonInTheBoxesAndReads)
+{
+    writePeople({person("Ansel Dorrow", "5/26/1990"), person("Mira & Tobin", "7/4/1966"),
+                 person("Nell Vostra", "3/17/1972"), person("Orrin Quell", "12/31/1980")});
+    struct Row {
+        const char* name;
+        std::function<void(PeopleWindows&)> choose;
+        QString person;
+        QString birthday;
+    };
+    const Row rows[] = {
+        {"the second item", [](PeopleWindows& t) { t.items()[1]->trigger(); }, "Mira & Tobin",
+         "7/4/1966"},
+        {"Ctrl+1",
+         [](PeopleWindows& t) { QTest::keySequence(t.form.get(), QKeySequence("Ctrl+1")); },
+         "Ansel Dorrow", "5/26/1990"},
+        {"Ctrl+4",
+         [](PeopleWindows& t) { QTest::keySequence(t.form.get(), QKeySequence("Ctrl+4")); },
+         "Orrin Quell", "12/31/1980"},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        activate();
+        row.choose(*this);
+        EXPECT_EQ(nameBox()->text(), row.person);
+        EXPECT_EQ(boxes(), row.birthday);
+        EXPECT_EQ(QString::fromStdString(form->Magi1.Birthday()), row.birthday);
+        EXPECT_EQ(birthCardShown(), form->Magi1.BC());
+    }
+    EXPECT_TRUE(closer.shown().empty());
+}
+
+TEST_F(PeopleWindows, ManagePeopleRenamesRedatesReordersAndDeletesAfterAsking)
+{
+    using Dialog = std::function<void(QDialog&)>;
+    struct Row {
+        const char* name;
+        int chosen;
+        std::function<void(ManagePeople&)> act;
+        std::map<QString, Dialog> inside; // what is done in the dialogs it opens
+        std::vector<people::Person> after;
+        QStringList messages;
+    };
+    auto click = [](const char* button) {
+        return [button](ManagePeople& d) { d.findChild<QPushButton*>(button)->click(); };
+    };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [k, modifiers](ManagePeople& d) {
+            QTest::keyClick(d.findChild<QTableWidget*>("people"), k, modifiers);
+        };
+    };
+    auto typed = [](const char* text) {
+        return Dialog([text](QDialog& d) {
+            static_cast<QInputDialog&>(d).setTextValue(text);
+            d.accept();
+        });
+    };
+    auto answer = [](QMessageBox::StandardButton button) {
+        return Dialog(
+            [button](QDialog& d) { static_cast<QMessageBox&>(d).button(button)->click(); });
+    };
+    const Dialog pressEnter = [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); };
+    const people::Person a = person("Ansel Dorrow", "10/23/1980", "Scorpio");
+    const people::Person b = person("Bea Tull", "1/2/1960");
+    const people::Person c = person("Cato Venn", "7/4/1966");
+    const QString askB = "Delete Bea Tull, born 1/2/1960, from your people?";
+    // clang-format off
+    const Row rows[] = {
+        {"rename", 1, click("rename"), {{"RenamePerson", typed("Bea & Co")}},
+         {a, person("Bea & Co", "1/2/1960"), c}, {}},
+        {"F2 renames", 2, key(Qt::Key_F2), {{"RenamePerson", typed("Cato\nVenn")}},
+         {a, b, person("Cato\nVenn", "7/4/1966")}, {}},
+        {"a saved name is refused", 1, click("rename"), {{"RenamePerson", typed("Cato Venn")}},
+         {a, b, c}, {"Cato Venn is saved already."}},
+        {"a new birth date forgets the cusp answer", 0, click("birthDate"),
+         {{"ChangeBirthDate", typed("03/07/1990")}}, {person("Ansel Dorrow", "3/7/1990"), b, c}, {}},
+        {"not a date", 0, click("birthDate"), {{"ChangeBirthDate", typed("2/30/1990")}},
+         {a, b, c}, {"2/30/1990 is not a date.\nPlease enter a valid date."}},
+        {"move up", 2, click("up"), {}, {a, c, b}, {}},
+        {"move down", 0, click("down"), {}, {b, a, c}, {}},
+        {"Ctrl+Down moves down", 1, key(Qt::Key_Down, Qt::ControlModifier), {}, {a, c, b}, {}},
+        {"the first does not move up", 0, click("up"), {}, {a, b, c}, {}},
+        {"delete, Yes", 1, click("delete"), {{"ConfirmDelete", answer(QMessageBox::Yes)}},
+         {a, c}, {askB}},
+        {"delete, No", 1, click("delete"), {{"ConfirmDelete", answer(QMessageBox::No)}},
+         {a, b, c}, {askB}},
+        {"the Delete key asks, and Enter is No", 1, key(Qt::Key_Delete),
+         {{"ConfirmDelete", pressEnter}}, {a, b, c}, {askB}},
+    };
+    // clang-format on
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writePeople({a, b, c});
+        form->savedPeople().reload();
+        closer.clear();
+        closer.inside("ManagePeople", [&](QDialog& d) {
+            auto& dialog = static_cast<ManagePeople&>(d);
+            dialog.setCurrentPerson(row.chosen);
+            for (const auto& [name, act] : row.inside)
+                closer.inside(name, act);
+            row.act(dialog);
+            // The list follows the file.
+            const auto list = dialog.findChild<QTableWidget*>("people");
+            ASSERT_EQ(list->rowCount(), int(row.after.size()));
+            for (int r = 0; r < list->rowCount(); ++r)
+                EXPECT_EQ(list->item(r, 1)->text().toStdString(),
+                          row.after[std::size_t(r)].birthday);
+        });
+        action("&Manage People...")->trigger();
+        EXPECT_FALSE(closer.waiting("ManagePeople"));
+        for (const auto& [name, act] : row.inside)
+            EXPECT_FALSE(closer.waiting(name)) << name.toStdString();
+        const people::People now = saved();
+        ASSERT_EQ(now.people.size(), row.after.size());
+        for (std::size_t i = 0; i < row.after.size(); ++i) {
+            EXPECT_EQ(now.people[i].name, row.after[i].name);
+            EXPECT_EQ(now.people[i].birthday, row.after[i].birthday);
+            EXPECT_EQ(now.people[i].sign, row.after[i].sign);
+        }
+        EXPECT_EQ(closer.messages(), row.messages);
+        // The menu follows the change.
+        EXPECT_EQ(int(items().size()), int(row.after.size()));
+    }
+}
+
+// Every control of the dialog is reached by Tab and named for a screen reader, and its texts
+// stand out from their backgrounds as the common accessibility rule asks (4.5 : 1).
+TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
+{
+    auto luminance = [](const QColor& colour) {
+        auto channel = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    auto contrast = [&](const QColor& x, const QColor& y) {
+        const double a = luminance(x), b = luminance(y);
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    };
+    writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
+    open();
+    ManagePeople dialog(form->savedPeople(), form.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    QSet<QString> reached;
+    for (int i = 0; i < 12; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_FALSE(focus->accessibleName().isEmpty()) << focus->objectName().toStdString();
+        reached.insert(focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached, (QSet<QString>{"people", "rename", "birthDate", "down", "delete", "close"}))
+        << "Move Up is disabled on the first person";
+
+    struct Pair {
+        const char* widget;
+        QPalette::ColorRole text, background;
+    };
+    const Pair pairs[] = {
+        {"ManagePeople", QPalette::WindowText, QPalette::Window},
+        {"people", QPalette::Text, QPalette::Base},
+        {"people", QPalette::HighlightedText, QPalette::Highlight},
+        {"rename", QPalette::ButtonText, QPalette::Button},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.widget) + " " + std::to_string(int(pair.text)));
+        QWidget* widget =
+            dialog.objectName() == pair.widget ? &dialog : dialog.findChild<QWidget*>(pair.widget);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            EXPECT_GE(contrast(widget->palette().color(group, pair.text),
+                               widget->palette().color(group, pair.background)),
+                      4.5);
+    }
+}
+
+// The cusp question is asked once for a birth date; every window and every later start takes
+// the answer from the people file, until "Change Sun Sign..." asks again.
+TEST_F(PeopleWindows, TheCuspAnswerIsAskedOnceAndTakenEverywhere)
+{
+    writePeople({person("Orrin Quell", "3/20/1990")});
+    struct Step {
+        const char* name;
+        std::function<void(PeopleWindows&)> act;
+        qsizetype asked; // questions so far
+        std::string planet;
+    };
+    auto choosePerson = [](auto& window, int index) {
+        window.template findChild<QComboBox*>("personChoice")->setCurrentIndex(index);
+    };
+    // clang-format off
+    const Step steps[] = {
+        {"the start asks",
+         [](PeopleWindows& t) { t.answerCusp(1); t.open("[Main]\nName=Ansel\nBirthday=10/23/1980\n"); },
+         1, "Pluto"},
+        {"GO! takes it", [](PeopleWindows& t) { t.go(); }, 1, "Pluto"},
+        {"a fresh start takes it",
+         [](PeopleWindows& t) { t.open("[Main]\nName=Ansel\nBirthday=10/23/1980\n"); }, 1, "Pluto"},
+        {"the reading window takes it", [](PeopleWindows& t) { t.form->openWholeReading(); },
+         1, "Pluto"},
+        {"saving the person keeps it",
+         [](PeopleWindows& t) { t.action("&Save This Person")->trigger(); }, 1, "Pluto"},
+        {"Change Sun Sign asks again",
+         [](PeopleWindows& t) { t.answerCusp(0); t.action("&Change Sun Sign...")->trigger(); },
+         2, "Venus"},
+        {"and the new answer stays", [](PeopleWindows& t) { t.go(); }, 2, "Venus"},
+        {"another birth date of the same name asks",
+         [](PeopleWindows& t) { t.answerCusp(1); t.setBoxes("Ansel", 1, 21, 1990); t.go(); },
+         3, "Uranus"},
+        {"the reading window asks for a saved person not yet asked",
+         [&](PeopleWindows& t) {
+             t.answerCusp(0);
+             choosePerson(t.form->readingWindow(), 1);
+         }, 4, "Uranus"},
+        {"the month window takes that", [&](PeopleWindows& t) {
+             t.form->openMonthOfDayCards();
+             choosePerson(t.form->monthWindow(), 1);
+         }, 4, "Uranus"},
+        {"and so does the main window",
+         [](PeopleWindows& t) { t.items()[0]->trigger(); }, 4, "Neptune"},
+    };
+    // clang-format on
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(*this);
+        EXPECT_EQ(asked(), step.asked);
+        EXPECT_EQ(form->Magi1.Planet(), step.planet);
+    }
+    for (const support::Shown& shown : closer.shown()) {
+        EXPECT_EQ(shown.caption, "Cusp Date");
+        EXPECT_EQ(shown.heading, CuspLine);
+    }
+    EXPECT_EQ(closer.texts("GetRuler"), QStringList({"Libra,Scorpio", "Libra,Scorpio",
+                                                     "Capricorn,Aquarius", "Pisces,Aries"}));
+    EXPECT_EQ(form->readingWindow().findChild<QComboBox*>("cusp")->currentText(), "Pisces");
+    EXPECT_EQ(form->readingWindow().findChild<QLabel*>("person")->text(),
+              "Orrin Quell, born 3/20/1990");
+    EXPECT_EQ(form->monthWindow().findChild<QLabel*>("person")->text(),
+              "Orrin Quell, born 3/20/1990");
+
+    const people::People file = saved();
+    EXPECT_EQ(people::find(file, "Ansel")->sign, "Libra");
+    EXPECT_EQ(people::find(file, "Orrin Quell")->sign, "Pisces");
+    EXPECT_EQ(people::signFor(file, "someone else", "1/21/1990"), "Aquarius");
+}
+
+// Both windows offer the main window's person first, then everyone saved, and follow the list:
+// a person chosen stays chosen while saved with the same birth date, and otherwise the window
+// goes back to the main window's person.
+TEST_F(PeopleWindows, TheSelectorsListThePeopleAndFollowTheirChanges)
+{
+    writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
+    open();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"whole reading", &form->readingWindow()},
+        {"month of day cards", &form->monthWindow()},
+    };
+    struct Row {
+        const char* name;
+        std::function<void(people::People&)> edit;
+        QStringList entries;
+        QString heading; // after the edit, with Bea Tull chosen before it
+    };
+    const QString main = "Nell Vostra, born 3/17/1972 (main window)";
+    const Row rows[] = {
+        {"another person saved",
+         [](people::People& p) { people::save(p, "Cato Venn", "7/4/1966"); },
+         {main, "Ansel Dorrow, born 5/26/1990", "Bea Tull, born 1/2/1960",
+          "Cato Venn, born 7/4/1966"},
+         "Bea Tull, born 1/2/1960"},
+        {"moved up",
+         [](people::People& p) { std::swap(p.people[0], p.people[1]); },
+         {main, "Bea Tull, born 1/2/1960", "Ansel Dorrow, born 5/26/1990"},
+         "Bea Tull, born 1/2/1960"},
+        {"a new birth date",
+         [](people::People& p) { people::save(p, "Bea Tull", "2/3/1961"); },
+         {main, "Ansel Dorrow, born 5/26/1990", "Bea Tull, born 2/3/1961"},
+         "Bea Tull, born 2/3/1961"},
+        {"renamed",
+         [](people::People& p) { p.people[1].name = "Bea & Co\nTull"; },
+         {main, "Ansel Dorrow, born 5/26/1990", "Bea & Co Tull, born 1/2/1960"},
+         "Nell Vostra, born 3/17/1972"},
+        {"deleted",
+         [](people::People& p) { p.people.pop_back(); },
+         {main, "Ansel Dorrow, born 5/26/1990"},
+         "Nell Vostra, born 3/17/1972"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
+        form->savedPeople().reload();
+        for (const auto& [name, window] : windows)
+            window->findChild<QComboBox*>("personChoice")->setCurrentIndex(2);
+        form->savedPeople().change(row.edit);
+        for (const auto& [name, window] : windows) {
+            SCOPED_TRACE(name);
+            const auto* choice = window->findChild<QComboBox*>("personChoice");
+            QStringList entries;
+            for (int i = 0; i < choice->count(); ++i)
+                entries << choice->itemText(i);
+            EXPECT_EQ(entries, row.entries);
+            EXPECT_EQ(window->findChild<QLabel*>("person")->text(), row.heading);
+        }
+    }
+    EXPECT_TRUE(closer.shown().empty());
+}
+
+TEST_F(PeopleWindows, ChangeSunSignIsThereOnlyForACuspBirthDate)
+{
+    struct Row {
+        const char* name;
+        int month, day, year;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"a cusp date", 1, 21, 1990, true},
+        {"the day before the cusp", 1, 18, 1990, false},
+        {"the joker's day", 12, 31, 1980, false},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setBoxes("Ansel", row.month, row.day, row.year);
+        openMenu();
+        EXPECT_EQ(action("&Change Sun Sign...")->isEnabled(), row.enabled);
+    }
+    EXPECT_EQ(asked(), 0);
+}
+
+TEST_F(PeopleWindows, ADamagedPeopleFileIsReportedOnceAndTheListStartsEmpty)
+{
+    content.write("People.json", "{\"people\":[{\"name\":\"Ansel\"");
+    open();
+    ASSERT_EQ(closer.messages().size(), 1);
+    EXPECT_TRUE(closer.messages()[0].contains("People.json")) << closer.messages()[0].toStdString();
+    EXPECT_TRUE(itemTexts().isEmpty());
+    openMenu();
+    action("&Save This Person")->trigger();
+    openMenu();
+    EXPECT_EQ(closer.messages().size(), 1);
+    EXPECT_EQ(savedNames(), std::vector<std::string>{"Nell Vostra"});
+    EXPECT_EQ(itemTexts(), QStringList{"Nell Vostra"});
+}
+
+// The settings file is the window's own whatever is done with the people: the same bytes as
+// without them, so the same sections and keys.
+TEST_F(PeopleWindows, TheSettingsFileIsUntouchedByThePeople)
+{
+    const QByteArray start = "; mine\r\n[Main]\r\nName=Ansel\r\nBirthday=10/23/1980\r\n";
+    // Without the people: the last person typed and read.
+    open(start);
+    setBoxes("Mira & Tobin", 7, 4, 1966);
+    go();
+    form->close();
+    const QByteArray alone = content.read("Pellora.ini");
+    content.remove("People.json");
+    closer.clear();
+
+    // With them: saved, managed, asked, read in the windows, and the same person read last.
+    answerCusp(1);
+    open(start);
+    activate();
+    action("&Save This Person")->trigger();
+    setBoxes("Mira & Tobin", 7, 4, 1966);
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+    setBoxes("Bea Tull", 1, 2, 1960);
+    action("&Save This Person")->trigger();
+    closer.inside("ManagePeople", [this](QDialog& d) {
+        static_cast<ManagePeople&>(d).setCurrentPerson(2);
+        closer.inside("ConfirmDelete", [](QDialog& box) {
+            static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
+        });
+        d.findChild<QPushButton*>("delete")->click();
+        d.findChild<QPushButton*>("up")->click();
+    });
+    action("&Manage People...")->trigger();
+    form->openWholeReading();
+    form->readingWindow().findChild<QComboBox*>("personChoice")->setCurrentIndex(1);
+    items()[1]->trigger();
+    action("&Change Sun Sign...")->trigger();
+    items()[0]->trigger();
+    EXPECT_EQ(asked(), 2);
+    form->close();
+    EXPECT_EQ(savedNames(), (std::vector<std::string>{"Mira & Tobin", "Ansel"}));
+
+    const QByteArray with = content.read("Pellora.ini");
+    EXPECT_EQ(with, alone);
+    auto layout = [](const QByteArray& ini) {
+        QStringList names;
+        for (const QByteArray& line : ini.split('\n'))
+            if (line.startsWith('['))
+                names << QString::fromUtf8(line.trimmed());
+            else if (line.contains('='))
+                names << QString::fromUtf8(line.left(line.indexOf('=')).trimmed());
+        return names;
+    };
+    EXPECT_EQ(layout(with), QStringList({"[Main]", "Name", "Birthday"}));
+}
+
+// A thousand people: the menu lists the first twenty, the first nine with a key, and the dialog
+// lists them all, each quickly.
+TEST_F(PeopleWindows, AThousandPeopleStayQuick)
+{
+    std::vector<people::Person> many;
+    for (int i = 1; i <= 1000; ++i)
+        many.push_back({"Person " + std::to_string(i), "3/17/1972", ""});
+    writePeople(many);
+    open();
+    QElapsedTimer clock;
+    clock.start();
+    form->savedPeople().reload();
+    menu()->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    const qint64 menuMs = clock.elapsed();
+    menu()->hide();
+    ASSERT_EQ(items().size(), 20u);
+    for (std::size_t i = 0; i < items().size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items()[i]->text(), QString("Person %1").arg(i + 1));
+        EXPECT_EQ(items()[i]->shortcut(),
+                  i < 9 ? QKeySequence(QString("Ctrl+%1").arg(i + 1)) : QKeySequence());
+    }
+    clock.restart();
+    {
+        ManagePeople dialog(form->savedPeople(), form.get());
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.findChild<QTableWidget*>("people")->rowCount(), 1000);
+    }
+    const qint64 dialogMs = clock.elapsed();
+    std::printf("1000 people: menu read and shown in %lld ms, dialog built and shown in %lld ms\n",
+                static_cast<long long>(menuMs), static_cast<long long>(dialogMs));
+    EXPECT_LT(menuMs, 500);
+    EXPECT_LT(dialogMs, 1000);
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "PeopleDialog.h"
+#include "Application.h"
+#include "DateText.h"
+#include "PeopleMenu.h"
+#include "SavedPeople.h"
+
+// Qt
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+// Std
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A name on one line, as the list and the questions show it.
+QString oneLine(const std::string& name)
+{
+    return PeopleMenu::itemText(name).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QPushButton* button(const QString& text, const QString& name, const QString& accessible,
+                    QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(accessible);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The index of the name in the list the file holds now, which another program may have changed.
+std::optional<std::size_t> indexOf(const people::People& list, const std::string& name)
+{
+    const auto& saved = list.people;
+    const auto found = std::find_if(saved.begin(), saved.end(),
+                                    [&](const people::Person& p) { return p.name == name; });
+    if (found == saved.end())
+        return std::nullopt;
+    return std::size_t(found - saved.begin());
+}
+
+double luminance(const QColor& colour)
+{
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Some desktop themes mark the chosen row in a light colour under white text; a darker
+// shade of it keeps the chosen name readable (4.5 : 1, as accessibility guidance asks).
+void keepChosenRowReadable(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QColor mark = palette.color(group, QPalette::Highlight);
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        for (int step = 0; step < 20 && contrast(text, mark) < 4.5; ++step)
+            mark = luminance(text) > 0.5 ? mark.darker(110) : mark.lighter(110);
+        palette.setColor(group, QPalette::Highlight, mark);
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(parent), m_people(people)
+{
+    setObjectName(QStringLiteral("ManagePeople"));
+    setWindowTitle(QStringLiteral("Manage People"));
+
+    m_list = new QTableWidget(0, 2, this);
+    m_list->setObjectName(QStringLiteral("people"));
+    m_list->setAccessibleName(QStringLiteral("Saved people"));
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Birth date")});
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setTabKeyNavigation(false);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->setShowGrid(false);
+    keepChosenRowReadable(m_list);
+    auto* listLabel = new QLabel(QStringLiteral("&People:"), this);
+    listLabel->setBuddy(m_list);
+
+    m_rename = button(QStringLiteral("&Rename..."), QStringLiteral("rename"),
+                      QStringLiteral("Rename"), this);
+    m_birthDate = button(QStringLiteral("Change &Birth Date..."), QStringLiteral("birthDate"),
+                         QStringLiteral("Change birth date"), this);
+    m_up =
+        button(QStringLiteral("Move &Up"), QStringLiteral("up"), QStringLiteral("Move up"), this);
+    m_down = button(QStringLiteral("Move &Down"), QStringLiteral("down"),
+                    QStringLiteral("Move down"), this);
+    m_delete = button(QStringLiteral("D&elete..."), QStringLiteral("delete"),
+                      QStringLiteral("Delete"), this);
+    auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_close = closeBox->button(QDialogButtonBox::Close);
+    m_close->setObjectName(QStringLiteral("close"));
+    m_close->setAccessibleName(QStringLiteral("Close"));
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {m_rename, m_birthDate, m_up, m_down, m_delete})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_list, 1);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listLabel);
+    layout->addLayout(body, 1);
+    layout->addWidget(closeBox);
+    resize(460, 360);
+
+    // The keys of a list: F2 renames, Delete deletes, Ctrl with an arrow moves.
+    const std::pair<QKeySequence, void (ManagePeople::*)()> keys[] = {
+        {QKeySequence(Qt::Key_F2), &ManagePeople::renameClick},
+        {QKeySequence(Qt::Key_Delete), &ManagePeople::deleteClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), &ManagePeople::moveUpClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), &ManagePeople::moveDownClick},
+    };
+    for (const auto& [key, slot] : keys)
+        connect(new QShortcut(key, m_list, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, slot);
+    connect(m_rename, &QPushButton::clicked, this, &ManagePeople::renameClick);
+    connect(m_birthDate, &QPushButton::clicked, this, &ManagePeople::birthDateClick);
+    connect(m_up, &QPushButton::clicked, this, &ManagePeople::moveUpClick);
+    connect(m_down, &QPushButton::clicked, this, &ManagePeople::moveDownClick);
+    connect(m_delete, &QPushButton::clicked, this, &ManagePeople::deleteClick);
+    connect(closeBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QTableWidget::itemSelectionChanged, this, &ManagePeople::updateButtons);
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, &ManagePeople::renameClick);
+    connect(&m_people, &SavedPeople::changed, this, &ManagePeople::fill);
+
+    fill();
+    setCurrentPerson(m_list->rowCount() > 0 ? 0 : -1);
+    m_list->setFocus();
+}
+
+int ManagePeople::currentPerson() const
+{
+    const auto rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void ManagePeople::setCurrentPerson(int index)
+{
+    if (index < 0 || index >= m_list->rowCount()) {
+        m_list->clearSelection();
+        updateButtons();
+        return;
+    }
+    m_list->setCurrentCell(index, 0);
+    m_list->selectRow(index);
+}
+
+// The whole list again after every change: the file may hold more than this dialog changed.
+void ManagePeople::fill()
+{
+    const int current = currentPerson();
+    const auto& saved = m_people.list().people;
+    m_list->setUpdatesEnabled(false);
+    m_list->setRowCount(int(saved.size()));
+    for (int row = 0; row < int(saved.size()); ++row) {
+        const people::Person& person = saved[std::size_t(row)];
+        auto* name = new QTableWidgetItem(oneLine(person.name));
+        name->setData(Qt::UserRole, fromStd(person.name));
+        m_list->setItem(row, 0, name);
+        m_list->setItem(row, 1, new QTableWidgetItem(fromStd(person.birthday)));
+    }
+    m_list->setUpdatesEnabled(true);
+    setCurrentPerson(std::min(current, m_list->rowCount() - 1));
+    updateButtons();
+}
+
+void ManagePeople::updateButtons()
+{
+    const int current = currentPerson();
+    const bool chosen = current >= 0;
+    m_rename->setEnabled(chosen);
+    m_birthDate->setEnabled(chosen);
+    m_delete->setEnabled(chosen);
+    m_up->setEnabled(current > 0);
+    m_down->setEnabled(chosen && current + 1 < m_list->rowCount());
+}
+
+void ManagePeople::renameClick()
+{
+    platform::Guarded([this] { rename(); });
+}
+
+void ManagePeople::birthDateClick()
+{
+    platform::Guarded([this] { changeBirthDate(); });
+}
+
+void ManagePeople::moveUpClick()
+{
+    platform::Guarded([this] { move(-1); });
+}
+
+void ManagePeople::moveDownClick()
+{
+    platform::Guarded([this] { move(+1); });
+}
+
+void ManagePeople::deleteClick()
+{
+    platform::Guarded([this] { remove(); });
+}
+
+void ManagePeople::rename()
+{
+    const int current = currentPerson();
+    if (current < 0)
+        return;
+    const std::string old = m_people.list().people[std::size_t(current)].name;
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("RenamePerson"));
+    ask.setWindowTitle(QStringLiteral("Rename"));
+    ask.setLabelText(QStringLiteral("New name for %1:").arg(oneLine(old)));
+    ask.setTextValue(fromStd(old));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const std::string name = ask.textValue().toStdString();
+    if (name == old)
+        return;
+    if (const std::optional<std::string> refused = people::refusedName(name))
+        throw std::runtime_error(*refused);
+    if (people::find(m_people.list(), name))
+        throw std::runtime_error(
+            QStringLiteral("%1 is saved already.").arg(oneLine(name)).toStdString());
+    m_people.change([&](people::People& list) {
+        if (const auto index = indexOf(list, old); index && !people::find(list, name))
+            list.people[*index].name = name;
+    });
+}
+
+void ManagePeople::changeBirthDate()
+{
+    const int current = currentPerson();
+    if (current < 0)
+        return;
+    const people::Person person = m_people.list().people[std::size_t(current)];
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("ChangeBirthDate"));
+    ask.setWindowTitle(QStringLiteral("Change Birth Date"));
+    ask.setLabelText(
+        QStringLiteral("Birth date of %1 (month/day/year):").arg(oneLine(person.name)));
+    ask.setTextValue(fromStd(person.birthday));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const std::optional<platform::Date> date =
+        platform::TryStrToDate(ask.textValue().trimmed().toStdString());
+    if (!date)
+        throw std::runtime_error(QStringLiteral("%1 is not a date.\nPlease enter a valid date.")
+                                     .arg(ask.textValue())
+                                     .toStdString());
+    const std::string birthday = platform::DateToStr(*date);
+    m_people.change([&](people::People& list) {
+        if (indexOf(list, person.name))
+            people::save(list, person.name, birthday);
+    });
+}
+
+void ManagePeople::move(int by)
+{
+    const int current = currentPerson();
+    const int target = current + by;
+    if (current < 0 || target < 0 || target >= m_list->rowCount())
+        return;
+    const std::string name = m_people.list().people[std::size_t(current)].name;
+    const std::string other = m_people.list().people[std::size_t(target)].name;
+    m_people.change([&](people::People& list) {
+        const auto from = indexOf(list, name);
+        const auto to = indexOf(list, other);
+        if (from && to)
+            std::swap(list.people[*from], list.people[*to]);
+    });
+    setCurrentPerson(target);
+}
+
+void ManagePeople::remove()
+{
+    const int current = currentPerson();
+    if (current < 0)
+        return;
+    const people::Person person = m_people.list().people[std::size_t(current)];
+    QMessageBox confirm(QMessageBox::Question, QStringLiteral("Delete Person"),
+                        QStringLiteral("Delete %1, born %2, from your people?")
+                            .arg(oneLine(person.name), fromStd(person.birthday)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    confirm.setObjectName(QStringLiteral("ConfirmDelete"));
+    confirm.setDefaultButton(QMessageBox::No);
+    if (confirm.exec() != QMessageBox::Yes)
+        return;
+    m_people.change([&](people::People& list) {
+        if (const auto index = indexOf(list, person.name))
+            list.people.erase(list.people.begin() + std::ptrdiff_t(*index));
+    });
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Qt
+#include <QMenu>
+#include <QString>
+
+// Std
+#include <string_view>
+#include <vector>
+
+class SavedPeople;
+class TForm1;
+
+// The main window's People menu: saves the person in the boxes, reads a saved person as "GO!"
+// reads, opens the dialog that manages the people, and asks the cusp question again. The
+// people's items follow the list as it changes; the rest is brought up to date as the menu
+// opens.
+class PeopleMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    // The people the menu lists, and how many of them have Ctrl and a digit.
+    static constexpr int Listed = 20;
+    static constexpr int WithKeys = 9;
+
+    PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent);
+
+    // A name as a menu item shows it: on one line, its ampersands its own.
+    static QString itemText(std::string_view name);
+
+    // The people's items, from the list.
+    void rebuildPeople();
+    // Whether the boxes hold a cusp birth date, which "Change Sun Sign..." needs.
+    bool cuspInBoxes() const;
+
+    // The menu's commands, each through the default error handler.
+    void saveThisPerson();
+    void readPerson(int index);
+    void managePeople();
+    void changeSunSign();
+
+private:
+    void aboutToOpen();
+
+    TForm1& m_form;
+    SavedPeople& m_people;
+    QAction* m_save;
+    QAction* m_nobody; // stands in for the items while no one is saved
+    QAction* m_manage; // "Manage People..."
+    QAction* m_changeSign;
+    std::vector<QAction*> m_items;
+};

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "PersonChoice.h"
+#include "PeopleMenu.h"
+#include "SavedPeople.h"
+
+namespace {
+
+QString entry(const QString& name, const std::string& birthday)
+{
+    QString oneLine =
+        PeopleMenu::itemText(name.toStdString()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return QStringLiteral("%1, born %2").arg(oneLine, QString::fromStdString(birthday));
+}
+
+} // namespace
+
+PersonChoice::PersonChoice(QWidget* parent) : QComboBox(parent)
+{
+    setObjectName(QStringLiteral("personChoice"));
+    setAccessibleName(QStringLiteral("Read for"));
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(44);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        m_current = chosen();
+        if (m_onChosen)
+            m_onChosen(m_current);
+    });
+}
+
+void PersonChoice::setSavedPeople(SavedPeople* people)
+{
+    if (m_people)
+        disconnect(m_people, nullptr, this, nullptr);
+    m_people = people;
+    if (m_people)
+        connect(m_people, &SavedPeople::changed, this, &PersonChoice::listChanged);
+    const QSignalBlocker block(this);
+    fill();
+}
+
+void PersonChoice::setMainPerson(const Person& person)
+{
+    m_main = person;
+    m_current = person;
+    const QSignalBlocker block(this);
+    fill();
+    setCurrentIndex(0);
+}
+
+Person PersonChoice::chosen() const
+{
+    const int index = currentIndex();
+    if (index <= 0 || !m_people || index > int(m_people->list().people.size()))
+        return m_main;
+    const people::Person& saved = m_people->list().people[std::size_t(index - 1)];
+    return {QString::fromStdString(saved.name), saved.birthday, {}};
+}
+
+void PersonChoice::fill()
+{
+    clear();
+    addItem(entry(m_main.name, m_main.birthday) + QStringLiteral(" (main window)"));
+    if (m_people)
+        for (const people::Person& saved : m_people->list().people)
+            addItem(entry(QString::fromStdString(saved.name), saved.birthday));
+}
+
+// The list has changed already, so the person read before is the one kept, not the one now at
+// the chosen place.
+void PersonChoice::listChanged()
+{
+    const Person before = m_current;
+    const bool wasSaved = currentIndex() > 0;
+    {
+        const QSignalBlocker block(this);
+        fill();
+        int index = 0;
+        if (wasSaved && m_people) {
+            const auto& saved = m_people->list().people;
+            for (std::size_t i = 0; i < saved.size(); ++i)
+                if (QString::fromStdString(saved[i].name) == before.name)
+                    index = int(i) + 1;
+        }
+        setCurrentIndex(index);
+    }
+    m_current = chosen();
+    const bool same = m_current.name == before.name && platform::TryStrToDate(m_current.birthday) ==
+                                                           platform::TryStrToDate(before.birthday);
+    if (m_onChosen && !same)
+        m_onChosen(m_current);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "WholeReading.h"
+
+// Qt
+#include <QComboBox>
+
+// Std
+#include <functional>
+
+class SavedPeople;
+
+// Whose reading a window shows: first the main window's person, then every saved person. A
+// change of the list keeps the person chosen while they are saved with the same birth date.
+class PersonChoice : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit PersonChoice(QWidget* parent = nullptr);
+
+    void setSavedPeople(SavedPeople* people);
+    // Called with the person chosen whenever the choice changes, by the user or by the list.
+    void setOnChosen(std::function<void(const Person&)> chosen) { m_onChosen = std::move(chosen); }
+
+    // Puts the main window's person first and chooses them, without telling.
+    void setMainPerson(const Person& person);
+    Person chosen() const;
+
+private:
+    void fill();
+    void listChanged();
+
+    SavedPeople* m_people = nullptr;
+    Person m_main;
+    Person m_current; // the person the window was last told of
+    std::function<void(const Person&)> m_onChosen;
+};
