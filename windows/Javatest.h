@@ -27,6 +27,7 @@ struct Person;
 
 namespace platform {
 class ImageBox;
+class LiveRegion;
 class SpeedButton;
 class SpinEdit;
 } // namespace platform
@@ -106,6 +107,9 @@ private:
     void connectHandlers();
     void placeControls();
     void buildMenuBar();
+    void buildKeyboardAccess();
+    void nameControls();
+    void nameCardBox(platform::ImageBox* image);
     Person person() const;
     void applyStoredValues();
     void loadSettings();
@@ -152,6 +156,7 @@ private:
     QPushButton* BitBtn1;                // "&Close"
     QLabel* Label9;                      // hidden: the period's "begins on" text
     QLabel* Label11;                     // hidden: the period's "ends on" text
+    platform::LiveRegion* m_dayTextRegion; // Label6's changes, told to screen readers
 
     TForm2* m_form2 = nullptr;
     QMenuBar* m_menuBar = nullptr;
