@@ -73,9 +73,11 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
         }
         t->setItem(row, column, item);
     }
-    if (card != 0)
-        t->item(row, int(cells.size()) - 1)
-            ->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
+    if (card != 0) {
+        QTableWidgetItem* named = t->item(row, int(cells.size()) - 1);
+        named->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
+        named->setData(Qt::AccessibleTextRole, spokenCardName(card));
+    }
 }
 
 } // namespace
