@@ -7,6 +7,7 @@
 #include "Javatest.h"
 #include "ReadingReport.h"
 #include "Unit2.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QComboBox>
@@ -35,6 +36,7 @@ MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("MonthWindow"));
     setWindowTitle(QStringLiteral("Month of Day Cards"));
+    look::setReadableHighlight(this);
     buildControls();
 }
 

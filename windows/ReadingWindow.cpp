@@ -8,6 +8,7 @@
 #include "ReadingReport.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QCheckBox>
@@ -87,6 +88,7 @@ ReadingWindow::ReadingWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("ReadingWindow"));
     setWindowTitle(QStringLiteral("Whole Reading"));
+    look::setReadableHighlight(this);
     buildControls();
     m_saveRunner = [](QWidget* owner, const QString& suggested) {
         QFileDialog dialog(owner, QStringLiteral("Save Reading as PDF"), suggested,

@@ -567,6 +567,14 @@ TEST_F(NewWindows, TextsMeetTheContrastOfBodyText)
     MonthWindow month;
     month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
     for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month)}) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            SCOPED_TRACE(window->objectName().toStdString() + " chosen rows, group " +
+                         std::to_string(group));
+            const QPalette p = window->palette();
+            EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText),
+                               p.color(group, QPalette::Highlight)),
+                      4.5);
+        }
         for (QWidget* w : window->findChildren<QWidget*>()) {
             // A day outside the month is disabled and shows nothing.
             if (!w->isEnabled() || (!qobject_cast<QLabel*>(w) && !qobject_cast<CardTile*>(w)))
