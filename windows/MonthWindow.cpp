@@ -112,6 +112,20 @@ void MonthWindow::buildControls()
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("close"));
 
+    // What a screen reader adds to each control's name.
+    const std::pair<QWidget*, QString> described[] = {
+        {m_method, QStringLiteral("How the day cards are found")},
+        {m_previous, QStringLiteral("Shows the month before")},
+        {m_monthPicker, QStringLiteral("The month shown")},
+        {m_yearPicker, QStringLiteral("The year of the month shown")},
+        {m_next, QStringLiteral("Shows the month after")},
+        {m_dayCard, QStringLiteral("The chosen day's card")},
+        {m_description, QStringLiteral("Opens the chosen day's card description")},
+        {m_close, QStringLiteral("Closes the window")},
+    };
+    for (const auto& [widget, description] : described)
+        widget->setAccessibleDescription(description);
+
     auto* texts = new QVBoxLayout;
     texts->addWidget(m_dayLine);
     texts->addWidget(m_dayTextLabel, 1);

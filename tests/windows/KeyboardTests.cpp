@@ -19,8 +19,11 @@
 #include "Unit4.h"
 
 // Qt
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -557,6 +560,32 @@ TEST_F(NewWindows, CardsReadWithTheirFullNames)
     EXPECT_TRUE(first.startsWith("June 1: ")) << first.toStdString();
     EXPECT_TRUE(first.endsWith(QString::fromStdString(magi::fullName(month.tileOf(1)->card()))))
         << first.toStdString();
+}
+
+// Every control a person can reach says what it is and what it is for.
+TEST_F(NewWindows, EveryControlHasANameAndADescription)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    TGetRuler cusp;
+    for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month),
+                            static_cast<QWidget*>(&cusp)}) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            // Parts of a control (a box's text part, a list's scroll bars) speak for it.
+            if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() ||
+                (w->parentWidget() != window && w->parentWidget()->focusPolicy() != Qt::NoFocus))
+                continue;
+            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<CardTile*>(w) &&
+                !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+                !qobject_cast<QAbstractItemView*>(w))
+                continue;
+            SCOPED_TRACE(w->metaObject()->className() + (" " + spokenName(w).toStdString()));
+            EXPECT_FALSE(spokenName(w).isEmpty());
+            EXPECT_FALSE(spokenDescription(w).isEmpty());
+        }
+    }
 }
 
 // The texts of the new windows meet 4.5:1 against their own ground, chosen days included.
