@@ -156,10 +156,10 @@ private:
     QPushButton* BitBtn1;                // "&Close"
     QLabel* Label9;                      // hidden: the period's "begins on" text
     QLabel* Label11;                     // hidden: the period's "ends on" text
-    platform::LiveRegion* m_dayTextRegion; // Label6's changes, told to screen readers
 
     TForm2* m_form2 = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    platform::LiveRegion* m_dayTextRegion = nullptr; // Label6's changes, told to screen readers
     ReadingWindow* m_readingWindow = nullptr;
     MonthWindow* m_monthWindow = nullptr;
     std::function<void()> m_catalogue;
