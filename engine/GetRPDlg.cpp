@@ -39,6 +39,7 @@ TGetRuler::TGetRuler(QWidget* parent)
         m_item[i] = new QRadioButton(RadioGroup1);
         m_item[i]->setGeometry(8, 17 + 21 * i, 132, 20);
         m_items->addButton(m_item[i], i);
+        m_item[i]->setAccessibleDescription(QStringLiteral("A sun sign to answer with"));
     }
     setSigns(QStringLiteral("Capricorn"), QStringLiteral("Aquarius"));
 
@@ -46,6 +47,9 @@ TGetRuler::TGetRuler(QWidget* parent)
     placeControls();
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BitBtn1->setDefault(true);
+    RadioGroup1->setAccessibleDescription(
+        QStringLiteral("The birthday lies on the cusp of these two signs; the arrow keys choose"));
+    BitBtn1->setAccessibleDescription(QStringLiteral("Answers with the sign chosen"));
     connect(BitBtn1, &QPushButton::clicked, this, &TGetRuler::BitBtn1Click);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())

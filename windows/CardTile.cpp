@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CardTile.h"
+#include "Accessible.h"
 #include "CardPictures.h"
 #include "PixelRatio.h"
 
 // Qt
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 // Std
 #include <exception>
@@ -19,11 +18,28 @@ namespace {
 constexpr double CardAspect = 71.0 / 96.0;
 // Marks in a dark blue that stands out from the pictures and the window alike.
 const QColor MarkColour(0, 0, 160);
+// The focus frame is as wide as this, in the text's colour, so it stands out as the text does.
+constexpr int FocusThickness = 2;
+
+// Screen readers see a tile as a button that activates it.
+QAccessibleInterface* tileInterface(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(CardTile::staticMetaObject.className()))
+        return nullptr;
+    auto* tile = qobject_cast<CardTile*>(object);
+    return tile ? new platform::PressableInterface(tile, [tile] { emit tile->activated(); })
+                : nullptr;
+}
 
 } // namespace
 
 CardTile::CardTile(QWidget* parent) : QWidget(parent)
 {
+    static const bool spoken = [] {
+        QAccessible::installFactory(&tileInterface);
+        return true;
+    }();
+    Q_UNUSED(spoken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     platform::WatchPixelRatio(this, [this] { reloadPicture(); });
@@ -75,6 +91,12 @@ void CardTile::setBottomLines(int lines)
     updateGeometry();
 }
 
+QColor CardTile::groundColour() const
+{
+    return m_selected ? palette().color(QPalette::Highlight).lighter(170)
+                      : palette().color(QPalette::Window);
+}
+
 QFont CardTile::captionFont() const
 {
     QFont small = font();
@@ -94,7 +116,7 @@ void CardTile::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_selected)
-        painter.fillRect(rect(), palette().color(QPalette::Highlight).lighter(170));
+        painter.fillRect(rect(), groundColour());
 
     const QFont small = captionFont();
     painter.setFont(small);
@@ -131,10 +153,13 @@ void CardTile::paintEvent(QPaintEvent*)
         painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_bottom);
 
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        const QColor frame = palette().color(QPalette::WindowText);
+        const QRect r = rect();
+        const int t = FocusThickness;
+        painter.fillRect(r.left(), r.top(), r.width(), t, frame);
+        painter.fillRect(r.left(), r.bottom() - t + 1, r.width(), t, frame);
+        painter.fillRect(r.left(), r.top(), t, r.height(), frame);
+        painter.fillRect(r.right() - t + 1, r.top(), t, r.height(), frame);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void setSelected(bool selected);
     // Lines of caption the tile keeps room for below the picture.
     void setBottomLines(int lines);
+    // What the texts stand on: the window's colour, or a tint of the highlight when selected.
+    QColor groundColour() const;
 
     QSize sizeHint() const override;
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Javatest.h"
+#include "Accessible.h"
 #include "Application.h"
 #include "Cards.h"
 #include "DesignTime.h"
+#include "FocusFrame.h"
 #include "GetRPDlg.h"
 #include "ImageBox.h"
 #include "IniFile.h"
@@ -28,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -72,6 +75,10 @@ const QString CatalogueCaption = QStringLiteral("Our Professional Software Progr
 const QString CatalogueHint =
     QStringLiteral("Click here for information about software you can use!");
 const QString CloseCaption = QStringLiteral("&Close");
+
+// The focus frame of the card boxes and the information picture: yellow stands out from the
+// blue card boxes and the black window alike.
+const QColor FocusColour(255, 255, 0);
 
 const QString TodayIs = QStringLiteral("Today is %1.");
 const QString AliveFor = QStringLiteral("You have been alive for %1 days.");
@@ -279,6 +286,8 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     placeControls();
     buildMenuBar();
+    buildKeyboardAccess();
+    nameControls();
     loadPictures();
     platform::WatchPixelRatio(this, [this] { loadPictures(); });
 
@@ -348,6 +357,7 @@ void TForm1::buildReadingPanels()
     Label6->setFont(pixelFont(13, true));
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_dayTextRegion = new platform::LiveRegion(Label6);
 }
 
 // The four card boxes with their headings.
@@ -571,22 +581,22 @@ void TForm1::Image3Click()
 
 void TForm1::Image2MouseMove()
 {
-    Label6->setText(BirthCardHover);
+    m_dayTextRegion->setText(BirthCardHover);
 }
 
 void TForm1::Image6MouseMove()
 {
-    Label6->setText(LongRangeHover);
+    m_dayTextRegion->setText(LongRangeHover);
 }
 
 void TForm1::Image4MouseMove()
 {
-    Label6->setText(PeriodHover);
+    m_dayTextRegion->setText(PeriodHover);
 }
 
 void TForm1::Image3MouseMove()
 {
-    Label6->setText(DayCardText);
+    m_dayTextRegion->setText(DayCardText);
 }
 
 void TForm1::Button2Click()
@@ -716,6 +726,7 @@ void TForm1::drawCard(platform::ImageBox* image, int card)
                                                 QStringLiteral(".bmp"),
                                             image->devicePixelRatioF()));
     m_cardDrawn[image] = card;
+    nameCardBox(image);
 }
 
 // The built-in pictures, and again the cards drawn, at the sharpness of the window's screen.
@@ -779,10 +790,11 @@ void TForm1::GetDayCard(platform::LocalTime day)
     // The engine keeps its date when asked for a day before the birth date.
     const platform::Date shown = platform::StrToDate(Magi1.CurDate());
     if (const auto dayCard = magi::dayCardOn(Magi1, shown)) {
-        Label6->setText(dayText(dayCard->planet, shown));
+        m_dayTextRegion->setText(dayText(dayCard->planet, shown));
         drawCard(Image3, dayCard->card);
     }
     DayCardText = Label6->text();
+    nameCardBox(Image3);
 }
 
 // The arrows step one day from today at most; the arrow that would go further is disabled.
@@ -801,11 +813,13 @@ void TForm1::showDay(DayShown day)
     GetDayCard(platform::Now() + std::chrono::days{view.offset});
     m_dayShown = day;
     Label2->setText(view.heading);
+    nameCardBox(Image3);
     const std::pair<platform::SpeedButton*, const ArrowState&> arrows[] = {
         {SpeedButton1, view.left}, {SpeedButton2, view.right}};
     for (const auto& [arrow, state] : arrows) {
         arrow->setEnabled(state.enabled);
         arrow->setToolTip(state.hint);
+        arrow->setAccessibleName(state.hint);
         arrow->setShowHint(state.hintShown);
     }
 }
@@ -827,6 +841,94 @@ void TForm1::showDescription(const platform::ImageBox* image, const QString& tit
                                   : QStringLiteral("basic/") + fromView(magi::shortName(card));
     m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
     m_form2->exec();
+}
+
+// The card boxes and the information picture take the focus after "GO!", in the order they are
+// read, and show it as a frame; the arrows answer Alt+Left and Alt+Right, and the name box,
+// which Tab passes over, Alt+N.
+void TForm1::buildKeyboardAccess()
+{
+    QWidget* const chain[] = {SpinEdit1, SpinEdit2, SpinEdit3, Button1, Image2, Image6,
+                              Image4,    Image3,    Image1,    Button2, BitBtn1};
+    for (platform::ImageBox* box : {Image2, Image6, Image4, Image3, Image1}) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        new platform::FocusFrame(box, FocusColour);
+    }
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    connect(Image2, &platform::ImageBox::focusEntered, this, &TForm1::Image2MouseMove);
+    connect(Image6, &platform::ImageBox::focusEntered, this, &TForm1::Image6MouseMove);
+    connect(Image4, &platform::ImageBox::focusEntered, this, &TForm1::Image4MouseMove);
+    connect(Image3, &platform::ImageBox::focusEntered, this, &TForm1::Image3MouseMove);
+
+    SpeedButton1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    SpeedButton2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    auto* toName = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), this);
+    connect(toName, &QShortcut::activated, this, [this] {
+        Edit1->setFocus(Qt::ShortcutFocusReason);
+        Edit1->selectAll();
+    });
+}
+
+// What a screen reader says of each control: its name, and what it is for.
+void TForm1::nameControls()
+{
+    struct Spoken {
+        QWidget* widget;
+        QString name; // empty: the control's own text
+        QString description;
+    };
+    const Spoken spoken[] = {
+        {Edit1, QStringLiteral("Name"), NameHint + QStringLiteral(" (Alt+N)")},
+        {Button1, {}, GoHint},
+        {Label6, {}, QStringLiteral("The day's text, or what the card in focus means")},
+        {Image1, QStringLiteral("Special Information"), SpecialInformationHint},
+        {Button2, {}, CatalogueHint},
+        {SpeedButton1, viewOf(DayShown::Today).left.hint,
+         QStringLiteral("Steps the day card one day back")},
+        {SpeedButton2, viewOf(DayShown::Today).right.hint,
+         QStringLiteral("Steps the day card one day on")},
+        {BitBtn1, {}, QStringLiteral("Closes Pellora")},
+    };
+    for (const Spoken& s : spoken) {
+        if (!s.name.isEmpty())
+            s.widget->setAccessibleName(s.name);
+        s.widget->setAccessibleDescription(s.description);
+    }
+    SpinEdit1->setAccessibleTexts(QStringLiteral("Month of birth"), MonthHint);
+    SpinEdit2->setAccessibleTexts(QStringLiteral("Day of birth"), DayHint);
+    SpinEdit3->setAccessibleTexts(QStringLiteral("Year of birth"), YearHint);
+    for (platform::ImageBox* box : {Image2, Image6, Image4, Image3})
+        nameCardBox(box);
+}
+
+// A card box reads as its heading and the full name of the card drawn in it, "Birth Card: Six
+// of Diamonds", and describes itself with its hover text.
+void TForm1::nameCardBox(platform::ImageBox* image)
+{
+    struct Box {
+        platform::ImageBox* image;
+        const QLabel* heading;
+        QString hover;
+    };
+    const Box boxes[] = {
+        {Image2, Label1, BirthCardHover},
+        {Image6, Label4, LongRangeHover},
+        {Image4, Label3, PeriodHover},
+        {Image3, Label2, DayCardText},
+    };
+    for (const Box& box : boxes) {
+        if (box.image != image)
+            continue;
+        const auto drawn = m_cardDrawn.find(image);
+        const std::string card =
+            drawn == m_cardDrawn.end() ? std::string() : magi::fullName(drawn->second);
+        image->setAccessibleName(card.empty() ? box.heading->text()
+                                              : box.heading->text() + QStringLiteral(": ") +
+                                                    QString::fromStdString(card));
+        image->setAccessibleDescription(box.hover);
+    }
 }
 
 // A standard menu bar above the 498 x 388 client area: the controls move into a client widget

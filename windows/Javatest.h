@@ -29,6 +29,7 @@ struct Person;
 
 namespace platform {
 class ImageBox;
+class LiveRegion;
 class SpeedButton;
 class SpinEdit;
 } // namespace platform
@@ -117,6 +118,9 @@ private:
     void connectHandlers();
     void placeControls();
     void buildMenuBar();
+    void buildKeyboardAccess();
+    void nameControls();
+    void nameCardBox(platform::ImageBox* image);
     Person person() const;
     void applyStoredValues();
     void loadSettings();
@@ -168,6 +172,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     SavedPeople* m_people;
     PeopleMenu* m_peopleMenu = nullptr;
+    platform::LiveRegion* m_dayTextRegion = nullptr; // Label6's changes, told to screen readers
     ReadingWindow* m_readingWindow = nullptr;
     MonthWindow* m_monthWindow = nullptr;
     std::function<void()> m_catalogue;

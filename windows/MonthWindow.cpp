@@ -8,6 +8,7 @@
 #include "ReadingReport.h"
 #include "SavedPeople.h"
 #include "Unit2.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QComboBox>
@@ -36,6 +37,7 @@ MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("MonthWindow"));
     setWindowTitle(QStringLiteral("Month of Day Cards"));
+    look::setReadableHighlight(this);
     buildControls();
 }
 
@@ -115,6 +117,20 @@ void MonthWindow::buildControls()
     m_description->setObjectName(QStringLiteral("description"));
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("close"));
+
+    // What a screen reader adds to each control's name.
+    const std::pair<QWidget*, QString> described[] = {
+        {m_method, QStringLiteral("How the day cards are found")},
+        {m_previous, QStringLiteral("Shows the month before")},
+        {m_monthPicker, QStringLiteral("The month shown")},
+        {m_yearPicker, QStringLiteral("The year of the month shown")},
+        {m_next, QStringLiteral("Shows the month after")},
+        {m_dayCard, QStringLiteral("The chosen day's card")},
+        {m_description, QStringLiteral("Opens the chosen day's card description")},
+        {m_close, QStringLiteral("Closes the window")},
+    };
+    for (const auto& [widget, description] : described)
+        widget->setAccessibleDescription(description);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(m_dayLine);
@@ -212,12 +228,14 @@ void MonthWindow::showMonth(int year, int month)
         tile->setSelected(false);
         const QString name =
             english.toString(QDate(year, month, index + 1), QStringLiteral("MMMM d"));
-        const QString says = day.dayCard
-                                 ? QStringLiteral("%1: %2 day, %3")
-                                       .arg(name, planetWord(day.dayCard->planet), cardName(card))
-                                 : name + QStringLiteral(": before the birth date");
-        tile->setToolTip(says);
-        tile->setAccessibleName(says);
+        auto says = [&](const QString& cardText) {
+            return day.dayCard ? QStringLiteral("%1: %2 day, %3")
+                                     .arg(name, planetWord(day.dayCard->planet), cardText)
+                               : name + QStringLiteral(": before the birth date");
+        };
+        tile->setToolTip(says(cardName(card)));
+        tile->setAccessibleName(says(spokenCardName(card)));
+        tile->setAccessibleDescription(QStringLiteral("Enter shows the day's card and text"));
         if (day.date == today)
             chosen = index;
     }
@@ -276,14 +294,31 @@ void MonthWindow::choose(int dayIndex)
                 .arg(card));
         m_dayTextLabel->setText(m_dayText ? m_dayText(day->dayCard->planet, day->date) : QString());
     }
-    m_dayCard->setAccessibleName(m_dayLine->text());
+    m_dayCard->setAccessibleName(day && day->dayCard ? QStringLiteral("%1: %2 day, %3")
+                                                           .arg(dateString(day->date),
+                                                                planetWord(day->dayCard->planet),
+                                                                spokenCardName(card))
+                                                     : m_dayLine->text());
 }
 
+// Past the first or the last day of the month the arrow keys go on into the month before or
+// after, to the day they reach.
 void MonthWindow::moveFocus(int cell, int columns, int rows)
 {
     const int target = cell + columns + rows * Columns;
-    if (target >= 0 && target < Cells && m_tiles[target]->isEnabled())
+    if (target >= 0 && target < Cells && m_tiles[target]->isEnabled()) {
         m_tiles[target]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const int index = cell - m_lead;
+    if (index < 0 || index >= int(m_days.size()))
+        return;
+    const platform::YMD to = platform::DecodeDate(m_days[std::size_t(index)].date +
+                                                  std::chrono::days{columns + rows * Columns});
+    platform::Guarded([this, to] {
+        showMonth(to.year, to.month);
+        tileOf(to.day)->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MonthWindow::previousClick()

@@ -4,6 +4,9 @@
 #include "PeopleMenu.h"
 #include "SavedPeople.h"
 
+// Qt
+#include <QAbstractItemView>
+
 namespace {
 
 QString entry(const QString& name, const std::string& birthday)
@@ -19,6 +22,10 @@ PersonChoice::PersonChoice(QWidget* parent) : QComboBox(parent)
 {
     setObjectName(QStringLiteral("personChoice"));
     setAccessibleName(QStringLiteral("Read for"));
+    setAccessibleDescription(
+        QStringLiteral("Whose reading the window shows: the main window's person or a saved one"));
+    view()->setAccessibleName(QStringLiteral("People"));
+    view()->setAccessibleDescription(QStringLiteral("The person to read for"));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(44);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {

@@ -10,6 +10,7 @@
 #include "SavedPeople.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QCheckBox>
@@ -75,9 +76,11 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
         }
         t->setItem(row, column, item);
     }
-    if (card != 0)
-        t->item(row, int(cells.size()) - 1)
-            ->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
+    if (card != 0) {
+        QTableWidgetItem* named = t->item(row, int(cells.size()) - 1);
+        named->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
+        named->setData(Qt::AccessibleTextRole, spokenCardName(card));
+    }
 }
 
 } // namespace
@@ -87,6 +90,7 @@ ReadingWindow::ReadingWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("ReadingWindow"));
     setWindowTitle(QStringLiteral("Whole Reading"));
+    look::setReadableHighlight(this);
     buildControls();
     m_saveRunner = [](QWidget* owner, const QString& suggested) {
         QFileDialog dialog(owner, QStringLiteral("Save Reading as PDF"), suggested,
@@ -138,6 +142,26 @@ void ReadingWindow::buildControls()
     m_save->setObjectName(QStringLiteral("save"));
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("close"));
+
+    // What a screen reader adds to each control's name.
+    const std::pair<QWidget*, QString> described[] = {
+        {m_date, QStringLiteral("The day the reading is for, from the birth date on")},
+        {m_spread, QStringLiteral("The spread the reading is laid out in")},
+        {m_significator, QStringLiteral("The card the reading starts from")},
+        {m_method, QStringLiteral("How the day card is found")},
+        {m_cusp, QStringLiteral("The sign taken for a birthday on the cusp of two signs")},
+        {m_picture, QStringLiteral("The 52 cards as they lie; the arrow keys move between them")},
+        {m_cards,
+         QStringLiteral("Every position with its card; Enter opens the card's description")},
+        {m_periods, QStringLiteral("The seven periods with their dates and cards; Enter opens the "
+                                   "card's description")},
+        {m_monthPage, QStringLiteral("Prints the month of the reading's date after it")},
+        {m_print, QStringLiteral("Prints the reading")},
+        {m_save, QStringLiteral("Writes the reading to a PDF file")},
+        {m_close, QStringLiteral("Closes the window")},
+    };
+    for (const auto& [widget, description] : described)
+        widget->setAccessibleDescription(description);
 
     auto* choices = new QHBoxLayout;
     const std::pair<QString, QWidget*> labelled[] = {

@@ -41,9 +41,9 @@ void SpreadPicture::setCells(const std::array<SpreadCell, magi::CARD_NB>& cells)
             labels << shortLabel(label);
         tile->setBottomText(labels.join(QStringLiteral(", ")));
         tile->setMarked(cell.significator);
-        const QString text = cellText(cell);
-        tile->setToolTip(text);
-        tile->setAccessibleName(text);
+        tile->setToolTip(cellText(cell));
+        tile->setAccessibleName(spokenCellText(cell));
+        tile->setAccessibleDescription(QStringLiteral("Enter opens the card's description"));
     }
 }
 

@@ -35,9 +35,14 @@ TForm2::TForm2(QWidget* parent)
     Memo1->setPalette(memo);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Nothing typed here is kept, so Tab is better spent on reaching Close.
+    Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Description"));
+    Memo1->setAccessibleDescription(QStringLiteral("What the card means for you"));
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1->setAccessibleDescription(QStringLiteral("Closes the description"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     placeControls();
 }

@@ -17,10 +17,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 
 // Std
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -160,6 +162,18 @@ void TForm3::buildControls()
     for (QPushButton* button : {BitBtn2, BitBtn3, BitBtn1, Button1})
         setColours(button, Qt::black);
 
+    RichEdit1->setAccessibleName(QStringLiteral("Page"));
+    RichEdit1->setAccessibleDescription(QStringLiteral("The information page; Tab types a tab"));
+    RadioGroup1->setAccessibleDescription(
+        QStringLiteral("Choosing a program shows its page; Alt+S comes here"));
+    Label2->setAccessibleName(QStringLiteral("Price"));
+    BitBtn2->setAccessibleDescription(QStringLiteral("Shows a screen shot of the program chosen"));
+    BitBtn3->setAccessibleDescription(QStringLiteral("Prints the page"));
+    BitBtn1->setAccessibleDescription(QStringLiteral("Closes the dialog"));
+    // The page keeps Tab for itself, so the list has a key of its own.
+    auto* toList = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
+    connect(toList, &QShortcut::activated, this, &TForm3::focusList);
+
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &TForm3::RadioGroup1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
@@ -187,6 +201,16 @@ void TForm3::placeControls()
     // clang-format on
     for (const Place& p : places)
         p.widget->setGeometry(p.left, p.top, p.width, p.height);
+}
+
+// The list's marked row, or its first while none is marked, takes the focus; the arrow keys
+// then choose.
+void TForm3::focusList()
+{
+    if (!RadioGroup1->isVisible())
+        return;
+    if (QRadioButton* row = RadioGroup1->button(std::max(0, RadioGroup1->itemIndex())))
+        row->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TForm3::showCatalogue()

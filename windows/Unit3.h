@@ -49,6 +49,7 @@ protected:
 
 private:
     void buildControls();
+    void focusList();
     void placeControls();
     void loadIfPresent(const QString& relativeName);
     void showProgram(int row);

@@ -18,6 +18,10 @@ TForm4::TForm4(QWidget* parent)
     Image1->setToolTip(QStringLiteral(
         "Click on Image to Close! Click on Image to Close! Click on Image to Close!"));
     setPictureArea(QSize(645, 474));
+    // Enter or Space on the picture closes the viewer as a click does; so does Esc.
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->setAccessibleName(QStringLiteral("Screen shot"));
+    Image1->setAccessibleDescription(Image1->toolTip());
     connect(Image1, &platform::ImageBox::clicked, this, &TForm4::Image1Click);
 }
 

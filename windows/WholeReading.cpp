@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "WholeReading.h"
+#include "Cards.h"
 
 // Qt
 #include <QComboBox>
@@ -70,14 +71,22 @@ BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice,
     return born;
 }
 
-QString cellText(const SpreadCell& cell)
+static QString cellWithName(const SpreadCell& cell, const QString& name)
 {
     QStringList held = cell.labels;
     if (cell.significator)
         held.prepend(QStringLiteral("Significator"));
-    return held.isEmpty()
-               ? cardName(cell.card)
-               : cardName(cell.card) + QStringLiteral(": ") + held.join(QStringLiteral(", "));
+    return held.isEmpty() ? name : name + QStringLiteral(": ") + held.join(QStringLiteral(", "));
+}
+
+QString cellText(const SpreadCell& cell)
+{
+    return cellWithName(cell, cardName(cell.card));
+}
+
+QString spokenCellText(const SpreadCell& cell)
+{
+    return cellWithName(cell, spokenCardName(cell.card));
 }
 
 QString cardName(int card)
@@ -85,6 +94,13 @@ QString cardName(int card)
     if (card == 0)
         return QStringLiteral("none");
     return latin1(magi::shortName(card));
+}
+
+QString spokenCardName(int card)
+{
+    if (card == 0)
+        return QStringLiteral("no card");
+    return QString::fromStdString(magi::fullName(card));
 }
 
 QString dateString(platform::Date date)

@@ -56,6 +56,8 @@ BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice = std:
                       const TMagi::CuspQuestion& ask = {});
 
 QString cardName(int card); // the short name, "none" for no card
+// The name a person says, "Six of Diamonds", "the Joker"; "no card" for none.
+QString spokenCardName(int card);
 QString dateString(platform::Date date);
 QString planetWord(magi::Planet planet);
 
@@ -104,3 +106,5 @@ struct WholeReading {
 QString shortLabel(QString label);
 // What hovering a cell of the spread picture says: the card and the positions it holds.
 QString cellText(const SpreadCell& cell);
+// What a screen reader says of the cell: the same with the card's spoken name.
+QString spokenCellText(const SpreadCell& cell);

@@ -12,6 +12,10 @@
 #include <QScreen>
 #include <QWidget>
 
+// Std
+#include <algorithm>
+#include <cmath>
+
 namespace look {
 
 inline const QColor Lime(0, 255, 0);
@@ -53,6 +57,36 @@ inline void setColours(QWidget* widget, const QColor& text, const QColor& backgr
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Base, background);
         widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it, 1 to 21.
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Chosen rows and days keep the desktop's highlight where its text reads on it at 4.5:1, as
+// body text must, and take a deeper shade of it where it does not.
+inline void setReadableHighlight(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        QColor ground = palette.color(group, QPalette::Highlight);
+        const bool lightText = text.lightnessF() > 0.5;
+        for (int step = 0; step < 20 && contrastRatio(text, ground) < 4.5; ++step)
+            ground = lightText ? ground.darker(115) : ground.lighter(115);
+        palette.setColor(group, QPalette::Highlight, ground);
     }
     widget->setPalette(palette);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Application.h"
+#include "Accessible.h"
 
 // Qt
 #include <QMessageBox>
@@ -26,7 +27,10 @@ void Guarded(const std::function<void()>& body)
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installAccessibleInterfaces();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

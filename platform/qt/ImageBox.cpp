@@ -3,6 +3,7 @@
 #include "ImageBox.h"
 
 // Qt
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,6 +48,26 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 void ImageBox::mouseMoveEvent(QMouseEvent*)
 {
     emit mouseMoved();
+}
+
+// A held key repeats; one description per press is enough.
+void ImageBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            emit clicked();
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void ImageBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit focusEntered();
 }
 
 } // namespace platform

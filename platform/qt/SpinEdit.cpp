@@ -89,6 +89,14 @@ void SpinEdit::stepBy(int steps)
     setValue(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
 }
 
+void SpinEdit::setAccessibleTexts(const QString& name, const QString& description)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_edit)}) {
+        widget->setAccessibleName(name);
+        widget->setAccessibleDescription(description);
+    }
+}
+
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit) {

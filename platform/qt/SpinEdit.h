@@ -33,6 +33,8 @@ public:
     void stepBy(int steps);
     // Whether the text is a number the person typed, not one set or stepped.
     bool isTyped() const { return m_typed; }
+    // What a screen reader says of the box; the text part that takes the focus says it too.
+    void setAccessibleTexts(const QString& name, const QString& description);
 
 signals:
     // Every change of the text: typing, stepping or setting.

@@ -185,6 +185,30 @@ TEST(Reading, DesignTimeReadingHasEveryStoredCard)
     EXPECT_EQ(m.CurDayCard(), 48);
 }
 
+TEST(Cards, FullNamesAsAPersonSaysThem)
+{
+    struct Row {
+        const char* name;
+        int card;
+        std::string full;
+    };
+    const Row rows[] = {
+        {"first of the deck", 1, "Ace of Hearts"},
+        {"a ten", 10, "Ten of Hearts"},
+        {"last of a suit", 26, "King of Clubs"},
+        {"the birth card of 3/17", 32, "Six of Diamonds"},
+        {"a queen", 51, "Queen of Spades"},
+        {"last of the deck", 52, "King of Spades"},
+        {"the joker", 53, "the Joker"},
+        {"no card", 0, ""},
+        {"past the joker", 54, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(magi::fullName(row.card), row.full);
+    }
+}
+
 TEST(DesignTime, StoredValuesGoInWhateverTheClockAndTheDataFile)
 {
     struct Row {

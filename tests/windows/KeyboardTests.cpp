@@ -1,0 +1,621 @@
+// SPDX-License-Identifier: MIT
+// The windows without a mouse: the focus order, the keys, and what a screen reader is told.
+// own
+#include "Accessible.h"
+#include "CardTile.h"
+#include "Cards.h"
+#include "ContentFolder.h"
+#include "Fixture.h"
+#include "GetRPDlg.h"
+#include "Javatest.h"
+#include "ModalCloser.h"
+#include "MonthWindow.h"
+#include "ReadingWindow.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "SpreadPicture.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+// Qt
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// Std
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+using fixture::setToday;
+using support::ContentFolder;
+
+// The WCAG contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double l1 = luminance(a), l2 = luminance(b);
+    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
+
+QString spokenName(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+QString spokenDescription(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
+// The control that holds the focus, by the name of the control it belongs to: a spin edit's
+// text part answers for the spin edit.
+QString focusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("<none>");
+    if (qobject_cast<platform::SpinEdit*>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    return focus->objectName();
+}
+
+class Keyboard : public testing::Test {
+protected:
+    void SetUp() override { setToday(6, 1, 2000); }
+    void TearDown() override
+    {
+        form.reset();
+        platform::SetNowSource({});
+    }
+
+    void open(const QByteArray& birthday = "3/17/1972")
+    {
+        content.write("Pellora.ini", "[Main]\nBirthday=" + birthday + "\n");
+        form = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>();
+        form->setInterpretationWindow(form2.get());
+        form->setInformationDialogs([this] { ++catalogueOpened; },
+                                    [this] { ++specialInformationOpened; });
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QWidget* widget(const char* name) const { return form->findChild<QWidget*>(name); }
+    QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
+    int card(const char* image) const { return ContentFolder::cardShown(widget(image)); }
+    // A key on a control given the focus; the window is active again after a dialog closed.
+    void press(const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        widget(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+
+    ContentFolder content{ContentFolder::Numbered};
+    support::ModalCloser closer;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> form2;
+    int catalogueOpened = 0;
+    int specialInformationOpened = 0;
+};
+
+TEST_F(Keyboard, TabRunsThroughTheCardBoxesInReadingOrderAndPassesTheName)
+{
+    const QStringList forward = {"SpinEdit1", "SpinEdit2", "SpinEdit3", "Button1",
+                                 "Image2",    "Image6",    "Image4",    "Image3",
+                                 "Image1",    "Button2",   "BitBtn1",   "SpinEdit1"};
+    open();
+    widget("SpinEdit1")->setFocus(Qt::TabFocusReason);
+    QStringList seen{focusedControl()};
+    for (int i = 1; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focusedControl();
+    }
+    EXPECT_EQ(seen, forward);
+
+    QStringList back{focusedControl()};
+    for (int i = 1; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back << focusedControl();
+    }
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, forward) << "Shift+Tab walks the same way back";
+
+    // The name box is reached by its own key instead.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(focusedControl(), "Edit1");
+}
+
+TEST_F(Keyboard, EnterAndSpaceOnACardBoxOpenWhatAClickOpens)
+{
+    struct Row {
+        const char* image;
+        int key;
+        QString title; // empty: the special information opens instead
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"Image2", Qt::Key_Return, "Your Birth Card"},
+        {"Image6", Qt::Key_Space,  "Your Long Range Card"},
+        {"Image4", Qt::Key_Enter,  "Your 52 Day Period Card"},
+        {"Image3", Qt::Key_Space,  "Your Daily Card"},
+        {"Image2", Qt::Key_Space,  "Your Birth Card"},
+        {"Image3", Qt::Key_Return, "Your Daily Card"},
+        {"Image1", Qt::Key_Return, ""},
+        {"Image1", Qt::Key_Space,  ""},
+    };
+    // clang-format on
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.image) + " key " + std::to_string(row.key));
+        closer.clear();
+        const int opened = specialInformationOpened;
+        press(row.image, row.key);
+        if (row.title.isEmpty()) {
+            EXPECT_EQ(specialInformationOpened, opened + 1);
+            EXPECT_TRUE(closer.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].window, "Form2");
+        EXPECT_EQ(closer.shown()[0].heading, row.title);
+        const int drawn = card(row.image);
+        const std::string_view name = magi::shortName(drawn);
+        EXPECT_EQ(closer.shown()[0].text,
+                  std::string(row.image) == "Image2"
+                      ? "BCards " + QString::number(drawn)
+                      : "basic " + QString::fromLatin1(name.data(), name.size()));
+    }
+    EXPECT_EQ(catalogueOpened, 0);
+}
+
+// A box with nothing drawn still takes the focus and explains itself, but opens nothing.
+TEST_F(Keyboard, ACardBoxWithNothingDrawnOpensNothing)
+{
+    content.remove("bmps/6D.bmp");
+    open();
+    closer.clear();
+    ASSERT_EQ(card("Image3"), 0);
+    press("Image3", Qt::Key_Return);
+    EXPECT_TRUE(closer.shown().empty());
+    EXPECT_EQ(spokenName(widget("Image3")), "Today");
+    EXPECT_EQ(spokenName(widget("Image2")), "Birth Card");
+}
+
+TEST_F(Keyboard, FocusOnACardBoxShowsItsHoverText)
+{
+    struct Row {
+        const char* image;
+        QString starts; // empty: the day text
+    };
+    const Row rows[] = {
+        {"Image2", "Your Birth Card is the most important symbol"},
+        {"Image6", "This is your Long Range Card"},
+        {"Image4", "This is the main card for your current 52-day"},
+        {"Image3", ""},
+    };
+    open();
+    const QString dayText = label("Label6");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.image);
+        widget("Button1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        while (focusedControl() != row.image)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (row.starts.isEmpty()) {
+            EXPECT_EQ(label("Label6"), dayText);
+        } else {
+            EXPECT_TRUE(label("Label6").startsWith(row.starts)) << label("Label6").toStdString();
+        }
+        EXPECT_EQ(spokenDescription(widget(row.image)), label("Label6"));
+    }
+}
+
+TEST_F(Keyboard, TheFocusFrameStandsOutFromTheBoxAndTheWindow)
+{
+    struct Row {
+        const char* image;
+        const char* around; // what the frame is drawn on
+    };
+    const Row rows[] = {{"Image2", "Panel1"}, {"Image3", "Panel2"}, {"Image1", "Client"}};
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.image);
+        QWidget* box = widget(row.image);
+        QWidget* around = widget(row.around);
+        ASSERT_EQ(box->parentWidget(), around);
+        // Sampled halfway down the box's left side: two pixels of frame, then the gap.
+        const QPoint frame(box->x() - 2, box->y() + box->height() / 2);
+        const QPoint gap(box->x() - 1, frame.y());
+        widget("Button2")->setFocus(Qt::TabFocusReason);
+        const QColor before = around->grab().toImage().pixelColor(frame);
+        box->setFocus(Qt::TabFocusReason);
+        const QImage shown = around->grab().toImage();
+        for (int x : {frame.x() - 1, frame.x()}) {
+            EXPECT_GE(contrast(shown.pixelColor(x, frame.y()), before), 3.0) << "x " << x;
+            EXPECT_GE(contrast(shown.pixelColor(x, frame.y()), shown.pixelColor(gap)), 3.0);
+        }
+        EXPECT_EQ(shown.pixelColor(gap), before) << "a gap keeps the frame off the picture";
+    }
+}
+
+TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
+{
+    struct Step {
+        int key;
+        QString label2;
+        std::string day;
+    };
+    // The arrow that would go past one day is disabled, and its key does nothing.
+    // clang-format off
+    const Step steps[] = {
+        {Qt::Key_Left,  "Yesterday", "5/31/2000"},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000"},
+        {Qt::Key_Right, "Today",     "6/1/2000"},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000"},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000"},
+        {Qt::Key_Left,  "Today",     "6/1/2000"},
+    };
+    // clang-format on
+    open();
+    // From a card box and from a date box alike.
+    for (const char* from : {"Image4", "SpinEdit2"}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(from) + " to " + step.label2.toStdString());
+            widget(from)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(step.key), Qt::AltModifier);
+            // A pressed arrow shows itself down for a moment before it clicks.
+            QTest::qWait(150);
+            EXPECT_EQ(label("Label2"), step.label2);
+            EXPECT_EQ(form->Magi1.CurDate(), step.day);
+            EXPECT_EQ(label("Label6"), DayCardText);
+            EXPECT_EQ(focusedControl(), from);
+        }
+    }
+    EXPECT_TRUE(closer.shown().empty());
+}
+
+TEST_F(Keyboard, ACardBoxReadsItsHeadingAndItsCard)
+{
+    struct Row {
+        const char* name;
+        QByteArray birthday;
+        const char* click; // an arrow first, or nothing
+        const char* image;
+        QString heading;
+        QString golden; // when known by heart
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the birth card of 3/17", "3/17/1972", nullptr, "Image2", "Birth Card",
+         "Birth Card: Six of Diamonds"},
+        {"the joker", "12/31/1970", nullptr, "Image2", "Birth Card", "Birth Card: the Joker"},
+        {"the year's card", "3/17/1972", nullptr, "Image6", "This Year", ""},
+        {"the period's card", "3/17/1972", nullptr, "Image4", "This 52 Days", ""},
+        {"today's card", "3/17/1972", nullptr, "Image3", "Today", ""},
+        {"yesterday's card", "3/17/1972", "SpeedButton1", "Image3", "Yesterday", ""},
+        {"tomorrow's card", "3/17/1972", "SpeedButton2", "Image3", "Tomorrow", ""},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        open(row.birthday);
+        if (row.click)
+            QTest::mouseClick(widget(row.click), Qt::LeftButton);
+        const QString name = spokenName(widget(row.image));
+        EXPECT_EQ(name,
+                  row.heading + ": " + QString::fromStdString(magi::fullName(card(row.image))));
+        if (!row.golden.isEmpty()) {
+            EXPECT_EQ(name, row.golden);
+        }
+    }
+    // A new reading names the new cards.
+    open("3/17/1972");
+    widget("SpinEdit1")->findChild<QLineEdit*>()->setText("1");
+    widget("SpinEdit2")->findChild<QLineEdit*>()->setText("1");
+    press("Button1", Qt::Key_Space);
+    EXPECT_EQ(spokenName(widget("Image2")), "Birth Card: King of Spades");
+}
+
+TEST_F(Keyboard, TheArrowsReadAsTheirTooltips)
+{
+    struct State {
+        const char* click; // nothing: as the window opens
+        QString left, right;
+    };
+    const State states[] = {
+        {nullptr, "Yesterday", "Tomorrow"},
+        {"SpeedButton1", "Yesterday", "Today"},
+        {"SpeedButton2", "Yesterday", "Tomorrow"},
+        {"SpeedButton2", "Today", "Tomorrow"},
+    };
+    open();
+    for (const State& s : states) {
+        SCOPED_TRACE(s.click ? s.click : "opened");
+        if (s.click)
+            QTest::mouseClick(widget(s.click), Qt::LeftButton);
+        EXPECT_EQ(spokenName(widget("SpeedButton1")), s.left);
+        EXPECT_EQ(spokenName(widget("SpeedButton2")), s.right);
+        EXPECT_EQ(widget("SpeedButton1")->toolTip(), s.left);
+        EXPECT_EQ(widget("SpeedButton2")->toolTip(), s.right);
+    }
+}
+
+TEST_F(Keyboard, EveryControlOfTheMainWindowHasANameAndADescription)
+{
+    open();
+    for (const char* name :
+         {"Edit1", "SpinEdit1", "SpinEdit2", "SpinEdit3", "Button1", "Image2", "Image6", "Image4",
+          "Image3", "Image1", "Button2", "SpeedButton1", "SpeedButton2", "BitBtn1", "Label6"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(spokenName(widget(name)).isEmpty());
+        EXPECT_FALSE(spokenDescription(widget(name)).isEmpty());
+    }
+    // What takes the focus in a date box is what speaks.
+    EXPECT_EQ(spokenName(widget("SpinEdit3")->findChild<QLineEdit*>()), "Year of birth");
+}
+
+// Label6 changes while the focus is elsewhere, so it tells each change itself.
+TEST_F(Keyboard, TheDayTextTellsEachChange)
+{
+    open();
+    auto* label6 = form->findChild<QLabel*>("Label6");
+    auto* region = label6->findChild<platform::LiveRegion*>();
+    ASSERT_TRUE(region);
+    QStringList told;
+    QObject::connect(region, &platform::LiveRegion::announced,
+                     [&told](const QString& text) { told << text; });
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        bool tells;
+    };
+    const Row rows[] = {
+        {"focus on a card", [&] { widget("Image2")->setFocus(Qt::TabFocusReason); }, true},
+        {"the same text again", [&] { form->Image2MouseMove(); }, false},
+        {"the pointer on another card", [&] { form->Image6MouseMove(); }, true},
+        {"a day step", [&] { QTest::mouseClick(widget("SpeedButton2"), Qt::LeftButton); }, true},
+        {"a new reading", [&] { QTest::mouseClick(widget("Button1"), Qt::LeftButton); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        told.clear();
+        row.change();
+        EXPECT_EQ(told, row.tells ? QStringList{label6->text()} : QStringList{});
+        EXPECT_EQ(spokenName(label6), label6->text());
+    }
+}
+
+TEST(CuspDialog, TheChoicesReadAsTheTwoSigns)
+{
+    struct Row {
+        QString first, second;
+    };
+    const Row rows[] = {{"Libra", "Scorpio"}, {"Sagittarius", "Capricorn"}, {"Cancer", "Leo"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.first.toStdString());
+        TGetRuler dialog;
+        dialog.setSigns(row.first, row.second);
+        const auto choices = dialog.findChildren<QRadioButton*>();
+        ASSERT_EQ(choices.size(), 2);
+        EXPECT_EQ(spokenName(choices[0]), row.first);
+        EXPECT_EQ(spokenName(choices[1]), row.second);
+        EXPECT_EQ(spokenName(dialog.findChild<QPushButton*>("BitBtn1")), "Done");
+    }
+}
+
+TEST(Dialogs, EscClosesEachDialog)
+{
+    TForm2 form2;
+    TForm3 form3;
+    TForm4 form4;
+    struct Row {
+        const char* name;
+        QDialog* dialog;
+        int key;
+    };
+    const Row rows[] = {
+        {"interpretation window", &form2, Qt::Key_Escape},
+        {"information dialog", &form3, Qt::Key_Escape},
+        {"screenshot viewer", &form4, Qt::Key_Escape},
+        {"screenshot viewer, Enter on the picture", &form4, Qt::Key_Return},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.dialog->show();
+        row.dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(row.dialog));
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(row.key));
+        EXPECT_FALSE(row.dialog->isVisible());
+    }
+}
+
+TEST(Dialogs, TheProgramListHasAKeyOfItsOwn)
+{
+    TForm3 form3;
+    form3.show();
+    form3.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    auto* row = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(), "Tessarine");
+    EXPECT_FALSE(row->isChecked()) << "reaching the list chooses nothing";
+}
+
+class NewWindows : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(6, 1, 2000);
+        ProgDir = content.path();
+    }
+    void TearDown() override { platform::SetNowSource({}); }
+
+    ContentFolder content{ContentFolder::Numbered};
+    support::ModalCloser closer;
+};
+
+// The arrow keys go on past the month's first and last days into the neighbouring month.
+TEST_F(NewWindows, TheArrowKeysWalkTheMonthAndBeyond)
+{
+    struct Row {
+        const char* name;
+        int day;
+        int key;
+        int month, landed;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"within a week",          14, Qt::Key_Right, 6, 15},
+        {"down a week",            10, Qt::Key_Down,  6, 17},
+        {"back from the first",     1, Qt::Key_Left,  5, 31},
+        {"up from the first week",  3, Qt::Key_Up,    5, 27},
+        {"on from the last",       30, Qt::Key_Right, 7,  1},
+        {"down from the last week", 28, Qt::Key_Down, 7,  5},
+    };
+    // clang-format on
+    MonthWindow window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+        window.tileOf(row.day)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.tileOf(row.day), Qt::Key(row.key));
+        EXPECT_EQ(window.month(), row.month);
+        EXPECT_EQ(QApplication::focusWidget(), window.tileOf(row.landed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(window.tileOf(row.landed)->isSelected());
+        EXPECT_TRUE(window.chosenLine().startsWith(
+            QStringLiteral("%1/%2/2000").arg(row.month).arg(row.landed)))
+            << window.chosenLine().toStdString();
+    }
+}
+
+// From any card the arrow keys reach every other card of the spread.
+TEST_F(NewWindows, EverySpreadCardIsReachedByTheArrowKeys)
+{
+    ReadingWindow window;
+    window.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* picture = window.findChild<SpreadPicture*>("picture");
+    std::set<QWidget*> reached{picture->tileAt(1)};
+    std::vector<QWidget*> todo{picture->tileAt(1)};
+    while (!todo.empty()) {
+        QWidget* from = todo.back();
+        todo.pop_back();
+        for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(from, Qt::Key(key));
+            if (reached.insert(QApplication::focusWidget()).second)
+                todo.push_back(QApplication::focusWidget());
+        }
+    }
+    EXPECT_EQ(reached.size(), std::size_t(magi::CARD_NB));
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot)
+        EXPECT_TRUE(reached.count(picture->tileAt(slot))) << "slot " << slot;
+}
+
+TEST_F(NewWindows, CardsReadWithTheirFullNames)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    auto* picture = reading.findChild<SpreadPicture*>("picture");
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const CardTile* tile = picture->tileAt(slot);
+        EXPECT_TRUE(spokenName(const_cast<CardTile*>(tile))
+                        .startsWith(QString::fromStdString(magi::fullName(tile->card()))));
+    }
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    const QString first = spokenName(month.tileOf(1));
+    EXPECT_TRUE(first.startsWith("June 1: ")) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QString::fromStdString(magi::fullName(month.tileOf(1)->card()))))
+        << first.toStdString();
+}
+
+// Every control a person can reach says what it is and what it is for.
+TEST_F(NewWindows, EveryControlHasANameAndADescription)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    TGetRuler cusp;
+    for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month),
+                            static_cast<QWidget*>(&cusp)}) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            // Parts of a control (a box's text part, a list's scroll bars) speak for it.
+            if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() ||
+                (w->parentWidget() != window && w->parentWidget()->focusPolicy() != Qt::NoFocus))
+                continue;
+            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<CardTile*>(w) &&
+                !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+                !qobject_cast<QAbstractItemView*>(w))
+                continue;
+            SCOPED_TRACE(w->metaObject()->className() + (" " + spokenName(w).toStdString()));
+            EXPECT_FALSE(spokenName(w).isEmpty());
+            EXPECT_FALSE(spokenDescription(w).isEmpty());
+        }
+    }
+}
+
+// The texts of the new windows meet 4.5:1 against their own ground, chosen days included.
+TEST_F(NewWindows, TextsMeetTheContrastOfBodyText)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month)}) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            SCOPED_TRACE(window->objectName().toStdString() + " chosen rows, group " +
+                         std::to_string(group));
+            const QPalette p = window->palette();
+            EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText),
+                               p.color(group, QPalette::Highlight)),
+                      4.5);
+        }
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            // A day outside the month is disabled and shows nothing.
+            if (!w->isEnabled() || (!qobject_cast<QLabel*>(w) && !qobject_cast<CardTile*>(w)))
+                continue;
+            SCOPED_TRACE(w->metaObject()->className() + (" " + w->objectName().toStdString()));
+            const QPalette p = w->palette();
+            EXPECT_GE(contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5);
+            if (auto* tile = qobject_cast<CardTile*>(w); tile && tile->isSelected()) {
+                EXPECT_GE(contrast(p.color(QPalette::WindowText), tile->groundColour()), 4.5);
+            }
+        }
+    }
+}
+
+} // namespace
