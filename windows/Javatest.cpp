@@ -988,6 +988,9 @@ void TForm1::buildMenuBar()
     layout->setMenuBar(m_menuBar);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed now, not at the first layout pass: a cusp question at start runs before that pass,
+    // and the window would be mapped at the desktop's default size.
+    layout->activate();
 }
 
 // The person the menu's windows read for: the name and the birth date in the boxes, or the

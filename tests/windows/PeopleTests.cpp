@@ -462,6 +462,9 @@ TEST_F(PeopleWindows, TheCuspAnswerIsAskedOnceAndTakenEverywhere)
         step.act(*this);
         EXPECT_EQ(asked(), step.asked);
         EXPECT_EQ(form->Magi1.Planet(), step.planet);
+        // A question asked while the window first shows must not leave it at a default size.
+        EXPECT_EQ(form->findChild<QWidget*>("Client")->geometry().size(), QSize(498, 388));
+        EXPECT_EQ(form->width(), 498);
     }
     for (const support::Shown& shown : closer.shown()) {
         EXPECT_EQ(shown.caption, "Cusp Date");
