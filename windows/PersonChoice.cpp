@@ -29,6 +29,7 @@ PersonChoice::PersonChoice(QWidget* parent) : QComboBox(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(44);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        setToolTip(currentText());
         m_current = chosen();
         if (m_onChosen)
             m_onChosen(m_current);
@@ -44,6 +45,7 @@ void PersonChoice::setSavedPeople(SavedPeople* people)
         connect(m_people, &SavedPeople::changed, this, &PersonChoice::listChanged);
     const QSignalBlocker block(this);
     fill();
+    setToolTip(currentText());
 }
 
 void PersonChoice::setMainPerson(const Person& person)
@@ -53,6 +55,7 @@ void PersonChoice::setMainPerson(const Person& person)
     const QSignalBlocker block(this);
     fill();
     setCurrentIndex(0);
+    setToolTip(currentText());
 }
 
 Person PersonChoice::chosen() const
@@ -64,6 +67,7 @@ Person PersonChoice::chosen() const
     return {QString::fromStdString(saved.name), saved.birthday, {}};
 }
 
+// A narrow window cuts an entry short, so the tip always holds the chosen one whole.
 void PersonChoice::fill()
 {
     clear();
@@ -90,6 +94,7 @@ void PersonChoice::listChanged()
                     index = int(i) + 1;
         }
         setCurrentIndex(index);
+        setToolTip(currentText());
     }
     m_current = chosen();
     const bool same = m_current.name == before.name && platform::TryStrToDate(m_current.birthday) ==

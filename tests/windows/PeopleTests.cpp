@@ -542,6 +542,7 @@ TEST_F(PeopleWindows, TheSelectorsListThePeopleAndFollowTheirChanges)
                 entries << choice->itemText(i);
             EXPECT_EQ(entries, row.entries);
             EXPECT_EQ(window->findChild<QLabel*>("person")->text(), row.heading);
+            EXPECT_EQ(choice->toolTip(), choice->currentText()); // whole where the box cuts it
         }
     }
     EXPECT_TRUE(closer.shown().empty());
