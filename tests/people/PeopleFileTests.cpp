@@ -3,6 +3,7 @@
 // nothing is lost to a failed write or to two writers at once.
 // own
 #include "Errors.h"
+#include "FileSizeLimit.h"
 #include "People.h"
 #include "PeopleFolder.h"
 
@@ -233,27 +234,7 @@ TEST(PeopleFile, AFolderInThePlaceOfTheFileIsKeptAsideToo)
     EXPECT_EQ(readBytes(folder / "People.json.bak" / "inside"), "kept");
 }
 
-// Stops writes to files beyond a size while it lives, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
+using support::FileSizeLimit;
 
 // A folder nothing may be written to while it lives; root passes over permissions, not over
 // immutability.

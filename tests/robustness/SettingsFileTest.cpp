@@ -3,6 +3,7 @@
 // and closing never leaves the person with less than they had.
 // own
 #include "ContentFolder.h"
+#include "FileSizeLimit.h"
 #include "IniFile.h"
 #include "Junk.h"
 #include "ModalCloser.h"
@@ -133,27 +134,7 @@ TEST(SettingsFile, DamagedFilesAreReadAndKept)
     }
 }
 
-// Stops writes to files beyond a size while it lives, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
+using support::FileSizeLimit;
 
 // A save that cannot be done says so, leaves the old file as it was and no stray file beside
 // it, and the window still closes.
