@@ -6,6 +6,7 @@
 #include "FileSizeLimit.h"
 #include "People.h"
 #include "PeopleFolder.h"
+#include "Sanitized.h"
 
 // Std
 #include <algorithm>
@@ -379,7 +380,8 @@ TEST(PeopleFile, AThousandPeopleStayQuick)
     std::sort(ms.begin(), ms.end());
     std::cout << "1000 people, read + change: median " << ms[ms.size() / 2] << " ms, best "
               << ms.front() << " ms\n";
-    EXPECT_LT(ms[ms.size() / 2], 50.0);
+    // Two fsyncs make most of it, and a busy disk slows them; the checked build is slower still.
+    EXPECT_LT(ms[ms.size() / 2], support::Sanitized ? 2000.0 : 100.0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // on every read: slow everywhere, and a failure where memory is short.
 // own
 #include "IniFile.h"
+#include "Sanitized.h"
 
 // Qt
 #include <QFile>
@@ -16,17 +17,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
+using support::Sanitized;
 
 long addressSpaceBytes()
 {
