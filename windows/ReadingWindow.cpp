@@ -29,6 +29,8 @@
 
 namespace {
 
+const QString NotACuspDate = QStringLiteral("Not a cusp date");
+
 QDate toQDate(platform::Date date)
 {
     const platform::YMD ymd = platform::DecodeDate(date);
@@ -121,6 +123,9 @@ void ReadingWindow::buildControls()
                          magi::DayMethodChoices, this);
     // Filled with the two signs when the person is read.
     m_cusp = choiceBox(QStringLiteral("cusp"), QStringLiteral("Cusp sign"), {}, this);
+    // Wide enough for its longest text whatever the first person read, so nothing is cut.
+    m_cusp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cusp->setMinimumContentsLength(int(NotACuspDate.size()));
 
     m_picture = new SpreadPicture(this);
     m_picture->setObjectName(QStringLiteral("picture"));
@@ -267,8 +272,7 @@ void ReadingWindow::readFor(const Person& person)
                                           : TMagi::CuspQuestion()));
         const QSignalBlocker blockCusp(m_cusp);
         m_cusp->clear();
-        m_cusp->addItems(m_signs.isEmpty() ? QStringList{QStringLiteral("Not a cusp date")}
-                                           : m_signs);
+        m_cusp->addItems(m_signs.isEmpty() ? QStringList{NotACuspDate} : m_signs);
         m_cusp->setCurrentIndex(m_signs.isEmpty() ? 0 : m_cuspChoice);
         m_cusp->setEnabled(!m_signs.isEmpty());
 
