@@ -83,6 +83,18 @@ std::string birthdayOrThrow(std::string_view text)
     throw platform::EConvertError::invalidDate(text);
 }
 
+constexpr const char* BadSign = "A sun sign must be valid UTF-8 text.";
+
+// What is wrong with a birth date and the sign kept with it, if anything.
+std::optional<std::string> problemWith(std::string_view birthday, std::string_view sign)
+{
+    if (!normalDate(birthday))
+        return platform::EConvertError::invalidDate(birthday).what();
+    if (!decodeUtf8(sign))
+        return BadSign;
+    return std::nullopt;
+}
+
 // What makes a list unfit to be written: it would not read back as it is.
 std::optional<std::string> problemWith(const People& people)
 {
@@ -90,21 +102,16 @@ std::optional<std::string> problemWith(const People& people)
     for (const Person& person : people.people) {
         if (auto refused = refusedName(person.name))
             return *refused;
-        if (!normalDate(person.birthday))
-            return platform::EConvertError::invalidDate(person.birthday).what();
-        if (!decodeUtf8(person.sign))
-            return "A sun sign must be valid UTF-8 text.";
+        if (auto problem = problemWith(person.birthday, person.sign))
+            return problem;
         names.push_back(person.name);
     }
     std::sort(names.begin(), names.end());
     if (auto twin = std::adjacent_find(names.begin(), names.end()); twin != names.end())
         return "Two people are named \"" + std::string(*twin) + "\".";
-    for (const CuspAnswer& cusp : people.cusps) {
-        if (!normalDate(cusp.birthday))
-            return platform::EConvertError::invalidDate(cusp.birthday).what();
-        if (!decodeUtf8(cusp.sign))
-            return "A sun sign must be valid UTF-8 text.";
-    }
+    for (const CuspAnswer& cusp : people.cusps)
+        if (auto problem = problemWith(cusp.birthday, cusp.sign))
+            return problem;
     return std::nullopt;
 }
 
@@ -235,7 +242,7 @@ void rememberSign(People& people, std::string_view name, std::string_view birthd
                   std::string_view sign)
 {
     if (!decodeUtf8(sign))
-        throw platform::EConvertError("A sun sign must be valid UTF-8 text.");
+        throw platform::EConvertError(BadSign);
     std::string normal = birthdayOrThrow(birthday);
     auto sameDay = [&](const CuspAnswer& c) { return sameBirthday(c.birthday, normal); };
     Person* person = nullptr;
