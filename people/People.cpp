@@ -296,6 +296,12 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool opened() const { return m_fd >= 0; }
+    // Makes the folder's own changes, such as a rename in it, reach the disk.
+    void sync() const
+    {
+        if (m_fd >= 0)
+            ::fsync(m_fd);
+    }
 
 private:
     int m_fd = -1;
@@ -413,18 +419,9 @@ bool replaceFile(const fs::path& path, std::string_view text)
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (!ok)
         ::unlink(temporary.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder; the new file is whole either way.
-    if (const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return ok;
 }
 
 } // namespace
@@ -458,6 +455,8 @@ People PeopleFile::change(const std::function<void(People&)>& edit,
         throw std::invalid_argument(*problem);
     if (!replaceFile(m_path, format(people)))
         throw platform::EInOutError(failed);
+    // The rename itself reaches the disk with the folder; the new file is whole either way.
+    lock.sync();
     return people;
 }
 
