@@ -11,9 +11,8 @@ namespace {
 
 QString entry(const QString& name, const std::string& birthday)
 {
-    QString oneLine =
-        PeopleMenu::itemText(name.toStdString()).replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return QStringLiteral("%1, born %2").arg(oneLine, QString::fromStdString(birthday));
+    return QStringLiteral("%1, born %2")
+        .arg(PeopleMenu::oneLine(name.toStdString()), QString::fromStdString(birthday));
 }
 
 } // namespace
