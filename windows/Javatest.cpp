@@ -3,6 +3,7 @@
 #include "Javatest.h"
 #include "Accessible.h"
 #include "Application.h"
+#include "CardPictures.h"
 #include "Cards.h"
 #include "DesignTime.h"
 #include "FocusFrame.h"
@@ -721,10 +722,7 @@ void TForm1::readingFromBoxes()
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
 {
-    image->setPicture(platform::LoadPicture(ProgDir + QStringLiteral("bmps/") +
-                                                fromView(magi::shortName(card)) +
-                                                QStringLiteral(".bmp"),
-                                            image->devicePixelRatioF()));
+    image->setPicture(CardPictures::of(card, image->devicePixelRatioF()));
     m_cardDrawn[image] = card;
     nameCardBox(image);
 }

@@ -30,12 +30,6 @@ QString fromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A name on one line, as the list and the questions show it.
-QString oneLine(const std::string& name)
-{
-    return PeopleMenu::itemText(name).replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
 QPushButton* button(const QString& text, const QString& name, const QString& accessible,
                     QWidget* parent)
 {
@@ -189,7 +183,7 @@ void ManagePeople::fill()
     m_list->setRowCount(int(saved.size()));
     for (int row = 0; row < int(saved.size()); ++row) {
         const people::Person& person = saved[std::size_t(row)];
-        auto* name = new QTableWidgetItem(oneLine(person.name));
+        auto* name = new QTableWidgetItem(PeopleMenu::oneLine(person.name));
         name->setData(Qt::UserRole, fromStd(person.name));
         m_list->setItem(row, 0, name);
         m_list->setItem(row, 1, new QTableWidgetItem(fromStd(person.birthday)));
@@ -244,7 +238,7 @@ void ManagePeople::rename()
     QInputDialog ask(this);
     ask.setObjectName(QStringLiteral("RenamePerson"));
     ask.setWindowTitle(QStringLiteral("Rename"));
-    ask.setLabelText(QStringLiteral("New name for %1:").arg(oneLine(old)));
+    ask.setLabelText(QStringLiteral("New name for %1:").arg(PeopleMenu::oneLine(old)));
     ask.setTextValue(fromStd(old));
     if (ask.exec() != QDialog::Accepted)
         return;
@@ -255,7 +249,7 @@ void ManagePeople::rename()
         throw std::runtime_error(*refused);
     if (people::find(m_people.list(), name))
         throw std::runtime_error(
-            QStringLiteral("%1 is saved already.").arg(oneLine(name)).toStdString());
+            QStringLiteral("%1 is saved already.").arg(PeopleMenu::oneLine(name)).toStdString());
     m_people.change([&](people::People& list) {
         if (const auto index = indexOf(list, old); index && !people::find(list, name))
             list.people[*index].name = name;
@@ -272,7 +266,7 @@ void ManagePeople::changeBirthDate()
     ask.setObjectName(QStringLiteral("ChangeBirthDate"));
     ask.setWindowTitle(QStringLiteral("Change Birth Date"));
     ask.setLabelText(
-        QStringLiteral("Birth date of %1 (month/day/year):").arg(oneLine(person.name)));
+        QStringLiteral("Birth date of %1 (month/day/year):").arg(PeopleMenu::oneLine(person.name)));
     ask.setTextValue(fromStd(person.birthday));
     if (ask.exec() != QDialog::Accepted)
         return;
@@ -314,7 +308,7 @@ void ManagePeople::remove()
     const people::Person person = m_people.list().people[std::size_t(current)];
     QMessageBox confirm(QMessageBox::Question, QStringLiteral("Delete Person"),
                         QStringLiteral("Delete %1, born %2, from your people?")
-                            .arg(oneLine(person.name), fromStd(person.birthday)),
+                            .arg(PeopleMenu::oneLine(person.name), fromStd(person.birthday)),
                         QMessageBox::Yes | QMessageBox::No, this);
     confirm.setObjectName(QStringLiteral("ConfirmDelete"));
     confirm.setDefaultButton(QMessageBox::No);

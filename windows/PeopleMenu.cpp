@@ -27,14 +27,19 @@ PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
     rebuildPeople();
 }
 
-QString PeopleMenu::itemText(std::string_view name)
+QString PeopleMenu::oneLine(std::string_view name)
 {
     QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
     for (QChar& c : text)
         if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
             c = u' ';
-    return text.replace(u'&', QStringLiteral("&&"));
+    return text;
+}
+
+QString PeopleMenu::itemText(std::string_view name)
+{
+    return oneLine(name).replace(u'&', QStringLiteral("&&"));
 }
 
 // The items are made again for every change of the list: a menu of twenty costs nothing, and

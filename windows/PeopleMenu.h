@@ -26,6 +26,8 @@ public:
 
     PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent);
 
+    // A name on one line, as every list and question shows it.
+    static QString oneLine(std::string_view name);
     // A name as a menu item shows it: on one line, its ampersands its own.
     static QString itemText(std::string_view name);
 

@@ -11,9 +11,8 @@ namespace {
 
 QString entry(const QString& name, const std::string& birthday)
 {
-    QString oneLine =
-        PeopleMenu::itemText(name.toStdString()).replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return QStringLiteral("%1, born %2").arg(oneLine, QString::fromStdString(birthday));
+    return QStringLiteral("%1, born %2")
+        .arg(PeopleMenu::oneLine(name.toStdString()), QString::fromStdString(birthday));
 }
 
 } // namespace
@@ -43,19 +42,14 @@ void PersonChoice::setSavedPeople(SavedPeople* people)
     m_people = people;
     if (m_people)
         connect(m_people, &SavedPeople::changed, this, &PersonChoice::listChanged);
-    const QSignalBlocker block(this);
-    fill();
-    setToolTip(currentText());
+    fill(0);
 }
 
 void PersonChoice::setMainPerson(const Person& person)
 {
     m_main = person;
     m_current = person;
-    const QSignalBlocker block(this);
-    fill();
-    setCurrentIndex(0);
-    setToolTip(currentText());
+    fill(0);
 }
 
 Person PersonChoice::chosen() const
@@ -68,13 +62,16 @@ Person PersonChoice::chosen() const
 }
 
 // A narrow window cuts an entry short, so the tip always holds the chosen one whole.
-void PersonChoice::fill()
+void PersonChoice::fill(int index)
 {
+    const QSignalBlocker block(this);
     clear();
     addItem(entry(m_main.name, m_main.birthday) + QStringLiteral(" (main window)"));
     if (m_people)
         for (const people::Person& saved : m_people->list().people)
             addItem(entry(QString::fromStdString(saved.name), saved.birthday));
+    setCurrentIndex(index);
+    setToolTip(currentText());
 }
 
 // The list has changed already, so the person read before is the one kept, not the one now at
@@ -82,20 +79,14 @@ void PersonChoice::fill()
 void PersonChoice::listChanged()
 {
     const Person before = m_current;
-    const bool wasSaved = currentIndex() > 0;
-    {
-        const QSignalBlocker block(this);
-        fill();
-        int index = 0;
-        if (wasSaved && m_people) {
-            const auto& saved = m_people->list().people;
-            for (std::size_t i = 0; i < saved.size(); ++i)
-                if (QString::fromStdString(saved[i].name) == before.name)
-                    index = int(i) + 1;
-        }
-        setCurrentIndex(index);
-        setToolTip(currentText());
+    int index = 0;
+    if (currentIndex() > 0 && m_people) {
+        const auto& saved = m_people->list().people;
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            if (QString::fromStdString(saved[i].name) == before.name)
+                index = int(i) + 1;
     }
+    fill(index);
     m_current = chosen();
     const bool same = m_current.name == before.name && platform::TryStrToDate(m_current.birthday) ==
                                                            platform::TryStrToDate(before.birthday);

@@ -29,7 +29,8 @@ public:
     Person chosen() const;
 
 private:
-    void fill();
+    // Makes the entries again, without telling, and chooses the one at the index.
+    void fill(int index);
     void listChanged();
 
     SavedPeople* m_people = nullptr;
