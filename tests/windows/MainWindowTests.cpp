@@ -35,15 +35,8 @@ using support::ContentFolder;
 
 const QString SavedDefaults = "[Main]\nName=Nell Vostra\nBirthday=3/17/1972\n";
 
-class MainWindow : public testing::Test {
+class MainWindow : public fixture::Windows {
 protected:
-    void SetUp() override { setToday(6, 1, 2000); }
-    void TearDown() override
-    {
-        form.reset();
-        platform::SetNowSource({});
-    }
-
     // Creates the windows as the program does and shows the main window.
     void open(const QByteArray& settings = {})
     {
@@ -73,8 +66,6 @@ protected:
     {
         return form->findChild<platform::SpeedButton*>(name);
     }
-    QWidget* widget(const char* name) const { return form->findChild<QWidget*>(name); }
-    int card(const char* image) const { return ContentFolder::cardShown(widget(image)); }
     // The boxes as a person fills them: year, month, then day.
     void setBoxes(int month, int day, int year)
     {
@@ -108,9 +99,6 @@ protected:
         QApplication::sendEvent(widget(image), &move);
     }
 
-    ContentFolder content{ContentFolder::Numbered};
-    support::ModalCloser closer;
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> form2;
 };
 

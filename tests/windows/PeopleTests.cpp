@@ -43,7 +43,6 @@ QT_END_NAMESPACE
 
 namespace {
 
-using fixture::setToday;
 using support::ContentFolder;
 
 const QString CuspLine =
@@ -54,16 +53,8 @@ people::Person person(const char* name, const char* birthday, const char* sign =
     return {name, birthday, sign};
 }
 
-// Public, so that the rows of a table can act on it.
-class PeopleWindows : public testing::Test {
+class PeopleWindows : public fixture::Windows {
 public:
-    void SetUp() override { setToday(6, 1, 2000); }
-    void TearDown() override
-    {
-        form.reset();
-        platform::SetNowSource({});
-    }
-
     void writePeople(std::vector<people::Person> list, std::vector<people::CuspAnswer> cusps = {})
     {
         content.write("People.json", QByteArray::fromStdString(
@@ -164,10 +155,7 @@ public:
     }
     qsizetype asked() const { return closer.texts("GetRuler").size(); }
 
-    ContentFolder content{ContentFolder::Numbered};
-    support::ModalCloser closer;
     TForm2 form2;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
