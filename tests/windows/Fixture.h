@@ -7,7 +7,12 @@
 #include "Javatest.h"
 #include "ModalCloser.h"
 
+// Qt
+#include <QColor>
+
 // Std
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -16,6 +21,21 @@ namespace fixture {
 // Fixes "now" at noon of the given day, month and year.
 void setToday(int month, int day, int year);
 platform::LocalTime noon(int month, int day, int year);
+
+// The WCAG contrast ratio of two colours, worked out here rather than taken from the windows
+// so that a fault in theirs shows.
+inline double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double l1 = luminance(a), l2 = luminance(b);
+    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
 
 // The windows as their tests meet them: "now" at noon of 6/1/2000, a numbered content folder
 // as the current directory, every modal window closed as it opens, and the main window a test

@@ -31,28 +31,14 @@
 #include <QTest>
 
 // Std
-#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
 
 namespace {
 
+using fixture::contrast;
 using support::ContentFolder;
-
-// The WCAG contrast ratio of two colours.
-double contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double l1 = luminance(a), l2 = luminance(b);
-    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
-}
 
 QString spokenName(QObject* object)
 {

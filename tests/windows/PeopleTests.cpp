@@ -29,7 +29,6 @@
 #include <QTest>
 
 // Std
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -350,17 +349,6 @@ TEST_F(PeopleWindows, ManagePeopleRenamesRedatesReordersAndDeletesAfterAsking)
 // stand out from their backgrounds as the common accessibility rule asks (4.5 : 1).
 TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
 {
-    auto luminance = [](const QColor& colour) {
-        auto channel = [](double c) {
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-               0.0722 * channel(colour.blueF());
-    };
-    auto contrast = [&](const QColor& x, const QColor& y) {
-        const double a = luminance(x), b = luminance(y);
-        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    };
     writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
     open();
     ManagePeople dialog(form->savedPeople(), form.get());
@@ -393,8 +381,8 @@ TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
         QWidget* widget =
             dialog.objectName() == pair.widget ? &dialog : dialog.findChild<QWidget*>(pair.widget);
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            EXPECT_GE(contrast(widget->palette().color(group, pair.text),
-                               widget->palette().color(group, pair.background)),
+            EXPECT_GE(fixture::contrast(widget->palette().color(group, pair.text),
+                                        widget->palette().color(group, pair.background)),
                       4.5);
     }
 }
