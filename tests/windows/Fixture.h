@@ -6,6 +6,7 @@
 #include "DateText.h"
 #include "Javatest.h"
 #include "ModalCloser.h"
+#include "SpinEdit.h"
 
 // Qt
 #include <QColor>
@@ -51,6 +52,16 @@ public:
 
     QWidget* widget(const char* name) const { return form->findChild<QWidget*>(name); }
     int card(const char* image) const { return support::ContentFolder::cardShown(widget(image)); }
+    platform::SpinEdit* spin(const char* name) const
+    {
+        return form->findChild<platform::SpinEdit*>(name);
+    }
+    // The birth date boxes as month/day/year.
+    QString boxes() const
+    {
+        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
+               spin("SpinEdit3")->text();
+    }
 
     support::ContentFolder content{support::ContentFolder::Numbered};
     support::ModalCloser closer;

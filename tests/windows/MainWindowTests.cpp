@@ -58,10 +58,6 @@ protected:
             return label->text();
         return form->findChild<QLineEdit*>(name)->text();
     }
-    platform::SpinEdit* spin(const char* name) const
-    {
-        return form->findChild<platform::SpinEdit*>(name);
-    }
     platform::SpeedButton* arrow(const char* name) const
     {
         return form->findChild<platform::SpeedButton*>(name);
@@ -86,11 +82,6 @@ protected:
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, keys);
-    }
-    QString boxes() const
-    {
-        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
-               spin("SpinEdit3")->text();
     }
     void hover(const char* image)
     {

@@ -42,8 +42,6 @@ QT_END_NAMESPACE
 
 namespace {
 
-using support::ContentFolder;
-
 const QString CuspLine =
     QStringLiteral("The sign you choose decides your ruling planet and your ruling card.");
 
@@ -121,10 +119,6 @@ public:
         menu()->hide();
     }
 
-    platform::SpinEdit* spin(const char* name) const
-    {
-        return form->findChild<platform::SpinEdit*>(name);
-    }
     QLineEdit* nameBox() const { return form->findChild<QLineEdit*>("Edit1"); }
     void setBoxes(const QString& name, int month, int day, int year)
     {
@@ -133,16 +127,8 @@ public:
         spin("SpinEdit1")->setValue(month);
         spin("SpinEdit2")->setValue(day);
     }
-    QString boxes() const
-    {
-        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
-               spin("SpinEdit3")->text();
-    }
-    void go() { QTest::mouseClick(form->findChild<QWidget*>("Button1"), Qt::LeftButton); }
-    int birthCardShown() const
-    {
-        return ContentFolder::cardShown(form->findChild<QWidget*>("Image2"));
-    }
+    void go() { QTest::mouseClick(widget("Button1"), Qt::LeftButton); }
+    int birthCardShown() const { return card("Image2"); }
 
     // The next cusp question is answered with the first (0) or the second sign.
     void answerCusp(int sign)
