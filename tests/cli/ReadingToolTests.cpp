@@ -2,19 +2,17 @@
 // own
 #include "Reading.h"
 #include "ReadingTool.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
 
 // Std
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <stdlib.h>
 
 namespace {
 
@@ -158,33 +156,21 @@ class PeopleContent {
 public:
     explicit PeopleContent(const std::optional<std::string>& peopleJson)
     {
-        std::string pattern = std::filesystem::temp_directory_path() / "pellora-cli-people-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        m_folder = pattern;
         std::filesystem::copy_file(Content + "/Verticle.DTA", m_folder / "Verticle.DTA");
         if (peopleJson)
-            std::ofstream(peopleFile(), std::ios::binary) << *peopleJson;
+            support::writeBytes(peopleFile(), *peopleJson);
     }
-    ~PeopleContent() { std::filesystem::remove_all(m_folder); }
-    std::string path() const { return m_folder.string(); }
+    std::string path() const { return m_folder.path().string(); }
     std::string peopleFile() const { return (m_folder / "People.json").string(); }
-    std::set<std::string> names() const
-    {
-        std::set<std::string> all;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-            all.insert(entry.path().filename().string());
-        return all;
-    }
+    std::set<std::string> names() const { return m_folder.names(); }
 
 private:
-    std::filesystem::path m_folder;
+    support::Folder m_folder;
 };
 
 std::string goldenText(const std::string& name)
 {
-    std::ifstream in(std::string(PELLORA_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return support::readBytes(std::string(PELLORA_GOLDEN_DIR) + "/" + name);
 }
 
 const std::string SavedPeople = R"({
@@ -283,8 +269,7 @@ TEST(ReadingTool, PersonNotFoundOrNotReadable)
         // Nobody saved is named, and the file stays as it was.
         EXPECT_EQ(got.err.find("Quorvale"), std::string::npos) << got.err;
         if (r.people) {
-            std::ifstream in(content.peopleFile(), std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), *r.people);
+            EXPECT_EQ(support::readBytes(content.peopleFile()), *r.people);
         }
         EXPECT_EQ(content.names().size(), r.people ? 2u : 1u);
     }

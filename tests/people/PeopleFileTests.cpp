@@ -5,8 +5,8 @@
 #include "Errors.h"
 #include "FileSizeLimit.h"
 #include "People.h"
-#include "PeopleFolder.h"
 #include "Sanitized.h"
+#include "TempFolder.h"
 
 // Std
 #include <algorithm>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace peopletest;
+using namespace support;
 using people::People;
 using people::PeopleFile;
 using people::Person;

@@ -31,29 +31,14 @@
 #include <QTest>
 
 // Std
-#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
 
 namespace {
 
-using fixture::setToday;
+using fixture::contrast;
 using support::ContentFolder;
-
-// The WCAG contrast ratio of two colours.
-double contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double l1 = luminance(a), l2 = luminance(b);
-    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
-}
 
 QString spokenName(QObject* object)
 {
@@ -79,15 +64,8 @@ QString focusedControl()
     return focus->objectName();
 }
 
-class Keyboard : public testing::Test {
+class Keyboard : public fixture::Windows {
 protected:
-    void SetUp() override { setToday(6, 1, 2000); }
-    void TearDown() override
-    {
-        form.reset();
-        platform::SetNowSource({});
-    }
-
     void open(const QByteArray& birthday = "3/17/1972")
     {
         content.write("Pellora.ini", "[Main]\nBirthday=" + birthday + "\n");
@@ -101,9 +79,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    QWidget* widget(const char* name) const { return form->findChild<QWidget*>(name); }
     QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
-    int card(const char* image) const { return ContentFolder::cardShown(widget(image)); }
     // A key on a control given the focus; the window is active again after a dialog closed.
     void press(const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -113,9 +89,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
 
-    ContentFolder content{ContentFolder::Numbered};
-    support::ModalCloser closer;
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> form2;
     int catalogueOpened = 0;
     int specialInformationOpened = 0;
@@ -466,17 +439,13 @@ TEST(Dialogs, TheProgramListHasAKeyOfItsOwn)
     EXPECT_FALSE(row->isChecked()) << "reaching the list chooses nothing";
 }
 
-class NewWindows : public testing::Test {
+class NewWindows : public fixture::Windows {
 protected:
     void SetUp() override
     {
-        setToday(6, 1, 2000);
+        Windows::SetUp();
         ProgDir = content.path();
     }
-    void TearDown() override { platform::SetNowSource({}); }
-
-    ContentFolder content{ContentFolder::Numbered};
-    support::ModalCloser closer;
 };
 
 // The arrow keys go on past the month's first and last days into the neighbouring month.

@@ -35,15 +35,8 @@ using support::ContentFolder;
 
 const QString SavedDefaults = "[Main]\nName=Nell Vostra\nBirthday=3/17/1972\n";
 
-class MainWindow : public testing::Test {
+class MainWindow : public fixture::Windows {
 protected:
-    void SetUp() override { setToday(6, 1, 2000); }
-    void TearDown() override
-    {
-        form.reset();
-        platform::SetNowSource({});
-    }
-
     // Creates the windows as the program does and shows the main window.
     void open(const QByteArray& settings = {})
     {
@@ -65,16 +58,10 @@ protected:
             return label->text();
         return form->findChild<QLineEdit*>(name)->text();
     }
-    platform::SpinEdit* spin(const char* name) const
-    {
-        return form->findChild<platform::SpinEdit*>(name);
-    }
     platform::SpeedButton* arrow(const char* name) const
     {
         return form->findChild<platform::SpeedButton*>(name);
     }
-    QWidget* widget(const char* name) const { return form->findChild<QWidget*>(name); }
-    int card(const char* image) const { return ContentFolder::cardShown(widget(image)); }
     // The boxes as a person fills them: year, month, then day.
     void setBoxes(int month, int day, int year)
     {
@@ -96,11 +83,6 @@ protected:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, keys);
     }
-    QString boxes() const
-    {
-        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
-               spin("SpinEdit3")->text();
-    }
     void hover(const char* image)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
@@ -108,9 +90,6 @@ protected:
         QApplication::sendEvent(widget(image), &move);
     }
 
-    ContentFolder content{ContentFolder::Numbered};
-    support::ModalCloser closer;
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> form2;
 };
 

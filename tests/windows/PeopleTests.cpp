@@ -29,7 +29,6 @@
 #include <QTest>
 
 // Std
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,9 +42,6 @@ QT_END_NAMESPACE
 
 namespace {
 
-using fixture::setToday;
-using support::ContentFolder;
-
 const QString CuspLine =
     QStringLiteral("The sign you choose decides your ruling planet and your ruling card.");
 
@@ -54,16 +50,8 @@ people::Person person(const char* name, const char* birthday, const char* sign =
     return {name, birthday, sign};
 }
 
-// Public, so that the rows of a table can act on it.
-class PeopleWindows : public testing::Test {
+class PeopleWindows : public fixture::Windows {
 public:
-    void SetUp() override { setToday(6, 1, 2000); }
-    void TearDown() override
-    {
-        form.reset();
-        platform::SetNowSource({});
-    }
-
     void writePeople(std::vector<people::Person> list, std::vector<people::CuspAnswer> cusps = {})
     {
         content.write("People.json", QByteArray::fromStdString(
@@ -131,10 +119,6 @@ public:
         menu()->hide();
     }
 
-    platform::SpinEdit* spin(const char* name) const
-    {
-        return form->findChild<platform::SpinEdit*>(name);
-    }
     QLineEdit* nameBox() const { return form->findChild<QLineEdit*>("Edit1"); }
     void setBoxes(const QString& name, int month, int day, int year)
     {
@@ -143,16 +127,8 @@ public:
         spin("SpinEdit1")->setValue(month);
         spin("SpinEdit2")->setValue(day);
     }
-    QString boxes() const
-    {
-        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
-               spin("SpinEdit3")->text();
-    }
-    void go() { QTest::mouseClick(form->findChild<QWidget*>("Button1"), Qt::LeftButton); }
-    int birthCardShown() const
-    {
-        return ContentFolder::cardShown(form->findChild<QWidget*>("Image2"));
-    }
+    void go() { QTest::mouseClick(widget("Button1"), Qt::LeftButton); }
+    int birthCardShown() const { return card("Image2"); }
 
     // The next cusp question is answered with the first (0) or the second sign.
     void answerCusp(int sign)
@@ -164,10 +140,7 @@ public:
     }
     qsizetype asked() const { return closer.texts("GetRuler").size(); }
 
-    ContentFolder content{ContentFolder::Numbered};
-    support::ModalCloser closer;
     TForm2 form2;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
@@ -362,17 +335,6 @@ TEST_F(PeopleWindows, ManagePeopleRenamesRedatesReordersAndDeletesAfterAsking)
 // stand out from their backgrounds as the common accessibility rule asks (4.5 : 1).
 TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
 {
-    auto luminance = [](const QColor& colour) {
-        auto channel = [](double c) {
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-               0.0722 * channel(colour.blueF());
-    };
-    auto contrast = [&](const QColor& x, const QColor& y) {
-        const double a = luminance(x), b = luminance(y);
-        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    };
     writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
     open();
     ManagePeople dialog(form->savedPeople(), form.get());
@@ -405,8 +367,8 @@ TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
         QWidget* widget =
             dialog.objectName() == pair.widget ? &dialog : dialog.findChild<QWidget*>(pair.widget);
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            EXPECT_GE(contrast(widget->palette().color(group, pair.text),
-                               widget->palette().color(group, pair.background)),
+            EXPECT_GE(fixture::contrast(widget->palette().color(group, pair.text),
+                                        widget->palette().color(group, pair.background)),
                       4.5);
     }
 }

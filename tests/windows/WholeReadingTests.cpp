@@ -41,7 +41,6 @@
 
 namespace {
 
-using fixture::setToday;
 using nlohmann::json;
 
 const char* const SpreadKeys[] = {"yearly", "7year", "life", "7week", "7day", "spiritual"};
@@ -102,14 +101,13 @@ std::string cardKey(const magi::PeriodInfo& period)
     return {};
 }
 
-class WholeReadingWindows : public testing::Test {
+class WholeReadingWindows : public fixture::Windows {
 protected:
     void SetUp() override
     {
-        setToday(6, 1, 2000);
+        Windows::SetUp();
         ProgDir = content.path();
     }
-    void TearDown() override { platform::SetNowSource({}); }
 
     template <typename T>
     static T* child(QWidget* window, const char* name)
@@ -135,8 +133,6 @@ protected:
         return window;
     }
 
-    support::ContentFolder content{support::ContentFolder::Numbered};
-    support::ModalCloser watcher;
     TForm2 form2;
 };
 
@@ -212,7 +208,7 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
             EXPECT_EQ(periods->item(r, 3)->text(), shortOf(j[cardKey(period)]));
         }
     }
-    EXPECT_TRUE(watcher.shown().empty());
+    EXPECT_TRUE(closer.shown().empty());
 }
 
 TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndPositions)
@@ -269,7 +265,7 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
         EXPECT_LT(at(50).top(), at(7).top());
 
         // The keyboard: from the significator one place left is the next card, Enter describes it.
-        watcher.clear();
+        closer.clear();
         picture->tileAt(significator)->setFocus();
         QTest::keyClick(picture->tileAt(significator), Qt::Key_Left);
         QWidget* focused = QApplication::focusWidget();
@@ -279,9 +275,9 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
             EXPECT_EQ(focused, mercury);
         }
         QTest::keyClick(focused, Qt::Key_Return);
-        ASSERT_EQ(watcher.shown().size(), 1u);
-        EXPECT_EQ(watcher.shown()[0].window, "Form2");
-        EXPECT_EQ(watcher.shown()[0].text,
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].window, "Form2");
+        EXPECT_EQ(closer.shown()[0].text,
                   "basic " + shortOf(static_cast<CardTile*>(focused)->card()));
         window->close();
     }
@@ -315,17 +311,17 @@ TEST_F(WholeReadingWindows, EveryCardOfTheListsOpensItsDescription)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        watcher.clear();
+        closer.clear();
         row.table->scrollToItem(row.table->item(row.row, 0));
         QTest::mouseClick(row.table->viewport(), Qt::LeftButton, {},
                           row.table->visualItemRect(row.table->item(row.row, 0)).center());
-        ASSERT_EQ(watcher.shown().size(), 1u);
-        EXPECT_EQ(watcher.shown()[0].heading, row.title);
-        EXPECT_EQ(watcher.shown()[0].text, row.text);
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].heading, row.title);
+        EXPECT_EQ(closer.shown()[0].text, row.text);
         // Enter on the chosen row opens it again.
         row.table->setFocus();
         QTest::keyClick(row.table, Qt::Key_Return);
-        EXPECT_EQ(watcher.shown().size(), 2u);
+        EXPECT_EQ(closer.shown().size(), 2u);
     }
 }
 
@@ -379,11 +375,11 @@ TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
         QTest::mouseClick(window.tileOf(15), Qt::LeftButton);
         EXPECT_TRUE(window.tileOf(15)->isSelected());
         EXPECT_TRUE(window.chosenLine().contains(shortOf(window.tileOf(15)->card())));
-        watcher.clear();
+        closer.clear();
         QTest::mouseClick(child<QPushButton>(&window, "description"), Qt::LeftButton);
-        ASSERT_EQ(watcher.shown().size(), 1u);
-        EXPECT_EQ(watcher.shown()[0].heading, "Your Daily Card");
-        EXPECT_EQ(watcher.shown()[0].text, "basic " + shortOf(window.tileOf(15)->card()));
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].heading, "Your Daily Card");
+        EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(window.tileOf(15)->card()));
     }
 }
 
@@ -438,7 +434,7 @@ TEST_F(ReadingOnPaper, PdfHoldsTheReadingAsTextAndTheMonthOnASecondPage)
 {
     target = folder.filePath("reading.pdf");
     save();
-    ASSERT_TRUE(watcher.shown().empty()) << watcher.texts().join("\n").toStdString();
+    ASSERT_TRUE(closer.shown().empty()) << closer.texts().join("\n").toStdString();
     EXPECT_EQ(pages(target), 2);
     const QString text = support::toolOutput(PDFTOTEXT, {"-layout", target, "-"}).simplified();
     for (const char* expected :
@@ -498,7 +494,7 @@ TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_FALSE(QFile::exists(content.path() + "should-not-exist.pdf"));
-    EXPECT_TRUE(watcher.shown().empty());
+    EXPECT_TRUE(closer.shown().empty());
 }
 
 TEST_F(ReadingOnPaper, AnUnwritablePlaceIsNamedAndTheEarlierFileStaysWhole)
@@ -523,8 +519,8 @@ TEST_F(ReadingOnPaper, AnUnwritablePlaceIsNamedAndTheEarlierFileStaysWhole)
         QProcess::execute("chattr", {"-i", folder.path()});
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    ASSERT_EQ(watcher.shown().size(), 1u);
-    EXPECT_EQ(watcher.shown()[0].text, "Unable to write to " + target);
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_EQ(closer.shown()[0].text, "Unable to write to " + target);
     QFile earlier(target);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "the earlier reading");
@@ -539,7 +535,7 @@ namespace {
 TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
 {
     content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=10/23/1980\n");
-    watcher.inside("GetRuler", [](QDialog& cusp) { // Scorpio: Pluto rules
+    closer.inside("GetRuler", [](QDialog& cusp) { // Scorpio: Pluto rules
         cusp.findChildren<QRadioButton*>()[1]->click();
         cusp.findChild<QPushButton*>("BitBtn1")->click();
     });
@@ -609,11 +605,11 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
                 return a;
         return static_cast<QAction*>(nullptr);
     };
-    watcher.clear();
+    closer.clear();
     action("&About Pellora")->trigger();
-    ASSERT_EQ(watcher.shown().size(), 1u);
-    EXPECT_EQ(watcher.shown()[0].caption, "About Pellora");
-    EXPECT_TRUE(watcher.shown()[0].text.contains("MIT licence"));
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_EQ(closer.shown()[0].caption, "About Pellora");
+    EXPECT_TRUE(closer.shown()[0].text.contains("MIT licence"));
     action("&Information")->trigger();
     EXPECT_EQ(catalogue, 1);
 

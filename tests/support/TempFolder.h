@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-namespace peopletest {
+namespace support {
 
 namespace fs = std::filesystem;
 
@@ -19,7 +19,7 @@ class Folder {
 public:
     Folder()
     {
-        std::string pattern = ::testing::TempDir() + "people-XXXXXX";
+        std::string pattern = ::testing::TempDir() + "pellora-XXXXXX";
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("no temporary folder");
         m_path = pattern;
@@ -59,4 +59,4 @@ inline std::string readBytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace peopletest
+} // namespace support
