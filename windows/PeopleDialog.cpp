@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "PeopleMenu.h"
 #include "SavedPeople.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QDialogButtonBox>
@@ -20,7 +21,6 @@
 
 // Std
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -51,36 +51,6 @@ std::optional<std::size_t> indexOf(const people::People& list, const std::string
     return std::size_t(found - saved.begin());
 }
 
-double luminance(const QColor& colour)
-{
-    auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-// Some desktop themes mark the chosen row in a light colour under white text; a darker
-// shade of it keeps the chosen name readable (4.5 : 1, as accessibility guidance asks).
-void keepChosenRowReadable(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        QColor mark = palette.color(group, QPalette::Highlight);
-        const QColor text = palette.color(group, QPalette::HighlightedText);
-        for (int step = 0; step < 20 && contrast(text, mark) < 4.5; ++step)
-            mark = luminance(text) > 0.5 ? mark.darker(110) : mark.lighter(110);
-        palette.setColor(group, QPalette::Highlight, mark);
-    }
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(parent), m_people(people)
@@ -100,7 +70,7 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_list->setShowGrid(false);
-    keepChosenRowReadable(m_list);
+    look::setReadableHighlight(m_list);
     auto* listLabel = new QLabel(QStringLiteral("&People:"), this);
     listLabel->setBuddy(m_list);
 
