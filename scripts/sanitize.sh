@@ -15,7 +15,10 @@ export QT_QPA_PLATFORM=offscreen
 
 start=$SECONDS
 # Unoptimised: the checked build compiles in half the time, which outweighs the slower tests.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLORA_SANITIZE=ON >/dev/null
+# The generators and the benchmarks run in no test, so a checked copy of them would find
+# nothing; the normal build still compiles them.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLORA_SANITIZE=ON \
+  -DPELLORA_TOOLS=OFF -DPELLORA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 echo "sanitize: built in $((SECONDS - start)) s"
 
