@@ -38,6 +38,7 @@ id=com.lunmarrow.Pellora
   [ -f "$root/windows/main.cpp" ] && echo usr/share/man/man1/pellora.1.gz
   echo usr/share/doc/pellora/copyright
   echo usr/share/doc/pellora/changelog.Debian.gz
+  echo usr/share/lintian/overrides/pellora
   (cd "$root/content" && find . -type f ! -name Pellora.ini ! -name 'People.json*' ! -name README.md ! -path ./Texts/temp.rtf -printf 'usr/share/pellora/%P\n')
 } | LC_ALL=C sort >"$out/files.want"
 dpkg-deb -c "$deb" | awk '/^-/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort >"$out/files.have"
@@ -73,10 +74,10 @@ mkdir -p "$out/empty" "$out/home"
 (cd "$out/empty" && env -u XDG_DATA_HOME HOME="$out/home" "$tree/usr/bin/pellora-reading" --birthday 2/29/1996 >/dev/null) ||
   fail "pellora-reading run from an empty folder finds no content"
 
-# Debian's own checks: any error or warning fails, an override needs its reason beside it in
-# packaging/.
+# Debian's own checks: any error or warning fails; packaging/lintian-overrides gives each
+# override its reason.
 if lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1; then
-  grep -v '^N: ' "$out/lintian.log" | sed 's/^/lintian: /' || true
+  grep -v -e '^N: ' -e 'root privileges' "$out/lintian.log" | sed 's/^/lintian: /' || true
 else
   sed 's/^/lintian: /' "$out/lintian.log" >&2
   fail "lintian reports errors or warnings"
