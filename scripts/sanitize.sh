@@ -25,7 +25,9 @@ echo "sanitize: built in $((SECONDS - start)) s"
 log=$build/sanitize-ctest.log
 cd "$build"
 status=0
-ctest --output-on-failure -j"$jobs" --timeout 600 2>&1 | tee "$log" || status=$?
+# Tests that run nothing compiled (labelled no-compiled-code) give the same answer here as in
+# the normal run.
+ctest --output-on-failure -j"$jobs" --timeout 600 -LE no-compiled-code 2>&1 | tee "$log" || status=$?
 # A report that a test let pass (a child process, a leak in a passing program) still counts.
 if grep -Eq 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
   echo "sanitize: sanitizer report in the test output" >&2

@@ -23,7 +23,10 @@ else
   exit 2
 fi
 
+# Line tables give a crash's stack its files and lines, and compile faster than full debug
+# information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DPELLORA_FUZZ=ON -DBUILD_TESTING=OFF -DPELLORA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"
