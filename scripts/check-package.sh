@@ -76,7 +76,7 @@ mkdir -p "$out/empty" "$out/home"
 
 # Debian's own checks: any error or warning fails; packaging/lintian-overrides gives each
 # override its reason.
-if lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1; then
+if lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
   grep -v -e '^N: ' -e 'root privileges' "$out/lintian.log" | sed 's/^/lintian: /' || true
 else
   sed 's/^/lintian: /' "$out/lintian.log" >&2
