@@ -24,8 +24,9 @@ QString cardPictureFile(int card)
 
 QString descriptionFile(int card, DescriptionBy by)
 {
-    const QString name = by == DescriptionBy::Number ? QStringLiteral("BCards/") + QString::number(card)
-                                                     : QStringLiteral("basic/") + cardName(card);
+    const QString name = by == DescriptionBy::Number
+                             ? QStringLiteral("BCards/") + QString::number(card)
+                             : QStringLiteral("basic/") + cardName(card);
     return ProgDir + name + QStringLiteral(".txt");
 }
 
