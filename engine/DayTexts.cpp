@@ -13,9 +13,7 @@ std::string dayText(Planet planet, platform::Date day, platform::Date today)
     case -1: opening = "Yesterday was your "; break;
     case 0: opening = "Today is your "; break;
     case 1: opening = "Tomorrow is your "; break;
-    default:
-        opening = platform::DateToStr(day) + (offset < 0 ? " was your " : " is your ");
-        break;
+    default: opening = platform::DateToStr(day) + (offset < 0 ? " was your " : " is your "); break;
     }
     return std::string(DayCardPrefix) + opening + std::string(planetName(planet)) + " Day" +
            std::string(DayTexts[indexOf(planet)]);

@@ -102,8 +102,7 @@ std::pair<std::string, bool> lowered(std::string name)
 
 bool knownWordName(std::string_view name)
 {
-    return std::find(PeriodWordNames.begin(), PeriodWordNames.end(), name) !=
-           PeriodWordNames.end();
+    return std::find(PeriodWordNames.begin(), PeriodWordNames.end(), name) != PeriodWordNames.end();
 }
 
 // Errors name the file as the folder was given, so a person finds it.
@@ -161,9 +160,8 @@ std::vector<std::string> placeholdersIn(std::string_view text)
     for (std::size_t open = text.find('{'); open != std::string_view::npos;
          open = text.find('{', open + 1)) {
         const std::size_t close = text.find('}', open);
-        names.emplace_back(text.substr(open + 1, close == std::string_view::npos
-                                                     ? std::string_view::npos
-                                                     : close - open - 1));
+        names.emplace_back(text.substr(
+            open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
         if (close == std::string_view::npos)
             break;
     }

@@ -130,10 +130,7 @@ public:
     // The general meaning of a card: the first paragraph of basic/<short name>.txt.
     const std::string& cardMeaning(Card card) const { return m_meanings.at(card); }
     // The Birth Card description of a card, paragraph by paragraph.
-    const std::vector<std::string>& birthCardText(Card card) const
-    {
-        return m_birthCards.at(card);
-    }
+    const std::vector<std::string>& birthCardText(Card card) const { return m_birthCards.at(card); }
 
 private:
     std::array<std::string, PLACE_NB> m_places;

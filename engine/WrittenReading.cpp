@@ -103,8 +103,7 @@ std::string periodDates(const PeriodSpan& span)
 
 void writeHeading(Writer& w, const TMagi& reading, std::string_view person)
 {
-    std::string heading = person.empty() ? std::string("Born ")
-                                         : std::string(person) + ", born ";
+    std::string heading = person.empty() ? std::string("Born ") : std::string(person) + ", born ";
     heading += reading.Birthday() + ". This reading is for " + reading.CurDate() + ", in the " +
                std::string(SpreadChoices[reading.SpreadType()].phrase) + ", with " +
                std::string(SignificatorChoices[reading.Card()].phrase) + " and the " +
@@ -180,8 +179,9 @@ void writePeriods(Writer& w, const TMagi& reading, platform::Date today)
     w.section("The seven periods");
     for (const PeriodSpan& span : periodSpans(reading)) {
         const bool oneDay = span.end - span.begin <= std::chrono::days{1};
-        std::string lead = std::string(planetName(span.planet)) + (oneDay ? " day, " : " period, ") +
-                           periodDates(span) + ": " + w.named(span.card) + ".";
+        std::string lead = std::string(planetName(span.planet)) +
+                           (oneDay ? " day, " : " period, ") + periodDates(span) + ": " +
+                           w.named(span.card) + ".";
         if (span.current) {
             const platform::Date date = platform::StrToDate(reading.CurDate());
             if (span.begin <= today && today < span.end)
@@ -203,17 +203,17 @@ void writeVerticals(Writer& w, const ReadingTexts& texts, const TMagi& reading)
 {
     w.section("The vertical cards");
     w.add(Kind::Place, texts.placeText(Place::Vertical, reading.SpreadType()));
-    bool any = false;
     for (const PositionInfo& p : Positions) {
         const Card card = (reading.*p.card)();
-        if (!isVertical(p.position) || card == 0)
+        if (!isVertical(p.position))
             continue;
-        any = true;
+        if (card == 0) {
+            w.add(Kind::Lead, std::string(p.label) + ": no card lies there in this reading.");
+            continue;
+        }
         w.add(Kind::Lead, std::string(p.label) + ": " + w.named(card) + ".", card);
         w.meaning(card, placeName(p.position));
     }
-    if (!any)
-        w.add(Kind::Lead, "No period has a vertical card in this reading.");
 }
 
 void writeOthers(Writer& w, const TMagi& reading)
@@ -342,9 +342,10 @@ std::string plainText(const WrittenReading& reading, int width)
     };
     auto underlined = [&](const std::string& title, char rule) {
         block(title);
-        out += std::string(std::min<std::size_t>(characters(title), std::size_t(std::max(width, 1))),
-                           rule) +
-               '\n';
+        out +=
+            std::string(std::min<std::size_t>(characters(title), std::size_t(std::max(width, 1))),
+                        rule) +
+            '\n';
     };
     underlined(reading.title, '=');
     for (const WrittenSection& section : reading.sections) {

@@ -94,14 +94,15 @@ TEST(WrittenOption, ReadingsAreAsRecorded)
 // Every option that chooses the reading reaches the written reading.
 TEST(WrittenOption, CombinesWithTheOptionsThatChooseTheReading)
 {
-    const std::vector<std::string> base = {"--birthday", "10/23/1980", "--today", "6/1/2010",
+    const std::vector<std::string> base = {"--birthday", "10/23/1980", "--today",  "6/1/2010",
                                            "--content",  Content,      "--written"};
     const ToolRun plain = run(base);
     ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_NE(flat(plain.out).find("Born 10/23/1980. This reading is for 6/1/2010, in the yearly "
+    EXPECT_NE(
+        flat(plain.out).find("Born 10/23/1980. This reading is for 6/1/2010, in the yearly "
                              "spread, with the Birth Card as significator and the quadrated day "
                              "card."),
-              std::string::npos);
+        std::string::npos);
     struct Row {
         const char* name;
         std::vector<std::string> more;
@@ -129,8 +130,9 @@ TEST(WrittenOption, CombinesWithTheOptionsThatChooseTheReading)
     support::Folder folder;
     for (const char* item : {"Verticle.DTA", "Places", "basic", "BCards"})
         fs::copy(Content + "/" + item, folder / item, fs::copy_options::recursive);
-    support::writeBytes(folder / "People.json",
-                        R"({"people": [{"name": "Ivo Vostra", "birthday": "8/4/1969", "sign": ""}], "cusps": []})");
+    support::writeBytes(
+        folder / "People.json",
+        R"({"people": [{"name": "Ivo Vostra", "birthday": "8/4/1969", "sign": ""}], "cusps": []})");
     const ToolRun person = run({"--person", "Ivo Vostra", "--today", "2/22/2000", "--content",
                                 folder.path().string(), "--written"});
     EXPECT_EQ(person.status, 0) << person.err;
@@ -159,12 +161,12 @@ TEST(WrittenOption, RefusedWithJsonAndMonthOrWithoutItsTexts)
     // A content folder with the data file but not the texts fails the reading, naming the file.
     support::Folder folder;
     fs::copy(Content + "/Verticle.DTA", folder / "Verticle.DTA");
-    const ToolRun got = run({"--birthday", "3/17/1972", "--content", folder.path().string(),
-                             "--written"});
+    const ToolRun got =
+        run({"--birthday", "3/17/1972", "--content", folder.path().string(), "--written"});
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(got.err, "pellora-reading: " + (folder / "Places/Words.txt").string() +
-                           ": cannot be read\n");
+    EXPECT_EQ(got.err,
+              "pellora-reading: " + (folder / "Places/Words.txt").string() + ": cannot be read\n");
 }
 
 TEST(WrittenOption, WidthFromColumnsThenTheTerminalThenEighty)

@@ -3,6 +3,7 @@
 // place, of a length a person reads, holding only placeholders every spread fills.
 
 // own
+#include "Reading.h"
 #include "ReadingTexts.h"
 #include "TestPaths.h"
 
@@ -69,8 +70,9 @@ TEST(PlaceTexts, EverySpreadFillsEveryPlaceholder)
             EXPECT_GE(magi::wordCount(filled), 40u);
             EXPECT_LE(magi::wordCount(filled), 100u);
         }
-        if (hasPlaceholder)
+        if (hasPlaceholder) {
             EXPECT_NE(texts.placeText(place.place, spYearly), texts.placeText(place.place, sp7Day));
+        }
     }
     for (std::size_t spread = 0; spread < magi::SpreadChoices.size(); ++spread)
         for (std::string_view name : magi::PeriodWordNames)

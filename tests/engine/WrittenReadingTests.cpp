@@ -89,6 +89,7 @@ const ReadingRow Readings[] = {
     {"Pluto ruler: two ruling cards", "11/10/1975", "6/1/2010", sp7Week},
     {"Sun ruler: ruling card is the Birth Card", "8/4/1969", "2/22/2000", spYearly},
     {"born on the date: environment and displaced alike", "3/17/1972", "3/17/1972", spYearly},
+    {"no vertical Neptune card", "1/2/1980",   "6/1/2010",   spYearly},
 };
 // clang-format on
 
@@ -109,10 +110,14 @@ TEST(WrittenReading, NamesEveryPositionWithItsPlaceAndNoParagraphTwice)
         for (const magi::PositionInfo& p : magi::Positions) {
             SCOPED_TRACE(p.label);
             const int card = (reading.*p.card)();
-            if (card == 0)
+            if (card == 0) {
+                EXPECT_NE(text.find(std::string(p.label) + ": no card lies there"),
+                          std::string::npos);
                 continue;
+            }
             const std::string lead = std::string(p.label) + ": " + magi::cardPhraseWithCode(card);
-            const bool period = p.position >= magi::Position::Mer && p.position <= magi::Position::Nep;
+            const bool period =
+                p.position >= magi::Position::Mer && p.position <= magi::Position::Nep;
             EXPECT_NE(text.find(period ? magi::cardPhraseWithCode(card) : lead), std::string::npos);
             const std::string place = texts.placeText(magi::placeOf(p.position), row.spread);
             const auto all = paragraphs(written);
@@ -144,8 +149,8 @@ TEST(WrittenReading, NamesEveryPositionWithItsPlaceAndNoParagraphTwice)
         std::size_t marks = 0;
         for (const char* mark :
              {"You are in this period now.", "That is today.",
-              "The date of this reading falls in this period.",
-              "That is the date of this reading.", "It is the current period of this reading."})
+              "The date of this reading falls in this period.", "That is the date of this reading.",
+              "It is the current period of this reading."})
             marks += occurrences(text, mark);
         EXPECT_EQ(marks, 1u);
         for (const magi::PeriodSpan& span : magi::periodSpans(reading))
@@ -163,9 +168,9 @@ TEST(WrittenReading, ACardMetTwiceIsReferredBack)
     const std::string text = magi::plainText(
         magi::writeReading(reading, shippedTexts(), "", platform::StrToDate(row.date)), 10000);
     EXPECT_EQ(occurrences(text, shippedTexts().cardMeaning(reading.LR())), 1u);
-    EXPECT_NE(text.find(magi::cardPhraseWithCode(reading.Mer()) +
-                        ", met above as your long range card."),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(magi::cardPhraseWithCode(reading.Mer()) + ", met above as your long range card."),
+        std::string::npos);
     EXPECT_NE(text.find("Your reading\n============\n"), std::string::npos);
 }
 
@@ -195,8 +200,10 @@ TEST(WrittenReading, DayTextOpensAsTheMainWindowDoes)
     struct Row {
         int offset;
         const char* opening;
-    } rows[] = {{-2, "12/14/2026 was your Mars Day."}, {-1, "Yesterday was your Mars Day."},
-                {0, "Today is your Mars Day."},        {1, "Tomorrow is your Mars Day."},
+    } rows[] = {{-2, "12/14/2026 was your Mars Day."},
+                {-1, "Yesterday was your Mars Day."},
+                {0, "Today is your Mars Day."},
+                {1, "Tomorrow is your Mars Day."},
                 {2, "12/18/2026 is your Mars Day."}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.offset);
@@ -292,7 +299,8 @@ TEST(ReadingTexts, LoadNamesWhatIsWrong)
     for (const char* sub : {"Places", "basic", "BCards"})
         fs::copy(ContentDir / sub, folder / sub);
     support::writeBytes(folder / "basic/AH.txt", "It\x92s a \x93heart\x94 card.\r\nStill one.\r\n");
-    support::writeBytes(folder / "BCards/1.txt", "\xEF\xBB\xBF" "Caf\xC3\xA9 first.\n\nThen more.\n");
+    support::writeBytes(folder / "BCards/1.txt", "\xEF\xBB\xBF"
+                                                 "Caf\xC3\xA9 first.\n\nThen more.\n");
     const magi::ReadingTexts::Loaded loaded = magi::ReadingTexts::load(folder.path());
     ASSERT_TRUE(loaded) << loaded.error;
     EXPECT_EQ(loaded.texts->cardMeaning(1),
