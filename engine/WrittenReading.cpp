@@ -300,8 +300,14 @@ std::vector<std::string> dayDescription(const ReadingTexts& texts, Planet planet
     return {dayText(planet, day, today), texts.cardMeaning(card)};
 }
 
-std::vector<std::string> wrapped(std::string_view paragraph, int width)
+std::vector<std::string> wrapped(std::string_view text, int width)
 {
+    // A name may hold tabs and line breaks; in a paragraph they are blanks like any other.
+    std::string blanked(text);
+    std::replace_if(
+        blanked.begin(), blanked.end(), [](char c) { return c == '\n' || c == '\t' || c == '\r'; },
+        ' ');
+    std::string_view paragraph = blanked;
     std::vector<std::string> lines;
     std::string line;
     std::size_t lineLength = 0;

@@ -69,7 +69,7 @@ std::vector<std::string> dayDescription(const ReadingTexts& texts, Planet planet
 // blank line, every line at most `width` characters where the words allow.
 std::string plainText(const WrittenReading& reading, int width);
 // A paragraph broken into lines of at most `width` characters (UTF-8 counted by character);
-// a word longer than the width keeps a line of its own.
-std::vector<std::string> wrapped(std::string_view paragraph, int width);
+// a word longer than the width keeps a line of its own. Line breaks and tabs count as blanks.
+std::vector<std::string> wrapped(std::string_view text, int width);
 
 } // namespace magi

@@ -229,6 +229,7 @@ TEST(WrittenReading, WrapsByCharactersAndKeepsLongWords)
         {"fits",           "one two three", 13, {"one two three"}},
         {"breaks at words", "one two three", 12, {"one two", "three"}},
         {"blanks collapse", "  one   two  ", 80, {"one two"}},
+        {"line breaks and tabs are blanks", "one\ntwo\tthree", 80, {"one two three"}},
         {"long word alone", "a abcdefghij b", 5, {"a", "abcdefghij", "b"}},
         {"UTF-8 counts characters", "\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9", 6, {"\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9"}},
         {"empty",          "", 10, {}},
