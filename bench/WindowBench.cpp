@@ -4,10 +4,10 @@
 
 // own
 #include "Application.h"
-#include "Javatest.h"
+#include "ContentFiles.h"
+#include "ManagePeople.h"
 #include "MonthWindow.h"
 #include "People.h"
-#include "PeopleDialog.h"
 #include "ReadingWindow.h"
 #include "SavedPeople.h"
 #include "TestPaths.h"
