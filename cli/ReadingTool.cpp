@@ -400,9 +400,8 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
             [&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
     else if (savedSign)
         magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
-            if (*savedSign == a || *savedSign == b)
-                return *savedSign == a ? 0 : 1;
-            // A sign that is neither of the two is no answer: ask as without one.
+            if (const std::optional<int> answer = people::cuspAnswerFrom(*savedSign, a, b))
+                return *answer;
             return prompt ? askCusp(*prompt, err, a, b) : 0;
         });
     else if (prompt)
