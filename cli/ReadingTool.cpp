@@ -5,6 +5,7 @@
 #include "Month.h"
 #include "People.h"
 #include "Reading.h"
+#include "YearCalendar.h"
 
 // Std
 #include <CLI/CLI.hpp>
@@ -86,6 +87,7 @@ struct Options {
     std::string content;
     std::string month;
     bool json = false;
+    std::string calendar;
 };
 
 nlohmann::ordered_json toJson(const TMagi& m)
@@ -274,6 +276,31 @@ int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const
     }
 }
 
+// The reading year of the date the engine holds, for the person named (or no one), to the file
+// or standard output. A date before the birth date is a bad date (2); a file that cannot be
+// written, or a description that cannot be read, fails the run (1) and leaves no file.
+int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::ostream& out)
+{
+    const platform::Date date = platform::StrToDate(magi.CurDate());
+    // With --today the stamp is that day's start, so that the same arguments write the same bytes.
+    const auto stamp =
+        o.today.empty()
+            ? std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now())
+            : std::chrono::sys_seconds(platform::StrToDate(o.today));
+    const auto words =
+        calendar::contentDescriptions(std::filesystem::path(magi.DataFile()).parent_path());
+    try {
+        if (o.calendar == "-")
+            calendar::writeYear(out, magi, date, o.person, words, stamp);
+        else
+            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp);
+    } catch (const calendar::EDateBeforeBirth& e) {
+        err << "pellora-reading: " << (o.date.empty() ? "today " : "--date ") << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -307,8 +334,15 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
         ->excludes(dateOption)
         ->excludes(spreadOption);
-    app.add_flag("--json", o.json,
-                 "Print the reading as one JSON object, a month as an array of days");
+    CLI::Option* jsonOption = app.add_flag(
+        "--json", o.json, "Print the reading as one JSON object, a month as an array of days");
+    CLI::Option* monthOption = app.get_option("--month");
+    app.add_option("--calendar", o.calendar,
+                   "Write the reading year holding --date as an iCalendar file (- for standard "
+                   "output): its periods and every day's card")
+        ->excludes(jsonOption)
+        ->excludes(monthOption)
+        ->excludes(spreadOption);
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -405,6 +439,11 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
             else
                 printMonth(days, out);
             return 0;
+        }
+        if (!o.calendar.empty()) {
+            magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
+            magi.SetCard(Significators.at(o.significator));
+            return writeCalendar(magi, o, err, out);
         }
         magi.SetSpreadType(Spreads.at(o.spread));
         magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
