@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "YearCalendar.h"
-#include "DayTexts.h"
 
 // Std
 #include <atomic>
@@ -39,8 +38,8 @@ ReadingYear readingYear(const TMagi& reading, platform::Date date)
     TMagi magi = reading;
     magi.SetCurDate(platform::DateToStr(date));
     magi.SetSpreadType(spYearly);
-    ReadingYear year{magi.Birthday(), magi::periodSpans(magi), {}, magi.Card(),
-                     magi.DayCardMethod()};
+    ReadingYear year{
+        magi.Birthday(), magi::periodSpans(magi), {}, magi.Card(), magi.DayCardMethod()};
 
     // A month of day cards costs a handful of readings; the year takes thirteen months at most.
     const platform::YMD first = platform::DecodeDate(year.first());
@@ -72,7 +71,11 @@ std::string decodedText(const std::string& bytes)
     const bool utf8 = [&] {
         for (std::size_t i = 0; i < text.size();) {
             const auto b = static_cast<unsigned char>(text[i]);
-            const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+            const std::size_t n = b < 0x80         ? 1
+                                  : (b >> 5) == 6  ? 2
+                                  : (b >> 4) == 14 ? 3
+                                  : (b >> 3) == 30 ? 4
+                                                   : 0;
             if (n == 0 || (n > 1 && b < 0xC2) || i + n > text.size())
                 return false;
             for (std::size_t k = 1; k < n; ++k)
@@ -140,6 +143,35 @@ private:
     fs::path m_folder;
     std::map<int, std::string> m_texts;
 };
+
+// What follows "Today is your <planet> Day" in the main window's day text, by planet.
+// clang-format off
+constexpr std::array<std::string_view, magi::PLANET_NB> DayTextTails = {
+    ", the day of the week you were"
+    " born.  Usually we have a lot of communications on that day of the week.",
+    ".  This is a good day to have some"
+    " fun, spend time with those you love or buy yourself a nice gift.",
+    ".  You are feeling energetic"
+    " and competitive.  Watch out for arguments.  Sex could be great!",
+    ", the day of the week you are"
+    " most likely to have financial gains and rewards.  Open yourself up to the"
+    " abundance of life.",
+    ", usually the hardest day of the"
+    " week but also one where a lot can get accomplished if you work hard.",
+    ".  Unexpected events may rock your"
+    " expectations but may also bring in good things you have not thought about.",
+    ".  Go to a movie or read a book."
+    " Today is good for creative and imaginative work, meditation and escape"
+    " from the norm.",
+};
+// clang-format on
+
+// Read on its day in a calendar, the window's "Today is your Uranus Day" is true as it stands.
+std::string dayText(magi::Planet planet)
+{
+    return "Today is your " + std::string(magi::planetName(planet)) + " Day" +
+           std::string(DayTextTails[magi::indexOf(planet)]);
+}
 
 std::string joined(const std::string& a, const std::string& b)
 {
@@ -212,11 +244,9 @@ Descriptions contentDescriptions(const fs::path& contentFolder)
 {
     auto meanings = std::make_shared<Meanings>(contentFolder);
     Descriptions words;
-    words.period = [meanings](const magi::PeriodSpan& period) {
-        return meanings->of(period.card);
-    };
+    words.period = [meanings](const magi::PeriodSpan& period) { return meanings->of(period.card); };
     words.day = [meanings](platform::Date, const magi::DayCardOn& day) {
-        return joined(magi::dayText(day.planet), meanings->of(day.card));
+        return joined(dayText(day.planet), meanings->of(day.card));
     };
     return words;
 }
@@ -238,8 +268,7 @@ std::string calendarText(const ReadingYear& year, const std::string& person,
 {
     const std::string who = compactDate(platform::StrToDate(year.birthday)) + "\n" + person;
     const icaltimetype stampValue = icaltime_from_timet_with_zone(
-        static_cast<time_t>(stamp.time_since_epoch().count()), 0,
-        icaltimezone_get_utc_timezone());
+        static_cast<time_t>(stamp.time_since_epoch().count()), 0, icaltimezone_get_utc_timezone());
 
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent* cal = calendar.get();
@@ -249,14 +278,16 @@ std::string calendarText(const ReadingYear& year, const std::string& person,
     const std::string name = calendarName(year, person);
     // NAME is the standard's word for it, X-WR-CALNAME the one most programs read.
     icalcomponent_add_property(cal, icalproperty_new_name(name.c_str()));
+    // An x-value, not text: libical writes a text value's commas bare and then reads them as
+    // a list, cutting the name up. An x-value keeps its commas and still escapes line breaks.
     icalproperty* calName = icalproperty_new_x(name.c_str());
     icalproperty_set_x_name(calName, "X-WR-CALNAME");
     icalcomponent_add_property(cal, calName);
 
     for (const magi::PeriodSpan& period : year.periods)
         addEvent(cal, uid(who, "period", period.begin), stampValue, period.begin, period.end,
-                 std::string(magi::planetName(period.planet)) + " period: " +
-                     cardPhrase(period.card),
+                 std::string(magi::planetName(period.planet)) +
+                     " period: " + cardPhrase(period.card),
                  words.period ? words.period(period) : std::string());
     for (const magi::MonthDay& day : year.days) {
         // Every day of a reading year lies on or after the birth date.
@@ -277,8 +308,7 @@ std::string calendarText(const ReadingYear& year, const std::string& person,
 }
 
 void writeYear(std::ostream& out, const TMagi& reading, platform::Date date,
-               const std::string& person, const Descriptions& words,
-               std::chrono::sys_seconds stamp)
+               const std::string& person, const Descriptions& words, std::chrono::sys_seconds stamp)
 {
     out << calendarText(readingYear(reading, date), person, words, stamp);
 }

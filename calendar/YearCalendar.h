@@ -37,9 +37,9 @@ public:
 // The reading year that holds a date, as the main window counts it: from the birthday that
 // opens the yearly spread to the next, its seven periods and every day's card.
 struct ReadingYear {
-    std::string birthday;                            // the birth date text
+    std::string birthday;                                  // the birth date text
     std::array<magi::PeriodSpan, magi::PLANET_NB> periods; // Mercury's begin .. Neptune's end
-    std::vector<magi::MonthDay> days;                 // every day from the first to the last
+    std::vector<magi::MonthDay> days;                      // every day from the first to the last
     TSignificator significator;
     TDayCardMethod dayMethod;
 
@@ -83,9 +83,10 @@ void writeYear(std::ostream& out, const TMagi& reading, platform::Date date,
 // Writes the file whole or not at all: a temporary file beside it, renamed over it. Throws
 // ECalendarWriteError when it cannot, and what readingYear and the descriptions throw, in
 // which case nothing is written.
-void writeYearFile(const std::filesystem::path& path, const TMagi& reading, platform::Date date,
-                   const std::string& person, const Descriptions& words,
-                   std::chrono::sys_seconds stamp = std::chrono::time_point_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now()));
+void writeYearFile(
+    const std::filesystem::path& path, const TMagi& reading, platform::Date date,
+    const std::string& person, const Descriptions& words,
+    std::chrono::sys_seconds stamp =
+        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
 
 } // namespace calendar

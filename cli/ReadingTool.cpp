@@ -337,12 +337,16 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     CLI::Option* jsonOption = app.add_flag(
         "--json", o.json, "Print the reading as one JSON object, a month as an array of days");
     CLI::Option* monthOption = app.get_option("--month");
-    app.add_option("--calendar", o.calendar,
-                   "Write the reading year holding --date as an iCalendar file (- for standard "
-                   "output): its periods and every day's card")
-        ->excludes(jsonOption)
-        ->excludes(monthOption)
-        ->excludes(spreadOption);
+    CLI::Option* calendarOption =
+        app.add_option("--calendar", o.calendar,
+                       "Write the reading year holding --date as an iCalendar file (- for "
+                       "standard output): its periods and every day's card")
+            ->excludes(jsonOption)
+            ->excludes(monthOption)
+            ->excludes(spreadOption);
+    // A calendar is no printed reading, in words or otherwise.
+    if (CLI::Option* writtenOption = app.get_option_no_throw("--written"))
+        calendarOption->excludes(writtenOption);
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

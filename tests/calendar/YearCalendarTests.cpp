@@ -2,7 +2,6 @@
 // The reading year as a calendar, read back with libical's own parser: the events against the
 // tool's reading and its month of day cards, the UIDs, the names, and the file written whole.
 // own
-#include "DayTexts.h"
 #include "ReadingTool.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -68,8 +67,13 @@ Parsed parse(const std::string& text)
         parsed.name = icalproperty_get_name(p);
     for (icalproperty* p = icalcomponent_get_first_property(cal.get(), ICAL_X_PROPERTY); p;
          p = icalcomponent_get_next_property(cal.get(), ICAL_X_PROPERTY))
-        if (std::string(icalproperty_get_x_name(p)) == "X-WR-CALNAME")
-            parsed.wrName = icalproperty_get_x(p);
+        if (std::string(icalproperty_get_x_name(p)) == "X-WR-CALNAME") {
+            // Its value is text when the file says so, else the parser's raw x-value.
+            const icalvalue* value = icalproperty_get_value(p);
+            const char* text = icalvalue_isa(value) == ICAL_TEXT_VALUE ? icalvalue_get_text(value)
+                                                                       : icalvalue_get_x(value);
+            parsed.wrName = text ? text : "";
+        }
     for (icalcomponent* e = icalcomponent_get_first_component(cal.get(), ICAL_VEVENT_COMPONENT); e;
          e = icalcomponent_get_next_component(cal.get(), ICAL_VEVENT_COMPONENT)) {
         const char* description = icalcomponent_get_description(e);
@@ -103,13 +107,35 @@ TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
         std::vector<std::string> args;
         std::string first, last;
     } rows[] = {
-        {"Nell, a common year", {"--birthday", "3/17/1972", "--date", "12/16/2026"}, "3/17/2026", "3/16/2027"},
-        {"a leap day in the year", {"--birthday", "1/10/1980", "--date", "6/1/2000"}, "1/10/2000", "1/9/2001"},
-        {"joker, combination", {"--birthday", "12/31/1980", "--date", "12/31/2010", "--day-method", "combination"}, "12/31/2010", "12/30/2011"},
-        {"leap-day birth", {"--birthday", "2/29/1984", "--date", "6/1/2001", "--day-method", "solar"}, "2/28/2001", "2/27/2002"},
-        {"leap-day birth, leap year", {"--birthday", "2/29/1984", "--date", "3/1/2004"}, "2/29/2004", "2/27/2005"},
-        {"cusp, second sign, ruler", {"--birthday", "10/23/1980", "--date", "6/1/2010", "--cusp", "second", "--significator", "pr"}, "10/23/2009", "10/22/2010"},
-        {"on the birthday", {"--birthday", "3/17/1972", "--date", "3/17/1972", "--significator", "k"}, "3/17/1972", "3/16/1973"},
+        {"Nell, a common year",
+         {"--birthday", "3/17/1972", "--date", "12/16/2026"},
+         "3/17/2026",
+         "3/16/2027"},
+        {"a leap day in the year",
+         {"--birthday", "1/10/1980", "--date", "6/1/2000"},
+         "1/10/2000",
+         "1/9/2001"},
+        {"joker, combination",
+         {"--birthday", "12/31/1980", "--date", "12/31/2010", "--day-method", "combination"},
+         "12/31/2010",
+         "12/30/2011"},
+        {"leap-day birth",
+         {"--birthday", "2/29/1984", "--date", "6/1/2001", "--day-method", "solar"},
+         "2/28/2001",
+         "2/27/2002"},
+        {"leap-day birth, leap year",
+         {"--birthday", "2/29/1984", "--date", "3/1/2004"},
+         "2/29/2004",
+         "2/27/2005"},
+        {"cusp, second sign, ruler",
+         {"--birthday", "10/23/1980", "--date", "6/1/2010", "--cusp", "second", "--significator",
+          "pr"},
+         "10/23/2009",
+         "10/22/2010"},
+        {"on the birthday",
+         {"--birthday", "3/17/1972", "--date", "3/17/1972", "--significator", "k"},
+         "3/17/1972",
+         "3/16/1973"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -137,12 +163,15 @@ TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
                 platform::StrToDate(json[std::string(info.dateKey)].get<std::string>());
             const platform::Date end =
                 i + 1 < magi::PLANET_NB
-                    ? platform::StrToDate(json[std::string(magi::Periods[i + 1].dateKey)].get<std::string>())
+                    ? platform::StrToDate(
+                          json[std::string(magi::Periods[i + 1].dateKey)].get<std::string>())
                     : nextBirthday(first);
             EXPECT_EQ(event.begin, begin);
             EXPECT_EQ(event.end, end);
-            const std::string position(magi::info(magi::Position(int(magi::Position::Mer) + i)).key);
-            EXPECT_EQ(event.summary, std::string(info.name) + " period: " + phraseOf(json[position].get<int>()));
+            const std::string position(
+                magi::info(magi::Position(int(magi::Position::Mer) + i)).key);
+            EXPECT_EQ(event.summary,
+                      std::string(info.name) + " period: " + phraseOf(json[position].get<int>()));
         }
         EXPECT_EQ(parsed.events.front().begin, first);
         EXPECT_EQ(parsed.events[magi::PLANET_NB - 1].end, last + std::chrono::days{1});
@@ -156,13 +185,16 @@ TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
             std::vector<std::string> monthArgs = row.args;
             const auto date = std::find(monthArgs.begin(), monthArgs.end(), "--date");
             monthArgs.erase(date, date + 2);
-            monthArgs.insert(monthArgs.end(), {"--month", std::to_string(ymd.month) + "/" + std::to_string(ymd.year), "--json"});
+            monthArgs.insert(
+                monthArgs.end(),
+                {"--month", std::to_string(ymd.month) + "/" + std::to_string(ymd.year), "--json"});
             const ToolRun month = run(monthArgs);
             ASSERT_EQ(month.status, 0) << month.err;
             for (const auto& day : nlohmann::json::parse(month.out))
-                monthSays[platform::StrToDate(day["Date"].get<std::string>())] =
-                    "Day card: " + phraseOf(day["DayCard"].get<int>()) + " (" +
-                    day["Planet"].get<std::string>() + " day)";
+                if (!day["DayCard"].is_null())
+                    monthSays[platform::StrToDate(day["Date"].get<std::string>())] =
+                        "Day card: " + phraseOf(day["DayCard"].get<int>()) + " (" +
+                        day["Planet"].get<std::string>() + " day)";
         }
         for (std::size_t i = 0; i < days; ++i) {
             const Event& event = parsed.events[magi::PLANET_NB + i];
@@ -186,9 +218,9 @@ TEST(YearCalendar, UidsAreUniqueAndStayTheSameAcrossWrites)
     const platform::Date date = platform::EncodeDate(2026, 12, 16);
     auto uids = [&](const TMagi& m, const std::string& person, std::chrono::sys_seconds stamp) {
         std::vector<std::string> all;
-        for (const Event& e : parse(calendar::calendarText(calendar::readingYear(m, date), person,
-                                                           none, stamp))
-                                  .events)
+        for (const Event& e :
+             parse(calendar::calendarText(calendar::readingYear(m, date), person, none, stamp))
+                 .events)
             all.push_back(e.uid);
         return all;
     };
@@ -265,7 +297,9 @@ TEST(YearCalendar, DescriptionsCarryTheDayTextAndTheCardsMeaning)
         EXPECT_NE(e.description.find(firstLine), std::string::npos) << e.summary;
         if (e.summary.rfind("Day card", 0) == 0) {
             const std::string planet = e.summary.substr(e.summary.rfind('(') + 1);
-            EXPECT_EQ(e.description.rfind("Today is your " + planet.substr(0, planet.find(' ')) + " Day", 0), 0u)
+            EXPECT_EQ(e.description.rfind(
+                          "Today is your " + planet.substr(0, planet.find(' ')) + " Day", 0),
+                      0u)
                 << e.description;
         }
     }
@@ -286,9 +320,13 @@ TEST(YearCalendar, RefusedCombinationsAndFailuresLeaveNoFile)
         {"with --json", {"--birthday", "3/17/1972", "--json"}, 2, "excludes"},
         {"with --month", {"--birthday", "3/17/1972", "--month", "6/2000"}, 2, "excludes"},
         {"with --spread", {"--birthday", "3/17/1972", "--spread", "life"}, 2, "excludes"},
-        {"birth after today", {"--birthday", "6/1/2030", "--today", "2/21/2000"}, 2,
+        {"birth after today",
+         {"--birthday", "6/1/2030", "--today", "2/21/2000"},
+         2,
          "pellora-reading: today 2/21/2000 lies before the birth date 6/1/2030\n"},
-        {"--date before birth", {"--birthday", "3/17/1972", "--date", "1/1/1970"}, 2,
+        {"--date before birth",
+         {"--birthday", "3/17/1972", "--date", "1/1/1970"},
+         2,
          "pellora-reading: --date 1/1/1970 lies before the birth date 3/17/1972\n"},
         {"impossible birth date", {"--birthday", "2/30/1972"}, 2, "Invalid"},
     };
@@ -332,7 +370,8 @@ TEST(YearCalendar, FileIsReplacedWholeOrNotAtAll)
     support::Folder content;
     std::filesystem::copy_file(Content + "/Verticle.DTA", content / "Verticle.DTA");
     support::writeBytes(target, "an older year");
-    std::vector<std::string> bare = with({"--calendar", target, "--content", content.path().string()});
+    std::vector<std::string> bare =
+        with({"--calendar", target, "--content", content.path().string()});
     std::ostringstream out, err;
     EXPECT_EQ(cli::runReading(bare, out, err), 1);
     EXPECT_NE(err.str().find("basic"), std::string::npos) << err.str();
@@ -355,18 +394,19 @@ TEST(YearCalendar, ADateBeforeTheBirthDateHasNoYear)
 }
 
 // A saved person with a cusp birth date exports with the sign remembered for them, under
-// their name.
+// their name; the ruling card as significator is where the sign shows.
 TEST(YearCalendar, ASavedPersonExportsWithTheirRememberedSign)
 {
     support::Folder content;
     std::filesystem::copy_file(Content + "/Verticle.DTA", content / "Verticle.DTA");
     std::filesystem::create_directory_symlink(Content + "/basic", content / "basic");
     const std::string name = "Cy \"the elder\" 李\nQuorvale";
-    support::writeBytes(content / "People.json",
-                        R"({"people": [{"name": "Cy \"the elder\" 李\nQuorvale", "birthday": "10/23/1980", "sign": "Scorpio"}]})");
+    support::writeBytes(
+        content / "People.json",
+        R"({"people": [{"name": "Cy \"the elder\" 李\nQuorvale", "birthday": "10/23/1980", "sign": "Scorpio"}], "cusps": []})");
     std::ostringstream out, err;
-    ASSERT_EQ(cli::runReading({"--person", name, "--today", "6/1/2010", "--calendar", "-",
-                               "--content", content.path().string()},
+    ASSERT_EQ(cli::runReading({"--person", name, "--today", "6/1/2010", "--significator", "pr",
+                               "--calendar", "-", "--content", content.path().string()},
                               out, err),
               0)
         << err.str();
@@ -374,8 +414,9 @@ TEST(YearCalendar, ASavedPersonExportsWithTheirRememberedSign)
     EXPECT_EQ(person.wrName, "Pellora: " + name + ", 10/23/2009 to 10/22/2010");
     for (const char* sign : {"second", "first"}) {
         SCOPED_TRACE(sign);
-        const Parsed typed = parse(
-            run({"--birthday", "10/23/1980", "--today", "6/1/2010", "--cusp", sign, "--calendar", "-"}).out);
+        const Parsed typed = parse(run({"--birthday", "10/23/1980", "--today", "6/1/2010",
+                                        "--significator", "pr", "--cusp", sign, "--calendar", "-"})
+                                       .out);
         ASSERT_EQ(typed.events.size(), person.events.size());
         std::size_t same = 0;
         for (std::size_t i = 0; i < typed.events.size(); ++i)
