@@ -306,6 +306,31 @@ TEST(YearCalendar, DescriptionsCarryTheDayTextAndTheCardsMeaning)
     EXPECT_GT(aces, 0);
 }
 
+// A meaning saved by an older editor (Windows-1252, CRLF lines) goes into the calendar as
+// UTF-8 with plain line breaks, never as bytes a calendar program cannot read.
+TEST(YearCalendar, AnOlderMeaningFileIsReadAsWindows1252)
+{
+    support::Folder content;
+    std::filesystem::copy_file(Content + "/Verticle.DTA", content / "Verticle.DTA");
+    std::filesystem::copy(Content + "/basic", content / "basic");
+    support::writeBytes(content / "basic" / "AC.txt",
+                        "\r\nCaf\xE9 \x93news\x94 \x80 5\r\n\r\nOn its day.\r\n\r\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::runReading({"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar",
+                               "-", "--content", content.path().string()},
+                              out, err),
+              0)
+        << err.str();
+    int aces = 0;
+    for (const Event& e : parse(out.str()).events)
+        if (e.summary.find("the Ace of Clubs") != std::string::npos) {
+            ++aces;
+            const std::string want = "Caf\u00e9 \u201cnews\u201d \u20ac 5\n\nOn its day.";
+            EXPECT_EQ(e.description.substr(e.description.size() - want.size()), want);
+        }
+    EXPECT_GT(aces, 0);
+}
+
 // Refusals with their exit status and message, and no file left behind by any of them.
 TEST(YearCalendar, RefusedCombinationsAndFailuresLeaveNoFile)
 {
