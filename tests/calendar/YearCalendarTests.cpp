@@ -316,8 +316,8 @@ TEST(YearCalendar, AnOlderMeaningFileIsReadAsWindows1252)
     support::writeBytes(content / "basic" / "AC.txt",
                         "\r\nCaf\xE9 \x93news\x94 \x80 5\r\n\r\nOn its day.\r\n\r\n");
     std::ostringstream out, err;
-    ASSERT_EQ(cli::runReading({"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar",
-                               "-", "--content", content.path().string()},
+    ASSERT_EQ(cli::runReading({"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar", "-",
+                               "--content", content.path().string()},
                               out, err),
               0)
         << err.str();
