@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <variant>
 
 namespace cli {
 
@@ -274,12 +275,22 @@ int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const
     }
 }
 
-} // namespace
+// What the command line asks for, with its dates already read.
+struct Request {
+    Options options;
+    bool byPerson = false;
+    std::optional<platform::Date> today;
+    std::optional<platform::Date> date;
+    std::optional<std::pair<int, int>> month;
+};
 
-int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               std::istream* prompt)
+// Reads and checks the arguments. Help and bad arguments end the run here, with the status
+// returned in place of a request.
+std::variant<Request, int> parseArguments(const std::vector<std::string>& args, std::ostream& out,
+                                          std::ostream& err)
 {
-    Options o;
+    Request r;
+    Options& o = r.options;
     CLI::App app{"Gives the playing cards that rule a life, a year, a period and a day.",
                  "pellora-reading"};
     CLI::Option* birthdayOption = app.add_option("--birthday", o.birthday, "Birth date, M/D/YYYY");
@@ -325,53 +336,53 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "pellora-reading: --birthday or --person is required\nRun with --help for usage.\n";
         return 2;
     }
+    r.byPerson = personOption->count() > 0;
 
-    TMagi magi;
-    if (!o.today.empty()) {
-        auto today = platform::TryStrToDate(o.today);
-        if (!today) {
-            err << "pellora-reading: --today: "
-                << platform::EConvertError::invalidDate(o.today).what() << "\n";
-            return 2;
-        }
-        magi.SetClock([d = *today] { return d; });
+    if (!o.today.empty() && !(r.today = platform::TryStrToDate(o.today))) {
+        err << "pellora-reading: --today: " << platform::EConvertError::invalidDate(o.today).what()
+            << "\n";
+        return 2;
     }
-    std::optional<platform::Date> date;
-    if (!o.date.empty() && !(date = platform::TryStrToDate(o.date))) {
+    if (!o.date.empty() && !(r.date = platform::TryStrToDate(o.date))) {
         err << "pellora-reading: --date: " << platform::EConvertError::invalidDate(o.date).what()
             << "\n";
         return 2;
     }
-    std::optional<std::pair<int, int>> month;
-    if (!o.month.empty() && !(month = parseMonth(o.month))) {
+    if (!o.month.empty() && !(r.month = parseMonth(o.month))) {
         err << "pellora-reading: --month: '" << o.month << "' is not a month, M/YYYY\n";
         return 2;
     }
-    magi.SetDataFile(o.content.empty() ? findDataFile() : o.content + "/" + DataFileName);
-    std::optional<std::string> savedSign;
-    if (personOption->count()) {
-        int status = 0;
-        const auto person =
-            findPerson(std::filesystem::path(magi.DataFile()).parent_path(), o.person, err, status);
-        if (!person)
-            return status;
-        o.birthday = person->birthday;
-        savedSign = person->sign;
-    }
-    if (!o.cusp.empty())
-        magi.SetOnCuspQuestion(
-            [&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
-    else if (savedSign)
-        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
-            if (*savedSign == a || *savedSign == b)
-                return *savedSign == a ? 0 : 1;
-            // A sign that is neither of the two is no answer: ask as without one.
-            return prompt ? askCusp(*prompt, err, a, b) : 0;
+    return r;
+}
+
+// The cusp question is answered by --cusp, else by the sign remembered for the person, else by
+// the person at the terminal; with none of them the engine takes the first sign.
+void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
+                std::istream* prompt, std::ostream& err)
+{
+    if (!cusp.empty())
+        magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
+            return second ? 1 : 0;
         });
+    else if (savedSign)
+        magi.SetOnCuspQuestion(
+            [sign = *savedSign, prompt, &err](const std::string& a, const std::string& b) {
+                if (sign == a || sign == b)
+                    return sign == a ? 0 : 1;
+                // A sign that is neither of the two is no answer: ask as without one.
+                return prompt ? askCusp(*prompt, err, a, b) : 0;
+            });
     else if (prompt)
-        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
+        magi.SetOnCuspQuestion([prompt, &err](const std::string& a, const std::string& b) {
             return askCusp(*prompt, err, a, b);
         });
+}
+
+// The reading, or the month of day cards, for the request's birth date on an engine whose data
+// file and questions are set.
+int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream& err)
+{
+    const Options& o = r.options;
     bool invalidBirthday = false;
     magi.SetOnInvalidDate([&](const std::string& line1, const std::string& line2) {
         err << line1 << "\n" << line2 << "\n";
@@ -387,19 +398,19 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         if (o.scorpioMars)
             magi.SetScorpioMars(true);
-        if (date) {
-            if (*date < platform::StrToDate(magi.Birthday())) {
+        if (r.date) {
+            if (*r.date < platform::StrToDate(magi.Birthday())) {
                 err << "pellora-reading: --date " << o.date << " lies before the birth date "
                     << o.birthday << "\n";
                 return 2;
             }
             magi.SetCurDate(o.date);
         }
-        if (month) {
+        if (r.month) {
             magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
             magi.SetCard(Significators.at(o.significator));
             const std::vector<magi::MonthDay> days =
-                magi::monthOfDayCards(magi, month->first, month->second);
+                magi::monthOfDayCards(magi, r.month->first, r.month->second);
             if (o.json)
                 out << monthJson(days).dump(2) << "\n";
             else
@@ -422,6 +433,35 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     else
         printTable(magi, out);
     return 0;
+}
+
+} // namespace
+
+int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream* prompt)
+{
+    std::variant<Request, int> parsed = parseArguments(args, out, err);
+    if (const int* status = std::get_if<int>(&parsed))
+        return *status;
+    Request& r = std::get<Request>(parsed);
+
+    TMagi magi;
+    if (r.today)
+        magi.SetClock([d = *r.today] { return d; });
+    magi.SetDataFile(r.options.content.empty() ? findDataFile()
+                                               : r.options.content + "/" + DataFileName);
+    std::optional<std::string> savedSign;
+    if (r.byPerson) {
+        int status = 0;
+        const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
+                                       r.options.person, err, status);
+        if (!person)
+            return status;
+        r.options.birthday = person->birthday;
+        savedSign = person->sign;
+    }
+    answerCusp(magi, r.options.cusp, savedSign, prompt, err);
+    return printReading(magi, r, out, err);
 }
 
 } // namespace cli
