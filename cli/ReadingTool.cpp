@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "ReadingTool.h"
+#include "Files.h"
 #include "Magi.h"
 #include "Month.h"
 #include "People.h"
+#include "ReadableDates.h"
 #include "Reading.h"
 
 // Std
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <istream>
 #include <map>
@@ -220,8 +221,8 @@ nlohmann::ordered_json monthJson(const std::vector<magi::MonthDay>& days)
 // The saved person's birth date and remembered sun sign, from People.json in the content
 // folder. The tool only reads the file: it parses the text itself rather than going through
 // PeopleFile::read, which would move a damaged file aside. A missing file or an unknown name
-// is 2 as for other bad arguments, a file that cannot be read 1 as for the data file; the
-// message never lists who is saved.
+// is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged
+// text) 1 as for the data file; the message never lists who is saved.
 struct SavedPerson {
     std::string birthday;
     std::optional<std::string> sign;
@@ -231,20 +232,21 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
 {
     namespace fs = std::filesystem;
     const fs::path path = folder / people::PeopleFile::FileName;
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) {
-        err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
-            << path.string() << "\n";
-        status = 2;
-        return std::nullopt;
-    }
     // The program replaces the file by renaming a whole new one over it, so a read without its
     // lock still sees one whole file.
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::string text;
+    if (const platform::FileError error = platform::ReadWholeFile(path, text)) {
+        if (error.code == ENOENT) {
+            err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
+                << path.string() << "\n";
+            status = 2;
+        } else {
+            err << "pellora-reading: " << path.string() << ": " << error.text() << "\n";
+            status = 1;
+        }
+        return std::nullopt;
+    }
     try {
-        if (!in.is_open() || in.bad())
-            throw people::DamagedFile("unreadable");
         const people::People list = people::parse(text);
         if (const people::Person* person = people::find(list, name))
             return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
@@ -299,7 +301,8 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
                        "Read for this person saved in People.json in the content folder, with "
                        "the sun sign remembered for a cusp birth date")
             ->excludes(birthdayOption);
-    app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
+    CLI::Option* todayOption =
+        app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
     CLI::Option* dateOption =
         app.add_option("--date", o.date, "Read the cards for this date, M/D/YYYY");
     CLI::Option* spreadOption =
@@ -312,12 +315,14 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
         ->check(CLI::IsMember({"first", "second"}));
     app.add_flag("--scorpio-mars", o.scorpioMars,
                  "Start a Pluto ruler's reading from the second ruling card");
-    app.add_option("--content", o.content,
-                   "Folder holding Verticle.DTA (default: the current directory, the per-user "
-                   "content folder, the installed content)");
-    app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
-        ->excludes(dateOption)
-        ->excludes(spreadOption);
+    CLI::Option* contentOption =
+        app.add_option("--content", o.content,
+                       "Folder holding Verticle.DTA (default: the current directory, the per-user "
+                       "content folder, the installed content)");
+    CLI::Option* monthOption =
+        app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
+            ->excludes(dateOption)
+            ->excludes(spreadOption);
     app.add_flag("--json", o.json,
                  "Print the reading as one JSON object, a month as an array of days");
 
@@ -338,18 +343,23 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
     }
     r.byPerson = personOption->count() > 0;
 
-    if (!o.today.empty() && !(r.today = platform::TryStrToDate(o.today))) {
+    // An option given with an empty value is refused as any other value that is no date.
+    if (todayOption->count() && !(r.today = platform::TryStrToDate(o.today))) {
         err << "pellora-reading: --today: " << platform::EConvertError::invalidDate(o.today).what()
             << "\n";
         return 2;
     }
-    if (!o.date.empty() && !(r.date = platform::TryStrToDate(o.date))) {
+    if (dateOption->count() && !(r.date = platform::TryStrToDate(o.date))) {
         err << "pellora-reading: --date: " << platform::EConvertError::invalidDate(o.date).what()
             << "\n";
         return 2;
     }
-    if (!o.month.empty() && !(r.month = parseMonth(o.month))) {
+    if (monthOption->count() && !(r.month = parseMonth(o.month))) {
         err << "pellora-reading: --month: '" << o.month << "' is not a month, M/YYYY\n";
+        return 2;
+    }
+    if (contentOption->count() && o.content.empty()) {
+        err << "pellora-reading: --content: '' names no folder\n";
         return 2;
     }
     return r;
@@ -380,22 +390,56 @@ void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::s
 
 // The reading, or the month of day cards, for the request's birth date on an engine whose data
 // file and questions are set.
+// A date the engine cannot read for the birth date is a bad argument like any other: the
+// message names the option that gave it and says which dates can be read.
+bool readable(const TMagi& magi, const Request& r, std::ostream& err)
+{
+    const platform::Date birth = platform::StrToDate(magi.Birthday());
+    const TSpreadType spread = r.month ? sp7Day : Spreads.at(r.options.spread);
+    const magi::DateRange range = magi::readableDates(birth, spread);
+    platform::Date on = platform::StrToDate(magi.CurDate());
+    std::string option = r.date ? "--date" : r.today ? "--today" : "--birthday";
+    // Without --date or --today the date read is the clock's; the birth date is what is off.
+    std::string given = option == "--birthday" ? "today, " + magi.CurDate() + "," : magi.CurDate();
+    std::string what = "the " + std::string(magi::SpreadChoices[spread].phrase);
+    if (r.month) {
+        const auto [year, month] = *r.month;
+        on = platform::EncodeDate(year, month, platform::DaysInMonth(year, month));
+        option = "--month";
+        given = r.options.month;
+        what = "day cards";
+        if (on < birth)
+            return true;
+    }
+    if (range.contains(on))
+        return true;
+    err << "pellora-reading: " << option << ": " << given << " is too far from the birth date "
+        << magi.Birthday() << " for " << what << ": dates ";
+    if (on > range.last)
+        err << "up to " << platform::DateToStr(range.last) << " can be read\n";
+    else
+        err << "from " << platform::DateToStr(range.first) << " on can be read\n";
+    return false;
+}
+
 int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream& err)
 {
     const Options& o = r.options;
     bool invalidBirthday = false;
-    magi.SetOnInvalidDate([&](const std::string& line1, const std::string& line2) {
-        err << line1 << "\n" << line2 << "\n";
+    // The engine's two lines, in the form of every other bad argument.
+    auto refuseBirthday = [&](const std::string& line1, const std::string& line2) {
+        err << "pellora-reading: --birthday: '" << o.birthday << "': " << line1 << "\n"
+            << "pellora-reading: --birthday: " << line2 << "\n";
         invalidBirthday = true;
-    });
+    };
+    magi.SetOnInvalidDate(refuseBirthday);
 
     try {
         magi.SetBirthday(o.birthday);
-        if (invalidBirthday || o.birthday.empty()) {
-            if (o.birthday.empty())
-                err << "Invalid or No Date.\nPlease enter a valid Date\n";
+        if (o.birthday.empty())
+            refuseBirthday("Invalid or No Date.", "Please enter a valid Date");
+        if (invalidBirthday)
             return 2;
-        }
         if (o.scorpioMars)
             magi.SetScorpioMars(true);
         if (r.date) {
@@ -406,6 +450,8 @@ int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream&
             }
             magi.SetCurDate(o.date);
         }
+        if (!readable(magi, r, err))
+            return 2;
         if (r.month) {
             magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
             magi.SetCard(Significators.at(o.significator));
