@@ -171,9 +171,13 @@ std::optional<IniFile::Contents> IniFile::load() const
     contents.encoding = little ? Encoding::Utf16LE : Encoding::Utf16BE;
     QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                          QStringDecoder::Flag::Stateless);
-    const QString text = utf16.decode(QByteArrayView(*bytes).sliced(2));
-    contents.writable = !utf16.hasError() && bytes->size() % 2 == 0;
+    const QByteArrayView body = QByteArrayView(*bytes).sliced(2);
+    const QString text = utf16.decode(body);
+    // Written back only when every byte would come back as it was.
+    QStringEncoder again(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
     contents.bytes = text.toUtf8();
+    contents.writable = !utf16.hasError() && QByteArray(again.encode(text)) == body &&
+                        QString::fromUtf8(contents.bytes) == text; // no lone surrogate
     return contents;
 }
 
