@@ -3,9 +3,10 @@
 #include "ReadingWindow.h"
 #include "Application.h"
 #include "CardPictures.h"
-#include "Javatest.h"
+#include "DayText.h"
 #include "PersonChoice.h"
 #include "Printing.h"
+#include "ReadingControls.h"
 #include "ReadingReport.h"
 #include "SavedPeople.h"
 #include "SpreadPicture.h"
@@ -30,17 +31,6 @@
 namespace {
 
 const QString NotACuspDate = QStringLiteral("Not a cusp date");
-
-QDate toQDate(platform::Date date)
-{
-    const platform::YMD ymd = platform::DecodeDate(date);
-    return QDate(ymd.year, ymd.month, ymd.day);
-}
-
-platform::Date fromQDate(const QDate& date)
-{
-    return platform::EncodeDate(date.year(), date.month(), date.day());
-}
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -88,12 +78,20 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
 } // namespace
 
 ReadingWindow::ReadingWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_printDialog(std::make_unique<platform::PrintDialog>(this))
+    : QWidget(parent, Qt::Window), m_person(this),
+      m_printDialog(std::make_unique<platform::PrintDialog>(this))
 {
     setObjectName(QStringLiteral("ReadingWindow"));
     setWindowTitle(QStringLiteral("Whole Reading"));
     look::setReadableHighlight(this);
-    buildControls();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_person.layout());
+    layout->addLayout(buildChoices());
+    layout->addLayout(buildReading(), 1);
+    layout->addLayout(buildButtons());
+    resize(1000, 680);
+    describeControls();
+    connectHandlers();
     m_saveRunner = [](QWidget* owner, const QString& suggested) {
         QFileDialog dialog(owner, QStringLiteral("Save Reading as PDF"), suggested,
                            QStringLiteral("PDF files (*.pdf)"));
@@ -105,11 +103,9 @@ ReadingWindow::ReadingWindow(QWidget* parent)
 
 ReadingWindow::~ReadingWindow() = default;
 
-void ReadingWindow::buildControls()
+// The choices a reading is read with, in the reading tool's order.
+QHBoxLayout* ReadingWindow::buildChoices()
 {
-    m_personLabel = personHeading(this);
-    m_choice = new PersonChoice(this);
-
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setAccessibleName(QStringLiteral("Date"));
@@ -127,6 +123,26 @@ void ReadingWindow::buildControls()
     m_cusp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cusp->setMinimumContentsLength(int(NotACuspDate.size()));
 
+    auto* choices = new QHBoxLayout;
+    const std::pair<QString, QWidget*> labelled[] = {
+        {QStringLiteral("&Date:"), m_date},
+        {QStringLiteral("S&pread:"), m_spread},
+        {QStringLiteral("Si&gnificator:"), m_significator},
+        {QStringLiteral("Day card &method:"), m_method},
+        {QStringLiteral("C&usp sign:"), m_cusp},
+    };
+    for (const auto& [text, widget] : labelled) {
+        choices->addWidget(buddyLabel(text, widget, this));
+        choices->addWidget(widget);
+        choices->addSpacing(8);
+    }
+    choices->addStretch();
+    return choices;
+}
+
+// The spread as a picture beside the lists of the positions and of the periods.
+QHBoxLayout* ReadingWindow::buildReading()
+{
     m_picture = new SpreadPicture(this);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_cards =
@@ -137,6 +153,20 @@ void ReadingWindow::buildControls()
                        QStringLiteral("Ends on"), QStringLiteral("Card")},
                       this);
 
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(buddyLabel(QStringLiteral("The &reading"), m_cards, this));
+    lists->addWidget(m_cards, 3);
+    lists->addWidget(buddyLabel(QStringLiteral("The p&eriods"), m_periods, this));
+    lists->addWidget(m_periods, 2);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_picture, 5);
+    body->addLayout(lists, 4);
+    return body;
+}
+
+// Printing, saving and Close along the bottom.
+QHBoxLayout* ReadingWindow::buildButtons()
+{
     m_monthPage =
         new QCheckBox(QStringLiteral("Print the month of day cards as a second &page"), this);
     m_monthPage->setObjectName(QStringLiteral("monthPage"));
@@ -148,7 +178,18 @@ void ReadingWindow::buildControls()
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("close"));
 
-    // What a screen reader adds to each control's name.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_monthPage);
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_close);
+    return buttons;
+}
+
+// What a screen reader adds to each control's name.
+void ReadingWindow::describeControls()
+{
     const std::pair<QWidget*, QString> described[] = {
         {m_date, QStringLiteral("The day the reading is for, from the birth date on")},
         {m_spread, QStringLiteral("The spread the reading is laid out in")},
@@ -167,57 +208,16 @@ void ReadingWindow::buildControls()
     };
     for (const auto& [widget, description] : described)
         widget->setAccessibleDescription(description);
+}
 
-    auto* choices = new QHBoxLayout;
-    const std::pair<QString, QWidget*> labelled[] = {
-        {QStringLiteral("&Date:"), m_date},
-        {QStringLiteral("S&pread:"), m_spread},
-        {QStringLiteral("Si&gnificator:"), m_significator},
-        {QStringLiteral("Day card &method:"), m_method},
-        {QStringLiteral("C&usp sign:"), m_cusp},
-    };
-    for (const auto& [text, widget] : labelled) {
-        choices->addWidget(buddyLabel(text, widget, this));
-        choices->addWidget(widget);
-        choices->addSpacing(8);
-    }
-    choices->addStretch();
-
-    auto* lists = new QVBoxLayout;
-    lists->addWidget(buddyLabel(QStringLiteral("The &reading"), m_cards, this));
-    lists->addWidget(m_cards, 3);
-    lists->addWidget(buddyLabel(QStringLiteral("The p&eriods"), m_periods, this));
-    lists->addWidget(m_periods, 2);
-    auto* body = new QHBoxLayout;
-    body->addWidget(m_picture, 5);
-    body->addLayout(lists, 4);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_monthPage);
-    buttons->addStretch();
-    buttons->addWidget(m_print);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_close);
-
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(m_personLabel);
-    heading->addStretch();
-    heading->addWidget(buddyLabel(QStringLiteral("Re&ad for:"), m_choice, this));
-    heading->addWidget(m_choice);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(heading);
-    layout->addLayout(choices);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
-    resize(1000, 680);
-
+void ReadingWindow::connectHandlers()
+{
     auto changed = [this] { choiceChanged(); };
     connect(m_date, &QDateEdit::dateChanged, this, changed);
     for (QComboBox* box : {m_spread, m_significator, m_method})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(m_cusp, &QComboBox::currentIndexChanged, this, [this] { cuspChanged(); });
-    m_choice->setOnChosen([this](const Person& person) { personChosen(person); });
+    m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
     connect(m_picture, &SpreadPicture::cardActivated, this, &ReadingWindow::cardActivated);
     connect(m_cards, &QTableWidget::cellClicked, this, [this](int row) { listActivated(row); });
     connect(m_periods, &QTableWidget::cellClicked, this, [this](int row) { periodActivated(row); });
@@ -249,27 +249,22 @@ bool ReadingWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ReadingWindow::setSavedPeople(SavedPeople* people)
 {
-    m_people = people;
-    m_choice->setSavedPeople(people);
+    m_person.setSavedPeople(people);
 }
 
-void ReadingWindow::setPerson(const Person& person)
+void ReadingWindow::setPerson(const ReadingPerson& person)
 {
-    m_choice->setMainPerson(person);
+    m_person.choice()->setMainPerson(person);
     readFor(person);
 }
 
-void ReadingWindow::readFor(const Person& person)
+void ReadingWindow::readFor(const ReadingPerson& person)
 {
-    const bool same = !m_born.Birthday().empty() && person.name == m_person.name &&
-                      person.birthday == m_person.birthday;
-    m_person = person;
+    const bool same = !m_born.Birthday().empty() && person.name == m_reader.name &&
+                      person.birthday == m_reader.birthday;
+    m_reader = person;
     if (!same) {
-        // The cusp answer the main window's engine was given shows in the ruler it found; a
-        // saved person's is the one remembered, or asked.
-        takeBirthDate(bornEngine(person, std::nullopt,
-                                 m_people ? m_people->questionFor(person.name, person.birthday)
-                                          : TMagi::CuspQuestion()));
+        takeBirthDate(m_person.born(person));
         const QSignalBlocker blockCusp(m_cusp);
         m_cusp->clear();
         m_cusp->addItems(m_signs.isEmpty() ? QStringList{NotACuspDate} : m_signs);
@@ -281,8 +276,7 @@ void ReadingWindow::readFor(const Person& person)
         const QDate today = toQDate(platform::Today());
         m_date->setMinimumDate(std::min(birth, today));
         m_date->setDate(today);
-        m_personLabel->setText(QStringLiteral("%1, born %2")
-                                   .arg(person.name, QString::fromStdString(m_born.Birthday())));
+        m_person.name(person, m_born.Birthday());
     }
     recompute();
 }
@@ -315,9 +309,9 @@ void ReadingWindow::recompute()
     };
     const TMagi reading = read(spread);
     const TMagi day = spread == sp7Day ? reading : read(sp7Day);
-    WholeReading whole = WholeReading::of(m_person.name, reading, day);
-    if (whole.dayPlanet && m_dayText)
-        whole.dayText = m_dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    WholeReading whole = WholeReading::of(m_reader.name, reading, day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
     display(whole);
     m_reading = std::move(whole);
     // A date before the birth date is not taken: the box shows the date the reading is for.
@@ -368,12 +362,12 @@ void ReadingWindow::choiceChanged()
 void ReadingWindow::cuspChanged()
 {
     platform::Guarded([this] {
-        takeBirthDate(bornEngine(m_person, m_cusp->currentIndex() == 1 ? 1 : 0));
+        takeBirthDate(bornEngine(m_reader, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
     });
 }
 
-void ReadingWindow::personChosen(const Person& person)
+void ReadingWindow::personChosen(const ReadingPerson& person)
 {
     platform::Guarded([this, &person] { readFor(person); });
 }
@@ -409,13 +403,9 @@ void ReadingWindow::periodActivated(int row)
 // As the main window's cards: a Birth Card by its number, every other card by its short name.
 void ReadingWindow::showDescription(const QString& title, int card, bool byNumber)
 {
-    if (!m_form2 || card == 0)
-        return;
-    m_form2->setTitle(title);
-    const QString file = byNumber ? QStringLiteral("BCards/") + QString::number(card)
-                                  : QStringLiteral("basic/") + cardName(card);
-    m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
-    m_form2->exec();
+    if (m_form2 && card != 0)
+        m_form2->describe(this, title, card,
+                          byNumber ? DescriptionBy::Number : DescriptionBy::ShortName);
 }
 
 // The reading on show, with the month of its date for the second page when that is asked for.
@@ -443,7 +433,7 @@ void ReadingWindow::saveReading()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = QDir(folder).filePath(
         QStringLiteral("Reading for %1.pdf")
-            .arg(m_person.name.isEmpty() ? QStringLiteral("you") : m_person.name));
+            .arg(m_reader.name.isEmpty() ? QStringLiteral("you") : m_reader.name));
     const QString file = m_saveRunner(this, suggested);
     if (file.isEmpty())
         return;

@@ -3,6 +3,7 @@
 
 // own
 #include "Magi.h"
+#include "ReadingControls.h"
 #include "WholeReading.h"
 
 // Qt
@@ -15,10 +16,9 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QLabel;
+class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
-class PersonChoice;
 class SavedPeople;
 class SpreadPicture;
 class TForm2;
@@ -42,11 +42,6 @@ public:
     ~ReadingWindow() override;
 
     void setInterpretationWindow(TForm2* form) { m_form2 = form; }
-    // Tells the day texts the main window gives each planet's day.
-    void setDayTexts(std::function<QString(magi::Planet, platform::Date)> dayText)
-    {
-        m_dayText = std::move(dayText);
-    }
     void setSaveRunner(SaveRunner runner) { m_saveRunner = std::move(runner); }
     platform::PrintDialog& printDialog() { return *m_printDialog; }
 
@@ -56,7 +51,7 @@ public:
     // Takes the main window's person, the selector's first entry: a new one starts on today
     // with the cusp answer their ruler tells; the same one keeps every choice. Throws what the
     // engine throws.
-    void setPerson(const Person& person);
+    void setPerson(const ReadingPerson& person);
     const WholeReading& reading() const { return m_reading; }
 
     // The whole reading through the print dialog, or as a PDF file through a save dialog. A
@@ -67,7 +62,7 @@ public:
     // Event handlers, each through the default error handler.
     void choiceChanged();
     void cuspChanged();
-    void personChosen(const Person& person);
+    void personChosen(const ReadingPerson& person);
     void cardActivated(int slot);
     void listActivated(int row);
     void periodActivated(int row);
@@ -76,16 +71,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void readFor(const Person& person);
+    QHBoxLayout* buildChoices();
+    QHBoxLayout* buildReading();
+    QHBoxLayout* buildButtons();
+    void describeControls();
+    void connectHandlers();
+    void readFor(const ReadingPerson& person);
     void takeBirthDate(BornEngine born);
     void recompute();
     void display(const WholeReading& reading);
     WholeReading printable() const;
     void showDescription(const QString& title, int card, bool byNumber);
 
-    QLabel* m_personLabel;
-    PersonChoice* m_choice;
+    PersonRow m_person;
     QDateEdit* m_date;
     QComboBox* m_spread;
     QComboBox* m_significator;
@@ -99,14 +97,12 @@ private:
     QPushButton* m_save;
     QPushButton* m_close;
 
-    Person m_person;
-    SavedPeople* m_people = nullptr;
-    TMagi m_born;         // the engine just after the birth date went in
-    int m_cuspChoice = 0; // 0 the first sign, 1 the second
-    QStringList m_signs;  // the two signs of a cusp birth date, else none
+    ReadingPerson m_reader; // whose reading it is
+    TMagi m_born;           // the engine just after the birth date went in
+    int m_cuspChoice = 0;   // 0 the first sign, 1 the second
+    QStringList m_signs;    // the two signs of a cusp birth date, else none
     WholeReading m_reading;
     TForm2* m_form2 = nullptr;
-    std::function<QString(magi::Planet, platform::Date)> m_dayText;
     SaveRunner m_saveRunner;
     std::unique_ptr<platform::PrintDialog> m_printDialog;
 };
