@@ -2,8 +2,8 @@
 // Every file the program writes, on a full disk: the old file stays byte for byte, the person
 // is told once, and nothing is left beside it.
 // own
-#include "ContentFolder.h"
 #include "FullDisk.h"
+#include "ContentFolder.h"
 #include "ModalCloser.h"
 #include "Printing.h"
 #include "ProgramFixture.h"
@@ -45,11 +45,12 @@ void linkContent(const fs::path& folder)
 QStringList namesIn(const fs::path& folder)
 {
     QStringList names;
-    QDirIterator it(QString::fromStdString(folder.string()), QDir::AllEntries | QDir::System |
-                                                                 QDir::Hidden | QDir::NoDotAndDotDot,
+    QDirIterator it(QString::fromStdString(folder.string()),
+                    QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString name = QDir(QString::fromStdString(folder.string())).relativeFilePath(it.next());
+        const QString name =
+            QDir(QString::fromStdString(folder.string())).relativeFilePath(it.next());
         if (name != support::FullDisk::Filler)
             names << name;
     }

@@ -151,7 +151,8 @@ TEST(OddFiles, TheWindowSaysSoOnceAndNeverWaits)
                         a->trigger();
             program.close();
             const QStringList atClose = closer.messages();
-            EXPECT_EQ(atClose.size(), row.atClose.isEmpty() ? 0 : 1) << atClose.join('\n').toStdString();
+            EXPECT_EQ(atClose.size(), row.atClose.isEmpty() ? 0 : 1)
+                << atClose.join('\n').toStdString();
             if (!atClose.isEmpty())
                 EXPECT_TRUE(atClose.front().contains(row.atClose)) << atClose.front().toStdString();
         }
