@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "CardPictures.h"
 #include "Cards.h"
+#include "DayWatch.h"
 #include "DesignTime.h"
 #include "FocusFrame.h"
 #include "GetRPDlg.h"
@@ -302,6 +303,13 @@ TForm1::TForm1(QWidget* parent)
         box.exec();
     });
     applyStoredValues();
+
+    // Past midnight the reading is today's again, labels and arrows alike.
+    auto* dayWatch = new platform::DayWatch(this);
+    connect(dayWatch, &platform::DayWatch::dayChanged, this, [this] {
+        if (m_shown)
+            platform::Guarded([this] { FillInCards(); });
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -718,6 +726,11 @@ void TForm1::readingFromBoxes()
     // The engine shows its own message for a date it rejects and keeps the old one.
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
+    // The cards change away from the focus, which stays in the boxes or on "GO!".
+    QStringList cards;
+    for (const platform::ImageBox* box : {Image2, Image6, Image4, Image3})
+        cards << box->accessibleName();
+    platform::announce(cards.join(QStringLiteral(". ")));
 }
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
@@ -796,12 +809,18 @@ void TForm1::GetDayCard(platform::LocalTime day)
 }
 
 // The arrows step one day from today at most; the arrow that would go further is disabled.
+// The focus stays where it was. A screen reader hears the new day from the control in focus,
+// or from the day card itself when it has the focus, as its name and text change.
 void TForm1::stepDay(int by)
 {
     const int next = viewOf(m_dayShown).offset + by;
-    for (std::size_t i = 0; i < DayViews.size(); ++i)
-        if (DayViews[i].offset == next)
-            showDay(static_cast<DayShown>(i));
+    for (std::size_t i = 0; i < DayViews.size(); ++i) {
+        if (DayViews[i].offset != next)
+            continue;
+        showDay(static_cast<DayShown>(i));
+        if (QApplication::focusWidget() != Image3)
+            platform::announce(Image3->accessibleName() + QStringLiteral(". ") + DayCardText);
+    }
 }
 
 // The day card of `day`, then the heading and arrows that say which day it is.
@@ -851,6 +870,11 @@ void TForm1::buildKeyboardAccess()
     for (platform::ImageBox* box : {Image2, Image6, Image4, Image3, Image1}) {
         box->setFocusPolicy(Qt::StrongFocus);
         new platform::FocusFrame(box, FocusColour);
+    }
+    // The buttons' own focus lines hardly show on black; Enter presses them as Space does.
+    for (QPushButton* button : {Button1, Button2, BitBtn1}) {
+        new platform::FocusFrame(button, FocusColour);
+        button->setAutoDefault(true);
     }
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);

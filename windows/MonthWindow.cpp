@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "MonthWindow.h"
+#include "Accessible.h"
 #include "Application.h"
 #include "CardTile.h"
+#include "DayWatch.h"
 #include "Javatest.h"
 #include "PersonChoice.h"
 #include "ReadingReport.h"
@@ -16,10 +18,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+// Std
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +101,10 @@ void MonthWindow::buildControls()
         connect(tile, &CardTile::activated, this, [this, cell] { dayActivated(cell); });
         connect(tile, &CardTile::moveRequested, this,
                 [this, cell](int columns, int rows) { moveFocus(cell, columns, rows); });
+        connect(tile, &CardTile::focused, this, [this, tile, cell] {
+            tile->takeTabStop(tiles());
+            m_stopDay = cell - m_lead + 1;
+        });
         grid->addWidget(tile, 1 + cell / Columns, cell % Columns);
         m_tiles[cell] = tile;
     }
@@ -150,12 +160,13 @@ void MonthWindow::buildControls()
     heading->addWidget(choiceLabel);
     heading->addWidget(m_choice);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(heading);
     layout->addLayout(top);
     layout->addLayout(grid, 1);
     layout->addLayout(day);
-    resize(600, 720);
+    look::scrollWhenSmall(this, layout);
+    look::resizeToFit(this, QSize(600, 720));
 
     connect(m_previous, &QPushButton::clicked, this, &MonthWindow::previousClick);
     connect(m_next, &QPushButton::clicked, this, &MonthWindow::nextClick);
@@ -165,6 +176,28 @@ void MonthWindow::buildControls()
     connect(m_description, &QPushButton::clicked, this, &MonthWindow::descriptionClick);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     m_choice->setOnChosen([this](const Person& person) { personChosen(person); });
+    auto* dayWatch = new platform::DayWatch(this);
+    connect(dayWatch, &platform::DayWatch::dayChanged, this,
+            [this](platform::Date before) { dayChanged(before); });
+}
+
+// Today's frame moves to the new day; a window on the month of the day that has ended moves on
+// with it, and any other month stays as it was chosen.
+void MonthWindow::dayChanged(platform::Date before)
+{
+    platform::Guarded([this, before] {
+        if (m_days.empty())
+            return;
+        const platform::YMD was = platform::DecodeDate(before);
+        if (was.year == m_year && was.month == m_month) {
+            const platform::YMD now = platform::DecodeDate(platform::Today());
+            showMonth(now.year, now.month);
+        } else {
+            const int chosen = m_chosen;
+            showMonth(m_year, m_month);
+            choose(chosen);
+        }
+    });
 }
 
 void MonthWindow::setSavedPeople(SavedPeople* people)
@@ -205,29 +238,22 @@ void MonthWindow::showMonth(int year, int month)
         const int index = cell - lead;
         if (index < 0 || index >= int(days.size())) {
             tile->setObjectName(QString());
-            tile->setCard(0);
-            tile->setTopText(QStringLiteral(" "));
-            tile->setBottomText({});
-            tile->setMarked(false);
-            tile->setSelected(false);
-            tile->setToolTip({});
-            tile->setAccessibleName({});
-            tile->setFocusPolicy(Qt::NoFocus);
-            tile->setEnabled(false);
+            tile->setBlank(true);
             continue;
         }
         const magi::MonthDay& day = days[std::size_t(index)];
         const int card = day.dayCard ? day.dayCard->card : 0;
         tile->setObjectName(QStringLiteral("day%1").arg(index + 1));
-        tile->setEnabled(true);
-        tile->setFocusPolicy(Qt::StrongFocus);
+        tile->setBlank(false);
+        tile->setFocusPolicy(Qt::ClickFocus);
         tile->setCard(card);
         tile->setTopText(QString::number(index + 1));
         tile->setBottomText(day.dayCard ? planetWord(day.dayCard->planet) : QString());
         tile->setMarked(day.date == today);
         tile->setSelected(false);
+        // Read out of sight of the grid's column heads and the window's title.
         const QString name =
-            english.toString(QDate(year, month, index + 1), QStringLiteral("MMMM d"));
+            english.toString(QDate(year, month, index + 1), QStringLiteral("dddd, MMMM d, yyyy"));
         auto says = [&](const QString& cardText) {
             return day.dayCard ? QStringLiteral("%1: %2 day, %3")
                                      .arg(name, planetWord(day.dayCard->planet), cardText)
@@ -252,6 +278,14 @@ void MonthWindow::showMonth(int year, int month)
     setWindowTitle(QStringLiteral("Month of Day Cards: ") + ReadingReport::monthTitle(year, month));
     m_chosen = -1;
     choose(chosen);
+    // Tab comes back to the day it left, or to the chosen one.
+    const int stop = std::clamp(m_stopDay, 1, int(m_days.size()));
+    tileOf(chosen >= 0 && m_stopDay == 0 ? chosen + 1 : stop)->takeTabStop(tiles());
+}
+
+QList<CardTile*> MonthWindow::tiles() const
+{
+    return {m_tiles.begin(), m_tiles.end()};
 }
 
 CardTile* MonthWindow::tileOf(int day) const
@@ -355,9 +389,14 @@ void MonthWindow::personChosen(const Person& person)
     platform::Guarded([this, &person] { readFor(person); });
 }
 
+// The day's card and text show below the grid, out of the focus's way: a screen reader hears
+// them from the focused day.
 void MonthWindow::dayActivated(int cell)
 {
-    platform::Guarded([this, cell] { choose(cell - m_lead); });
+    platform::Guarded([this, cell] {
+        choose(cell - m_lead);
+        platform::announce(m_dayLine->text() + QStringLiteral(". ") + m_dayTextLabel->text());
+    });
 }
 
 void MonthWindow::descriptionClick()

@@ -70,6 +70,8 @@ private:
     void readFor(const Person& person);
     void choose(int dayIndex);
     void moveFocus(int cell, int columns, int rows);
+    QList<CardTile*> tiles() const;
+    void dayChanged(platform::Date before);
 
     static constexpr int Cells = 42; // six weeks
 
@@ -95,6 +97,7 @@ private:
     int m_lead = 0; // cells before the month's first day
     std::vector<magi::MonthDay> m_days;
     int m_chosen = -1; // index into m_days
+    int m_stopDay = 0; // the day Tab comes back to, 0 before any had the focus
     TForm2* m_form2 = nullptr;
     std::function<QString(magi::Planet, platform::Date)> m_dayText;
 };

@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -24,8 +23,10 @@ class SpreadPicture;
 class TForm2;
 
 namespace platform {
+class DateBox;
+class DayWatch;
 class PrintDialog;
-}
+} // namespace platform
 
 // The whole reading of one person on any date: the spread as a picture, every position, the
 // periods with their dates, and the day card, for the spread type, significator, day-card method
@@ -83,10 +84,14 @@ private:
     void display(const WholeReading& reading);
     WholeReading printable() const;
     void showDescription(const QString& title, int card, bool byNumber);
+    void setDateRange();
+    void showToday();
+    void dayChanged(platform::Date before);
 
     QLabel* m_personLabel;
     PersonChoice* m_choice;
-    QDateEdit* m_date;
+    platform::DateBox* m_date;
+    QPushButton* m_today;
     QComboBox* m_spread;
     QComboBox* m_significator;
     QComboBox* m_method;
@@ -109,4 +114,5 @@ private:
     std::function<QString(magi::Planet, platform::Date)> m_dayText;
     SaveRunner m_saveRunner;
     std::unique_ptr<platform::PrintDialog> m_printDialog;
+    platform::DayWatch* m_dayWatch;
 };

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 // Std
@@ -97,6 +99,36 @@ inline void centreOnScreen(QWidget* window)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->frameGeometry().center() +
                      window->pos());
+}
+
+// Lays a window's contents out inside a scroll area, so that on a screen too small for what the
+// contents need the window still fits and scrolls, instead of running off the screen.
+inline void scrollWhenSmall(QWidget* window, QLayout* contents)
+{
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("body"));
+    body->setLayout(contents);
+    auto* area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(body);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+}
+
+// The size a window opens at: the one it was drawn for, or the screen's free area less room
+// for the window's frame where that is smaller.
+inline void resizeToFit(QWidget* window, QSize drawn)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // A title bar and borders as desktops draw them.
+        const QSize frame(16, 40);
+        drawn = drawn.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    window->resize(drawn);
 }
 
 } // namespace look

@@ -265,6 +265,9 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
             EXPECT_EQ(form->Magi1.CurDate(), step.day);
             EXPECT_EQ(label("Label6"), DayCardText);
             EXPECT_EQ(focusedControl(), from);
+            // A screen reader hears the day from the control in focus, as its description.
+            const QString heard = spokenDescription(QApplication::focusWidget());
+            EXPECT_TRUE(heard.startsWith(step.label2 + ": ")) << heard.toStdString();
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -519,14 +522,18 @@ TEST_F(NewWindows, CardsReadWithTheirFullNames)
     auto* picture = reading.findChild<SpreadPicture*>("picture");
     for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
+        // The place first, as one looking at the picture names it: "Mercury: King of Spades".
         const CardTile* tile = picture->tileAt(slot);
-        EXPECT_TRUE(spokenName(const_cast<CardTile*>(tile))
-                        .startsWith(QString::fromStdString(magi::fullName(tile->card()))));
+        const QString name = spokenName(const_cast<CardTile*>(tile));
+        EXPECT_TRUE(name.endsWith(": " + QString::fromStdString(magi::fullName(tile->card()))))
+            << name.toStdString();
+        EXPECT_FALSE(name.startsWith(QString::fromStdString(magi::fullName(tile->card()))))
+            << name.toStdString();
     }
     MonthWindow month;
     month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
     const QString first = spokenName(month.tileOf(1));
-    EXPECT_TRUE(first.startsWith("June 1: ")) << first.toStdString();
+    EXPECT_TRUE(first.startsWith("Thursday, June 1, 2000: ")) << first.toStdString();
     EXPECT_TRUE(first.endsWith(QString::fromStdString(magi::fullName(month.tileOf(1)->card()))))
         << first.toStdString();
 }
