@@ -549,8 +549,9 @@ TEST_F(NewWindows, EveryControlHasANameAndADescription)
     for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month),
                             static_cast<QWidget*>(&cusp)}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            // Parts of a control (a box's text part, a list's scroll bars) speak for it.
-            if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() ||
+            // Parts of a control (a box's text part, a list's scroll bars, a drop-down's list)
+            // speak for it.
+            if (w->window() != window || w->focusPolicy() == Qt::NoFocus || !w->isEnabled() ||
                 (w->parentWidget() != window && w->parentWidget()->focusPolicy() != Qt::NoFocus))
                 continue;
             if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<CardTile*>(w) &&

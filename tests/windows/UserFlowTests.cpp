@@ -118,12 +118,25 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         box.setCurrentSection(row.from);
         box.setSelectedSection(row.from);
         QTest::keyClicks(&box, row.keys);
+        const bool changed = changes > 0;
         QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_EQ(box.date(), row.expected);
         EXPECT_EQ(box.text(), box.date().toString("M/d/yyyy"));
-        // One change for a date taken, none while typing, none for a date refused.
-        EXPECT_EQ(changes, row.expected == QDate(2026, 12, 16) ? 0 : 1);
+        // A change once the date is taken, none for a date refused.
+        EXPECT_EQ(changed, row.expected != QDate(2026, 12, 16));
     }
+
+    // Nothing is taken while the date is half typed, so the window never reads a passing date.
+    box.setDate({2026, 12, 16});
+    changes = 0;
+    box.setCurrentSection(QDateTimeEdit::MonthSection);
+    box.setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(&box, "6/15/19");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(box.date(), QDate(2026, 12, 16));
+    EXPECT_EQ(box.text(), "6/15/19");
+    QTest::keyClicks(&box, "99");
+    EXPECT_EQ(box.date(), QDate(1999, 6, 15));
 
     // Typed in turn, each from the month chosen again, as a person corrects a date.
     box.setDate({2026, 12, 16});
