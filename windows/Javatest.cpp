@@ -726,11 +726,10 @@ void TForm1::readingFromBoxes()
     // The engine shows its own message for a date it rejects and keeps the old one.
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
-    // The cards change away from the focus, which stays in the boxes or on "GO!".
-    QStringList cards;
-    for (const platform::ImageBox* box : {Image2, Image6, Image4, Image3})
-        cards << box->accessibleName();
-    platform::announce(cards.join(QStringLiteral(". ")));
+    // The focus goes to the day card, whose text the window shows: a screen reader speaks the
+    // new reading's day as the focus reaches it, and Shift+Tab goes back over the other cards.
+    if (isActiveWindow())
+        Image3->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
@@ -809,8 +808,9 @@ void TForm1::GetDayCard(platform::LocalTime day)
 }
 
 // The arrows step one day from today at most; the arrow that would go further is disabled.
-// The focus stays where it was. A screen reader hears the new day from the control in focus,
-// or from the day card itself when it has the focus, as its name and text change.
+// The focus goes to the day card, whose frame shows what changed and whose name and text a
+// screen reader speaks as the focus reaches it ("Yesterday: Five of Clubs"); Qt 6.4 tells a
+// screen reader of no other change in a way it speaks.
 void TForm1::stepDay(int by)
 {
     const int next = viewOf(m_dayShown).offset + by;
@@ -818,8 +818,8 @@ void TForm1::stepDay(int by)
         if (DayViews[i].offset != next)
             continue;
         showDay(static_cast<DayShown>(i));
-        if (QApplication::focusWidget() != Image3)
-            platform::announce(Image3->accessibleName() + QStringLiteral(". ") + DayCardText);
+        if (isActiveWindow())
+            Image3->setFocus(Qt::OtherFocusReason);
     }
 }
 

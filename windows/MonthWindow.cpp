@@ -113,7 +113,8 @@ void MonthWindow::buildControls()
 
     m_dayCard = new CardTile(this);
     m_dayCard->setObjectName(QStringLiteral("dayCard"));
-    m_dayCard->setFocusPolicy(Qt::NoFocus);
+    m_dayCard->setFocusPolicy(Qt::ClickFocus);
+    connect(m_dayCard, &CardTile::activated, this, &MonthWindow::descriptionClick);
     m_dayCard->setBottomLines(0);
     m_dayCard->setFixedSize(77, 100);
     m_dayLine = new QLabel(this);
@@ -333,6 +334,9 @@ void MonthWindow::choose(int dayIndex)
                                                                 planetWord(day->dayCard->planet),
                                                                 spokenCardName(card))
                                                      : m_dayLine->text());
+    m_dayCard->setAccessibleDescription(m_dayTextLabel->text().isEmpty()
+                                            ? QStringLiteral("The chosen day's card")
+                                            : m_dayTextLabel->text());
 }
 
 // Past the first or the last day of the month the arrow keys go on into the month before or
@@ -389,13 +393,15 @@ void MonthWindow::personChosen(const Person& person)
     platform::Guarded([this, &person] { readFor(person); });
 }
 
-// The day's card and text show below the grid, out of the focus's way: a screen reader hears
-// them from the focused day.
+// The day's card and text show below the grid; the focus goes to the day's card there, which a
+// screen reader reads with the day's text, Enter opens its description, and Shift+Tab goes back
+// to the day in the grid.
 void MonthWindow::dayActivated(int cell)
 {
     platform::Guarded([this, cell] {
         choose(cell - m_lead);
-        platform::announce(m_dayLine->text() + QStringLiteral(". ") + m_dayTextLabel->text());
+        if (m_dayCard->card() != 0)
+            m_dayCard->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -48,13 +48,15 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 // A shortcut held with Alt (Alt+Left, a label's Alt+letter) takes its key away from the menu
 // bar, which then takes the release of Alt for Alt pressed alone and opens; with a screen reader
-// watching the keys the order of the events makes this happen every time. A key passing by
-// before the release ends the bar's wait, as the key itself would have.
+// watching the keys, which sends every key again after it has been told of it, this happens
+// every time. A key passing by before the release ends the bar's wait, as the key itself would.
 void Application::endAltAfterShortcut(QObject* receiver, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+        // A screen reader's bridge holds each key and sends it again later; only the key as the
+        // keyboard gave it starts a new press of Alt.
+        if (event->spontaneous() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
             m_shortcutWithAlt = false;
         break;
     case QEvent::Shortcut:

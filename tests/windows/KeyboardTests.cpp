@@ -240,16 +240,17 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
         int key;
         QString label2;
         std::string day;
+        bool moved; // the day card changed, and the focus went to it
     };
     // The arrow that would go past one day is disabled, and its key does nothing.
     // clang-format off
     const Step steps[] = {
-        {Qt::Key_Left,  "Yesterday", "5/31/2000"},
-        {Qt::Key_Left,  "Yesterday", "5/31/2000"},
-        {Qt::Key_Right, "Today",     "6/1/2000"},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000"},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000"},
-        {Qt::Key_Left,  "Today",     "6/1/2000"},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", true},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", false},
+        {Qt::Key_Right, "Today",     "6/1/2000",  true},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  true},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  false},
+        {Qt::Key_Left,  "Today",     "6/1/2000",  true},
     };
     // clang-format on
     open();
@@ -263,11 +264,15 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
             QTest::qWait(150);
             EXPECT_EQ(label("Label2"), step.label2);
             EXPECT_EQ(form->Magi1.CurDate(), step.day);
-            EXPECT_EQ(label("Label6"), DayCardText);
-            EXPECT_EQ(focusedControl(), from);
-            // A screen reader hears the day from the control in focus, as its description.
-            const QString heard = spokenDescription(QApplication::focusWidget());
-            EXPECT_TRUE(heard.startsWith(step.label2 + ": ")) << heard.toStdString();
+            // A screen reader hears the new day card as the focus reaches it; where the arrow
+            // did nothing, the card box in focus keeps its own text.
+            if (step.moved) {
+                EXPECT_EQ(label("Label6"), DayCardText);
+            }
+            EXPECT_EQ(focusedControl(), step.moved ? "Image3" : from);
+            if (step.moved) {
+                EXPECT_TRUE(spokenName(widget("Image3")).startsWith(step.label2 + ": "));
+            }
         }
     }
     EXPECT_TRUE(closer.shown().empty());

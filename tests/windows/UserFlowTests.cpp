@@ -317,10 +317,8 @@ TEST_F(UserFlow, EnterPressesTheFocusedGoButton)
     go->setFocus(Qt::TabFocusReason);
     QTest::keyClick(go, Qt::Key_Return);
     EXPECT_EQ(form->Magi1.Birthday(), "3/17/1980");
-    // The new cards reach a screen reader through the button that stays in focus.
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(go);
-    EXPECT_TRUE(face->text(QAccessible::Description).startsWith("Birth Card: "))
-        << face->text(QAccessible::Description).toStdString();
+    // A screen reader speaks the new reading's day card, where the focus goes.
+    EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>("Image3"));
 }
 
 // The periods table opens on the current period, however far down it lies.
