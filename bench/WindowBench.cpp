@@ -4,7 +4,7 @@
 
 // own
 #include "Application.h"
-#include "Javatest.h"
+#include "ContentFiles.h"
 #include "MonthWindow.h"
 #include "ReadingWindow.h"
 #include "TestPaths.h"

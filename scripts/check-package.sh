@@ -22,8 +22,8 @@ fail() {
   failed=1
 }
 
-# Files: exactly the programs, the desktop files, the manual page and the content less the
-# person's own files.
+# Files: exactly the programs, the desktop files, the icons, the manual pages, the Debian
+# documents and the content less the person's own files.
 id=com.lunmarrow.Pellora
 {
   echo usr/bin/pellora-launch
@@ -31,10 +31,14 @@ id=com.lunmarrow.Pellora
   [ -f "$root/windows/main.cpp" ] && echo usr/bin/pellora
   echo "usr/share/applications/$id.desktop"
   echo "usr/share/metainfo/$id.metainfo.xml"
-  echo "usr/share/icons/hicolor/48x48/apps/$id.png"
-  echo "usr/share/icons/hicolor/256x256/apps/$id.png"
   echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+  for size in 16 24 32 48 256; do echo "usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
   echo usr/share/man/man1/pellora-reading.1.gz
+  echo usr/share/man/man1/pellora-launch.1.gz
+  [ -f "$root/windows/main.cpp" ] && echo usr/share/man/man1/pellora.1.gz
+  echo usr/share/doc/pellora/copyright
+  echo usr/share/doc/pellora/changelog.Debian.gz
+  echo usr/share/lintian/overrides/pellora
   (cd "$root/content" && find . -type f ! -name Pellora.ini ! -name 'People.json*' ! -name README.md ! -path ./Texts/temp.rtf -printf 'usr/share/pellora/%P\n')
 } | LC_ALL=C sort >"$out/files.want"
 dpkg-deb -c "$deb" | awk '/^-/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort >"$out/files.have"
@@ -70,5 +74,14 @@ mkdir -p "$out/empty" "$out/home"
 (cd "$out/empty" && env -u XDG_DATA_HOME HOME="$out/home" "$tree/usr/bin/pellora-reading" --birthday 2/29/1996 >/dev/null) ||
   fail "pellora-reading run from an empty folder finds no content"
 
-[ "$failed" -eq 0 ] && echo "package: files, dependencies and programs checked"
+# Debian's own checks: any error or warning fails; packaging/lintian-overrides gives each
+# override its reason.
+if lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
+  grep -v -e '^N: ' -e 'root privileges' "$out/lintian.log" | sed 's/^/lintian: /' || true
+else
+  sed 's/^/lintian: /' "$out/lintian.log" >&2
+  fail "lintian reports errors or warnings"
+fi
+
+[ "$failed" -eq 0 ] && echo "package: files, dependencies, programs and lintian checked"
 exit "$failed"

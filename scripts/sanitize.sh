@@ -15,14 +15,19 @@ export QT_QPA_PLATFORM=offscreen
 
 start=$SECONDS
 # Unoptimised: the checked build compiles in half the time, which outweighs the slower tests.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLORA_SANITIZE=ON >/dev/null
+# The generators and the benchmarks run in no test, so a checked copy of them would find
+# nothing; the normal build still compiles them.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLORA_SANITIZE=ON \
+  -DPELLORA_TOOLS=OFF -DPELLORA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 echo "sanitize: built in $((SECONDS - start)) s"
 
 log=$build/sanitize-ctest.log
 cd "$build"
 status=0
-ctest --output-on-failure -j"$jobs" --timeout 600 2>&1 | tee "$log" || status=$?
+# Tests that run nothing compiled (labelled no-compiled-code) give the same answer here as in
+# the normal run.
+ctest --output-on-failure -j"$jobs" --timeout 600 -LE no-compiled-code 2>&1 | tee "$log" || status=$?
 # A report that a test let pass (a child process, a leak in a passing program) still counts.
 if grep -Eq 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
   echo "sanitize: sanitizer report in the test output" >&2

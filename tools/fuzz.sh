@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets, one after another, each for a given time.
+# Runs the fuzz targets, as many at once as there are cores ($PELLORA_JOBS), each for a
+# given time.
 #   tools/fuzz.sh [TARGET|all] [SECONDS]     (default: all, 60 seconds each)
 # Targets: datetext textdecode inifile richtext verticle readingargs picture people. They are built with
 # clang in build-fuzz/ (or $PELLORA_FUZZ_DIR). What a run finds is kept in
@@ -22,7 +23,10 @@ else
   exit 2
 fi
 
+# Line tables give a crash's stack its files and lines, and compile faster than full debug
+# information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DPELLORA_FUZZ=ON -DBUILD_TESTING=OFF -DPELLORA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"
@@ -31,21 +35,37 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# Each target runs on one core, so as many run side by side as there are cores; each still
+# gets its full time. Their results are gathered in the order of the targets.
+run_target() {
+  local t=$1 corpus=$build/corpus/$1 artifacts=$build/artifacts/$1 log=$build/fuzz-$1.log
+  mkdir -p "$corpus" "$artifacts"
+  local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+              -artifact_prefix="$artifacts/")
+  [ -f "$root/fuzz/dict/$t.dict" ] && args+=(-dict="$root/fuzz/dict/$t.dict")
+  local start=$SECONDS status=0
+  "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "$root/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
+  echo "$status $((SECONDS - start))" >"$build/fuzz-$t.status"
+}
+
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  echo "fuzz: $t for $seconds s"
+  rm -f "$build/fuzz-$t.status"
+  run_target "$t" &
+  running=$((running + 1))
+done
+wait
+
 failed=()
 summary=()
 for t in "${targets[@]}"; do
-  corpus=$build/corpus/$t
-  artifacts=$build/artifacts/$t
   log=$build/fuzz-$t.log
-  mkdir -p "$corpus" "$artifacts"
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-        -artifact_prefix="$artifacts/")
-  [ -f "$root/fuzz/dict/$t.dict" ] && args+=(-dict="$root/fuzz/dict/$t.dict")
-  echo "fuzz: $t for $seconds s"
-  start=$SECONDS
-  status=0
-  "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "$root/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
-  took=$((SECONDS - start))
+  read -r status took <"$build/fuzz-$t.status" || { status=1 took=?; }
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
   runs=${runs:-?}
   if [ "$status" -ne 0 ]; then

@@ -169,6 +169,11 @@ void drawResources(const QDir& resources)
     save(drawArrow(true, false), resources.filePath(files[4]), "PNG");
     save(drawIcon(256), resources.filePath(files[5]), "PNG");
     save(drawIcon(48), resources.filePath(files[6]), "PNG");
+    // Title bars and panels ask for these sizes; a smaller picture scaled from 48 blurs.
+    for (int size : {16, 24, 32}) {
+        files << QStringLiteral("pellora-%1.png").arg(size);
+        save(drawIcon(size), resources.filePath(files.last()), "PNG");
+    }
 
     const std::pair<QString, std::function<QImage(int)>> scaled[] = {
         {"information", [](int scale) { return drawSpecial(scale); }},

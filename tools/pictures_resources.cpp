@@ -152,11 +152,82 @@ QImage drawArrow(bool right, bool enabled, int scale)
     return image;
 }
 
+namespace {
+
+// The icon redrawn for title bars and panels, 16 to 32 pixels: there the tilt, the shadow and
+// the star's outline of the large one blur the spade and the star into one grey patch. The
+// cards stand upright on whole pixels with a one-pixel edge, the pips take the uncovered
+// part of each card, and the star keeps to the tile's corner, clear of both cards.
+QImage drawSmallIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const double s = size;
+    const auto at = [s](double fraction) { return static_cast<int>(std::lround(fraction * s)); };
+
+    QLinearGradient tile(0.0, 0.0, 0.0, s);
+    tile.setColorAt(0.0, QColor(0x33, 0x55, 0xFF));
+    tile.setColorAt(1.0, QColor(0x00, 0x00, 0xB0));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(0.0, 0.0, s, s), s * 0.19, s * 0.19);
+
+    // Cards in whole pixels: a white face inside a one-pixel edge, grey so that the black
+    // spade stays the darkest thing on the card.
+    const auto card = [&](const QRect& r) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(r, QColor(0x58, 0x5C, 0x78));
+        p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+    };
+    const auto pip = [&](Suit suit, const QPointF& centre, double width, double height) {
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.scale(width / 2, height / 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(suitColour(suit));
+        p.drawPath(t.map(suitPath(suit)));
+    };
+    // Laid out on a 16-pixel grid, scaled: the back card from (1, 2), the front one from
+    // (7, 5), both 8 by 10, the star in the corner above the front card.
+    const auto grid = [&](double x, double y, double w, double h) {
+        return QRect(at(x / 16), at(y / 16), at((x + w) / 16) - at(x / 16),
+                     at((y + h) / 16) - at(y / 16));
+    };
+    const QRect back = grid(1, 2, 8, 10);
+    const QRect front = grid(7, 5, 8, 10);
+    card(back);
+    card(front);
+    // The spade takes the strip of the back card left of the front one, the heart the middle
+    // of the front card.
+    const double strip = front.left() - back.left() - 1;
+    pip(Suit::Spades,
+        QPointF(back.left() + 1 + strip / 2.0,
+                std::floor((back.top() + front.top()) / 2.0 + s * 0.1) + 0.5),
+        strip * 0.92, strip * 1.04);
+    pip(Suit::Hearts, QRectF(front.adjusted(1, 1, -1, -1)).center() + QPointF(0.5, 0.5),
+        (front.width() - 2) * 0.86, (front.width() - 2) * 0.8);
+
+    // No outline: at these sizes it only darkens the star's points into the tile.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Yellow);
+    p.drawPath(star(QPointF(s * 12.4 / 16, s * 2.6 / 16), s * 2.7 / 16, s * 1.2 / 16, 5, 0.15));
+    p.end();
+    return image;
+}
+
+} // namespace
+
 // Two cards on a blue tile, the spade behind the heart. The front card covers only the
 // lower right of the back one, and each card's big pip sits where nothing covers it, so both
 // suits read down to 48 pixels; the corner pips, a blur at that size, come only when larger.
+// Below 48 pixels the cards stand upright on whole pixels instead.
 QImage drawIcon(int size)
 {
+    if (size < 48)
+        return drawSmallIcon(size);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

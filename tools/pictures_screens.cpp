@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Cards.h"
+#include "Reading.h"
 #include "pictures.h"
 
 // Qt
@@ -32,6 +33,10 @@ const QColor Sky{0xA6, 0xCA, 0xF0};
 const QColor Text{0x00, 0x00, 0x00};
 const QColor Paper{0xFF, 0xFF, 0xFF};
 const QColor Selection{0x31, 0x6A, 0xC5};
+// Quorvale keeps red for the red suits: what two people share is green, what is now is gold.
+const QColor SharedGreen{0x1B, 0x6E, 0x2E};
+const QColor NowGold{0x8A, 0x5E, 0x00};
+const QColor NowYellow{0xFF, 0xF4, 0xC0};
 
 constexpr int TitleHeight = 18;
 constexpr int MenuHeight = 19;
@@ -123,8 +128,10 @@ void menuBar(QPainter& p, int width, const QStringList& items)
     p.drawLine(3, top + MenuHeight + 1, width - 4, top + MenuHeight + 1);
 }
 
-// Tool buttons with small drawn symbols; returns the bottom of the tool bar.
-int toolBar(QPainter& p, int width, int top, const std::vector<std::pair<QString, QColor>>& tools)
+// Tool buttons with small drawn symbols, the one named by pressed shown sunken as the view
+// on screen; returns the bottom of the tool bar.
+int toolBar(QPainter& p, int width, int top, const std::vector<std::pair<QString, QColor>>& tools,
+            const QString& pressed = QString())
 {
     const int height = 40;
     p.fillRect(QRect(3, top, width - 6, height), Button);
@@ -140,8 +147,12 @@ int toolBar(QPainter& p, int width, int top, const std::vector<std::pair<QString
             continue;
         }
         const QRect button(x, top + 2, 46, height - 4);
-        if (x == 8)
+        if (label == pressed) {
+            p.fillRect(button, Button.lighter(106));
+            bevel(p, button, false);
+        } else if (x == 8) {
             bevel(p, button, true);
+        }
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(colour.darker(160), 1.0));
         p.setBrush(colour);
@@ -300,6 +311,13 @@ QString dateText(platform::Date date)
     return QString::fromStdString(platform::DateToStr(date));
 }
 
+// "ruled by the Sun", "ruled by Neptune"
+QString ruledBy(const QString& planet)
+{
+    const bool luminary = planet == QLatin1String("Sun") || planet == QLatin1String("Moon");
+    return (luminary ? QStringLiteral("ruled by the ") : QStringLiteral("ruled by ")) + planet;
+}
+
 QString weekdayName(platform::Date date, bool shortForm = false)
 {
     static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -372,7 +390,12 @@ QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const 
     const Period& last = client.periods.back();
     const Period& now = client.periods[client.current];
 
-    caption(p, width, QStringLiteral("Tessarine - Life Chart of ") + client.name);
+    // The spread of the person's reading names the window, the pressed tool and the status.
+    const QString spread = QString::fromUtf8(magi::SpreadChoices[spYearly].label.data(),
+                                             magi::SpreadChoices[spYearly].label.size());
+    shown.note(client, QStringLiteral("Spread"), spread);
+    caption(p, width,
+            QStringLiteral("Tessarine - ") + spread + QStringLiteral(" Reading of ") + client.name);
     menuBar(p, width,
             {"File", "Edit", "Person", "Charts", "Readings", "Compare", "Window", "Help"});
     const int top = toolBar(p, width, 3 + TitleHeight + MenuHeight + 3,
@@ -386,7 +409,8 @@ QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const 
                              {"Weekly", QColor(0x1F, 0x4F, 0xB4)},
                              {"Daily", QColor(0x7A, 0x2E, 0xA8)},
                              {"", QColor()},
-                             {"Notes", QColor(0xFF, 0xF4, 0xA0)}});
+                             {"Notes", QColor(0xFF, 0xF4, 0xA0)}},
+                            spread);
 
     // The chart: direct and vertical cards of the seven periods
     const QRect chart(8, top + 6, 400, 236);
@@ -504,7 +528,7 @@ QImage drawTessarineScreen(CardLookup cards, const PersonReading& client, const 
 
     shown.noteDate(client, QStringLiteral("Today"), client.today);
     statusBar(p, width, height,
-              {QStringLiteral("Ready"), client.name, QStringLiteral("Yearly"),
+              {QStringLiteral("Ready"), client.name, spread,
                weekdayName(client.today) + QStringLiteral(", ") + dateText(client.today)},
               {220, 120, 90});
     p.end();
@@ -528,7 +552,8 @@ QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownVal
     int top = 3 + TitleHeight + MenuHeight + 3;
 
     // Tabs
-    const QStringList tabs = {"Birth Card", "Ruling Card", "Karma Cards", "Year Ahead", "Couples"};
+    // Only what its catalogue page describes: yearly readings are Tessarine's, couples Quorvale's.
+    const QStringList tabs = {"Birth Card", "Ruling Card", "Personality Cards", "Karma Cards"};
     p.setFont(plainFont(11));
     int x = 8;
     QFontMetricsF fm(p.font());
@@ -624,9 +649,9 @@ QImage drawVelmoraScreen(CardLookup cards, const PersonReading& person, ShownVal
                 "*Love and friendship",
                 "You give generously once you feel secure, and you remember every kindness. "
                 "A partner who shares your plans for the future brings out your warmest side.",
-                "*Your card in the year ahead",
-                "Look at the Year Ahead tab to see which cards travel with you through the "
-                "seven periods of this year of life."},
+                "*Your karma cards",
+                "Look at the Karma Cards tab to see the lessons you bring with you and the "
+                "gifts you bring to others."},
                11);
     pushButton(p, QRect(page.left(), page.bottom() + 10, 90, 24), QStringLiteral("Print..."));
     pushButton(p, QRect(page.left() + 96, page.bottom() + 10, 110, 24),
@@ -730,10 +755,10 @@ QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const Pe
         p.setPen(Text);
         p.drawText(QRect(inner.left() + 8, inner.top() + 4, inner.width() - 16, 14),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Born %1, age %2, ruled by %3")
+                   QStringLiteral("Born %1, age %2, %3")
                        .arg(dateText(r.birthday))
                        .arg(r.age)
-                       .arg(r.ruler));
+                       .arg(ruledBy(r.ruler)));
         shown.note(r, QStringLiteral("Ruler"), r.ruler);
         const std::pair<QString, int> main[] = {{QStringLiteral("Birth Card"), r.birthCard},
                                                 {QStringLiteral("Ruling Card"), r.rulingCard},
@@ -755,10 +780,11 @@ QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const Pe
             const QRect row(inner.left() + 3, tableTop + i * rowHeight, inner.width() - 6,
                             rowHeight - 1);
             const bool current = i == r.current;
-            p.fillRect(row, current ? QColor(0xFF, 0xF4, 0xC0)
-                                    : (i % 2 ? QColor(0xF4, 0xF6, 0xFA) : Paper));
+            p.fillRect(row, current ? NowYellow : (i % 2 ? QColor(0xF4, 0xF6, 0xFA) : Paper));
+            if (current)
+                p.fillRect(QRect(row.left(), row.top(), 3, row.height()), NowGold);
             p.setFont(boldFont(10));
-            p.setPen(current ? CardRed : Navy);
+            p.setPen(current ? NowGold : Navy);
             p.drawText(QRect(row.left() + 5, row.top(), 58, row.height()), Qt::AlignVCenter,
                        period.planet);
             shown.noteDate(r, period.planet + QStringLiteral(" begins"), period.start);
@@ -769,7 +795,7 @@ QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const Pe
             shown.noteCard(r, period.planet, period.card);
             cardIndex(p, period.card, QRect(row.left() + 128, row.top(), 22, row.height()));
             p.setFont(isShared(period.card) ? boldFont(10) : plainFont(10));
-            p.setPen(isShared(period.card) ? CardRed : Text);
+            p.setPen(isShared(period.card) ? SharedGreen : Text);
             p.drawText(
                 QRect(row.left() + 152, row.top(), row.right() - row.left() - 152, row.height()),
                 Qt::AlignVCenter, cardName(period.card));
@@ -793,7 +819,7 @@ QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const Pe
     shown.note(second, QStringLiteral("Shared with ") + first.name, sharedValue);
     const int sharedTop = top + 6 + panelHeight + 4;
     p.setFont(boldFont(11));
-    p.setPen(CardRed);
+    p.setPen(SharedGreen);
     p.drawText(QRect(left, sharedTop, right - left, 18), Qt::AlignCenter,
                shared.empty() ? QStringLiteral("No card in common this year")
                               : QStringLiteral("Cards you share this year: ") +
@@ -812,7 +838,7 @@ QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const Pe
         const platform::Date day = first.week[d].first;
         const bool today = day == first.today;
         const QRect head(gridLeft + d * dayWidth, gridTop, dayWidth - 1, 15);
-        p.fillRect(head, today ? CardRed : Navy);
+        p.fillRect(head, today ? NowGold : Navy);
         p.setFont(boldFont(10));
         p.setPen(Paper);
         const platform::YMD ymd = platform::DecodeDate(day);
@@ -822,7 +848,7 @@ QImage drawQuorvaleScreen(CardLookup cards, const PersonReading& first, const Pe
             const PersonReading& r = row == 0 ? first : second;
             const QRect cell(gridLeft + d * dayWidth, gridTop + 16 + row * rowHeight, dayWidth - 1,
                              rowHeight - 1);
-            p.fillRect(cell, today ? QColor(0xFF, 0xF4, 0xC0) : Paper);
+            p.fillRect(cell, today ? NowYellow : Paper);
             p.setPen(QColor(0xB8, 0xB4, 0xAC));
             p.setBrush(Qt::NoBrush);
             p.drawRect(cell.adjusted(0, 0, -1, -1));

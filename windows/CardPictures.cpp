@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CardPictures.h"
-#include "Javatest.h"
+#include "ContentFiles.h"
 #include "Picture.h"
-#include "WholeReading.h"
 
 // Std
 #include <algorithm>
@@ -11,7 +10,7 @@
 
 QString CardPictures::fileOf(int card)
 {
-    return ProgDir + QStringLiteral("bmps/") + cardName(card) + QStringLiteral(".bmp");
+    return content::cardPictureFile(card);
 }
 
 QImage CardPictures::of(int card)

@@ -10,8 +10,8 @@
 // every change of the reading must not decode 52 files each time.
 class CardPictures {
 public:
-    // The picture of a card (1..53) in ProgDir's bmps folder; a null image for no card (0).
-    // Throws what LoadPicture throws for a missing or damaged file, and keeps nothing then.
+    // The picture of a card (1..53) in the content folder's bmps folder; a null image for no card
+    // (0). Throws what LoadPicture throws for a missing or damaged file, and keeps nothing then.
     static QImage of(int card);
     // The same for a screen of this device pixel ratio: the sharper picture where the folder
     // has one, else the 1x picture.

@@ -5,18 +5,20 @@
 #include "Application.h"
 #include "CardPictures.h"
 #include "Cards.h"
+#include "ContentFiles.h"
+#include "DayText.h"
 #include "DayWatch.h"
 #include "DesignTime.h"
+#include "EngineText.h"
 #include "FocusFrame.h"
 #include "GetRPDlg.h"
 #include "ImageBox.h"
 #include "IniFile.h"
-#include "MonthWindow.h"
 #include "PeopleMenu.h"
 #include "Picture.h"
 #include "PixelRatio.h"
 #include "Reading.h"
-#include "ReadingWindow.h"
+#include "ReadingMenu.h"
 #include "SavedPeople.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
@@ -25,7 +27,6 @@
 
 // Qt
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,15 +35,12 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 // Std
 #include <array>
 #include <optional>
 
-QString ProgFile;
-QString ProgDir;
 QString DayCardText;
 
 // Resources live in the windows library; naming them here keeps the linker from dropping them.
@@ -55,7 +53,10 @@ namespace {
 
 using look::Blue;
 using look::Lime;
+using look::loweredPanel;
+using look::named;
 using look::pixelFont;
+using look::setButtonTextColour;
 
 // The window's texts.
 
@@ -115,32 +116,6 @@ const QString LongRangeTitle = QStringLiteral("Your Long Range Card");
 const QString PeriodTitle = QStringLiteral("Your 52 Day Period Card");
 const QString DayTitle = QStringLiteral("Your Daily Card");
 
-const QString DayCardPrefix = QStringLiteral(
-    "Using an advanced technique, here is your personal card for this day in time. ");
-
-// A day text opens with the day it is for and the planet ("Today is your Mercury Day"); these
-// are what follows, by planet.
-// clang-format off
-const std::array<QString, magi::PLANET_NB> DayTexts = {
-    QStringLiteral(", the day of the week you were"
-                   " born.  Usually we have a lot of communications on that day of the week."),
-    QStringLiteral(".  This is a good day to have some"
-                   " fun, spend time with those you love or buy yourself a nice gift."),
-    QStringLiteral(".  You are feeling energetic"
-                   " and competitive.  Watch out for arguments.  Sex could be great!"),
-    QStringLiteral(", the day of the week you are"
-                   " most likely to have financial gains and rewards.  Open yourself up to the"
-                   " abundance of life."),
-    QStringLiteral(", usually the hardest day of the"
-                   " week but also one where a lot can get accomplished if you work hard."),
-    QStringLiteral(".  Unexpected events may rock your"
-                   " expectations but may also bring in good things you have not thought about."),
-    QStringLiteral(".  Go to a movie or read a book."
-                   " Today is good for creative and imaginative work, meditation and escape"
-                   " from the norm."),
-};
-// clang-format on
-
 // An arrow as a day leaves it: whether it can be clicked, its tooltip and whether that shows.
 struct ArrowState {
     bool enabled;
@@ -152,23 +127,19 @@ struct ArrowState {
 struct DayView {
     int offset;      // days after today
     QString heading; // Label2
-    QString opening; // how its day text opens
     ArrowState left, right;
 };
 
 // clang-format off
 const std::array<DayView, 3> DayViews = {{
-    {-1, QStringLiteral("Yesterday"), QStringLiteral("Yesterday was your "),
+    {-1, QStringLiteral("Yesterday"),
      {false, QStringLiteral("Yesterday"), false}, {true,  QStringLiteral("Today"),    true}},
-    { 0, QStringLiteral("Today"),     QStringLiteral("Today is your "),
+    { 0, QStringLiteral("Today"),
      {true,  QStringLiteral("Yesterday"), true},  {true,  QStringLiteral("Tomorrow"), true}},
-    {+1, QStringLiteral("Tomorrow"),  QStringLiteral("Tomorrow is your "),
+    {+1, QStringLiteral("Tomorrow"),
      {true,  QStringLiteral("Today"),     true},  {false, QStringLiteral("Tomorrow"), false}},
 }};
 // clang-format on
-
-const QString OtherDayWas = QStringLiteral("%1 was your ");
-const QString OtherDayIs = QStringLiteral("%1 is your ");
 
 const DayView& viewOf(DayShown day)
 {
@@ -197,45 +168,12 @@ const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"),
 const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"),
                               QStringLiteral("3/17/1972")};
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString dateText(platform::Date date)
-{
-    return QString::fromStdString(platform::DateToStr(date));
-}
-
 // The largest day of the month box's month, or nothing for a month that is none.
 std::optional<int> dayMaximum(int month, int year)
 {
     if (month < 1 || month > 12)
         return std::nullopt;
     return platform::DaysInMonth(year, month);
-}
-
-// The day text of a day card for `day`, opening with yesterday, today or tomorrow as it is one
-// and with its date otherwise, as the month of day cards shows any day.
-QString dayText(magi::Planet planet, platform::Date day)
-{
-    const auto offset = (day - platform::Today()).count();
-    QString opening = (offset < 0 ? OtherDayWas : OtherDayIs).arg(dateText(day));
-    for (const DayView& view : DayViews)
-        if (view.offset == offset)
-            opening = view.opening;
-    return DayCardPrefix + opening + fromView(magi::planetName(planet)) + QStringLiteral(" Day") +
-           DayTexts[magi::indexOf(planet)];
-}
-
-QFrame* loweredPanel(QWidget* parent, const QString& name, const QColor& colour)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    look::setColours(panel, Qt::black, colour);
-    return panel;
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
@@ -245,25 +183,11 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     return l;
 }
 
-void setButtonTextColour(QPushButton* button, const QColor& colour)
-{
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    button->setPalette(palette);
-}
-
 // A label that sizes itself to its text, as the labels without a fixed size do.
 void setAutoSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->adjustSize();
-}
-
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
 }
 
 } // namespace
@@ -277,9 +201,13 @@ TForm1::TForm1(QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
-    setWindowIcon(QIcon(QStringLiteral(":/pellora.png")));
-    setFont(pixelFont(11, false));
-    look::setColours(this, Lime, Qt::black);
+    // The 48 px icon: the window manager shows it small, and the whole 256 px one costs a decode
+    // and a transfer to the X server at start.
+    setWindowIcon(QIcon(QStringLiteral(":/pellora-48.png")));
+    m_client = named(new QWidget(this), QStringLiteral("Client"));
+    m_client->setFixedSize(498, 388);
+    m_client->setFont(pixelFont(11, false));
+    look::setColours(m_client, Lime, Qt::black);
 
     buildInputs();
     buildReadingPanels();
@@ -317,13 +245,13 @@ TForm1::~TForm1() = default;
 // The name and the birth date, and "GO!".
 void TForm1::buildInputs()
 {
-    Edit1 = named(new QLineEdit(this), QStringLiteral("Edit1"));
+    Edit1 = named(new QLineEdit(m_client), QStringLiteral("Edit1"));
     Edit1->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
     Edit1->setToolTip(NameHint);
 
     auto spinEdit = [this](const QString& name, int minimum, int maximum, int initial,
                            const QString& hint) {
-        auto* box = named(new platform::SpinEdit(this), name);
+        auto* box = named(new platform::SpinEdit(m_client), name);
         box->setRange(minimum, maximum);
         box->setValue(initial);
         box->setToolTip(hint);
@@ -338,7 +266,7 @@ void TForm1::buildInputs()
         box->setFont(pixelFont(11, true));
     }
 
-    Button1 = named(new QPushButton(GoCaption, this), QStringLiteral("Button1"));
+    Button1 = named(new QPushButton(GoCaption, m_client), QStringLiteral("Button1"));
     Button1->setFont(pixelFont(13, true));
     setButtonTextColour(Button1, Lime);
     Button1->setToolTip(GoHint);
@@ -347,7 +275,7 @@ void TForm1::buildInputs()
 // The lime panels: today's date, days alive and the period above, the day text below.
 void TForm1::buildReadingPanels()
 {
-    Panel6 = loweredPanel(this, QStringLiteral("Panel6"), Lime);
+    Panel6 = loweredPanel(m_client, QStringLiteral("Panel6"), Lime);
     Label13 = label(Panel6, QStringLiteral("Label13"));
     Label5 = label(Panel6, QStringLiteral("Label5"));
     Label7 = label(Panel6, QStringLiteral("Label7"));
@@ -360,7 +288,7 @@ void TForm1::buildReadingPanels()
     Label7->setWordWrap(true);
     Label8->setWordWrap(true);
 
-    Panel4 = loweredPanel(this, QStringLiteral("Panel4"), Lime);
+    Panel4 = loweredPanel(m_client, QStringLiteral("Panel4"), Lime);
     Label6 = label(Panel4, QStringLiteral("Label6"));
     look::setColours(Label6, Lime, Blue);
     Label6->setFont(pixelFont(13, true));
@@ -372,18 +300,18 @@ void TForm1::buildReadingPanels()
 // The four card boxes with their headings.
 void TForm1::buildCardBoxes()
 {
-    Label1 = label(this, QStringLiteral("Label1"), BirthCardHeading);
-    Label4 = label(this, QStringLiteral("Label4"), YearHeading);
-    Label3 = label(this, QStringLiteral("Label3"), PeriodHeading);
-    Label2 = label(this, QStringLiteral("Label2"), viewOf(DayShown::Today).heading);
+    Label1 = label(m_client, QStringLiteral("Label1"), BirthCardHeading);
+    Label4 = label(m_client, QStringLiteral("Label4"), YearHeading);
+    Label3 = label(m_client, QStringLiteral("Label3"), PeriodHeading);
+    Label2 = label(m_client, QStringLiteral("Label2"), viewOf(DayShown::Today).heading);
     for (QLabel* l : {Label1, Label4, Label3, Label2})
         l->setFont(pixelFont(13, true));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Panel1 = loweredPanel(this, QStringLiteral("Panel1"), Blue);
-    Panel5 = loweredPanel(this, QStringLiteral("Panel5"), Blue);
-    Panel3 = loweredPanel(this, QStringLiteral("Panel3"), Blue);
-    Panel2 = loweredPanel(this, QStringLiteral("Panel2"), Blue);
+    Panel1 = loweredPanel(m_client, QStringLiteral("Panel1"), Blue);
+    Panel5 = loweredPanel(m_client, QStringLiteral("Panel5"), Blue);
+    Panel3 = loweredPanel(m_client, QStringLiteral("Panel3"), Blue);
+    Panel2 = loweredPanel(m_client, QStringLiteral("Panel2"), Blue);
     Image2 = named(new platform::ImageBox(Panel1), QStringLiteral("Image2"));
     Image6 = named(new platform::ImageBox(Panel5), QStringLiteral("Image6"));
     Image4 = named(new platform::ImageBox(Panel3), QStringLiteral("Image4"));
@@ -395,24 +323,24 @@ void TForm1::buildCardBoxes()
 // The catalogue, the day arrows and Close along the bottom, and the hidden period labels.
 void TForm1::buildButtons()
 {
-    Image1 = named(new platform::ImageBox(this), QStringLiteral("Image1"));
+    Image1 = named(new platform::ImageBox(m_client), QStringLiteral("Image1"));
     Image1->setToolTip(SpecialInformationHint);
 
-    Button2 = named(new QPushButton(CatalogueCaption, this), QStringLiteral("Button2"));
+    Button2 = named(new QPushButton(CatalogueCaption, m_client), QStringLiteral("Button2"));
     Button2->setFont(pixelFont(13, true));
     setButtonTextColour(Button2, Qt::black);
     Button2->setToolTip(CatalogueHint);
 
-    SpeedButton1 = named(new platform::SpeedButton(this), QStringLiteral("SpeedButton1"));
-    SpeedButton2 = named(new platform::SpeedButton(this), QStringLiteral("SpeedButton2"));
+    SpeedButton1 = named(new platform::SpeedButton(m_client), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = named(new platform::SpeedButton(m_client), QStringLiteral("SpeedButton2"));
     SpeedButton1->setToolTip(viewOf(DayShown::Today).left.hint);
     SpeedButton2->setToolTip(viewOf(DayShown::Today).right.hint);
 
-    BitBtn1 = named(new QPushButton(CloseCaption, this), QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1 = named(new QPushButton(CloseCaption, m_client), QStringLiteral("BitBtn1"));
+    BitBtn1->setIcon(look::closeIcon());
 
-    Label9 = label(this, QStringLiteral("Label9"));
-    Label11 = label(this, QStringLiteral("Label11"));
+    Label9 = label(m_client, QStringLiteral("Label9"));
+    Label11 = label(m_client, QStringLiteral("Label11"));
     Label9->hide();
     Label11->hide();
 }
@@ -570,22 +498,26 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::Image2Click()
 {
-    platform::Guarded([this] { showDescription(Image2, BirthCardTitle, spYearly, true); });
+    platform::Guarded(
+        [this] { showDescription(Image2, BirthCardTitle, spYearly, DescriptionBy::Number); });
 }
 
 void TForm1::Image6Click()
 {
-    platform::Guarded([this] { showDescription(Image6, LongRangeTitle, spYearly, false); });
+    platform::Guarded(
+        [this] { showDescription(Image6, LongRangeTitle, spYearly, DescriptionBy::ShortName); });
 }
 
 void TForm1::Image4Click()
 {
-    platform::Guarded([this] { showDescription(Image4, PeriodTitle, spYearly, false); });
+    platform::Guarded(
+        [this] { showDescription(Image4, PeriodTitle, spYearly, DescriptionBy::ShortName); });
 }
 
 void TForm1::Image3Click()
 {
-    platform::Guarded([this] { showDescription(Image3, DayTitle, sp7Day, false); });
+    platform::Guarded(
+        [this] { showDescription(Image3, DayTitle, sp7Day, DescriptionBy::ShortName); });
 }
 
 void TForm1::Image2MouseMove()
@@ -628,8 +560,7 @@ void TForm1::Image1Click()
 // file and draws the reading of the saved birth date.
 void TForm1::loadSettings()
 {
-    ProgFile = QDir::current().absoluteFilePath(QStringLiteral("pellora"));
-    ProgDir = ProgFile.left(ProgFile.lastIndexOf(u'/') + 1);
+    content::findFolder();
 
     platform::IniFile settings(ProgDir + SettingsName);
     Edit1->setText(NameSetting.read(settings));
@@ -775,16 +706,16 @@ static QString aliveText(long long days)
 void TForm1::FillInCards()
 {
     const platform::Date today = platform::Today();
-    setAutoSizedText(Label13, TodayIs.arg(dateText(today)));
+    setAutoSizedText(Label13, TodayIs.arg(dateString(today)));
     const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
     Label7->setText(aliveText(alive));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);
     if (const auto period = magi::periodOn(Magi1, platform::StrToDate(Magi1.CurDate()))) {
-        setAutoSizedText(Label5, PeriodName.arg(fromView(magi::planetName(period->planet))));
-        setAutoSizedText(Label9, BeginsOn + dateText(period->begin));
-        setAutoSizedText(Label11, EndsOn + dateText(period->end));
+        setAutoSizedText(Label5, PeriodName.arg(planetWord(period->planet)));
+        setAutoSizedText(Label9, BeginsOn + dateString(period->begin));
+        setAutoSizedText(Label11, EndsOn + dateString(period->end));
         drawCard(Image4, period->card);
     }
     setAutoSizedText(Label5, NowInYour + Label5->text());
@@ -841,23 +772,23 @@ void TForm1::showDay(DayShown day)
     }
 }
 
-// A card's description: the title, the engine set to the card's spread as every click leaves
-// it, then the file of the card drawn in the box, named by its number or by its short name. The
-// engine's own card may differ: the day card moves its date.
+// A card's description: the engine set to the card's spread as every click leaves it, then the
+// file of the card drawn in the box. The engine's own card may differ: the day card moves its date.
 void TForm1::showDescription(const platform::ImageBox* image, const QString& title,
-                             TSpreadType spread, bool byNumber)
+                             TSpreadType spread, DescriptionBy by)
 {
-    Q_ASSERT(m_form2);
     const auto drawn = m_cardDrawn.find(image);
-    if (!m_form2 || drawn == m_cardDrawn.end())
+    if (drawn == m_cardDrawn.end())
         return;
-    m_form2->setTitle(title);
     Magi1.SetSpreadType(spread);
-    const int card = drawn->second;
-    const QString file = byNumber ? QStringLiteral("BCards/") + QString::number(card)
-                                  : QStringLiteral("basic/") + fromView(magi::shortName(card));
-    m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
-    m_form2->exec();
+    interpretationWindow().describe(this, title, drawn->second, by);
+}
+
+TForm2& TForm1::interpretationWindow()
+{
+    if (!m_form2)
+        m_form2 = new TForm2(this);
+    return *m_form2;
 }
 
 // The card boxes and the information picture take the focus after "GO!", in the order they are
@@ -953,51 +884,13 @@ void TForm1::nameCardBox(platform::ImageBox* image)
     }
 }
 
-// A standard menu bar above the 498 x 388 client area: the controls move into a client widget
-// at their own places, and the window grows by the bar's height.
+// A standard menu bar above the 498 x 388 client area. The bar and its menus keep the desktop's
+// own look: the window's black and lime belong to the client area alone.
 void TForm1::buildMenuBar()
 {
-    auto* client = named(new QWidget(this), QStringLiteral("Client"));
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control != client)
-            control->setParent(client);
-    client->setFixedSize(498, 388);
-
     m_menuBar = named(new QMenuBar(this), QStringLiteral("MenuBar"));
-    // The bar and its menus keep the desktop's own look, not the window's black and lime: every
-    // colour and the font are set, since what is left unset comes from the window.
-    const QPalette desktop = QApplication::palette();
-    QPalette colours;
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            colours.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
-                             desktop.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
-    m_menuBar->setPalette(colours);
-    m_menuBar->setAutoFillBackground(true);
-    QFont font = QApplication::font();
-    font.setFamily(font.family());
-    font.setPointSizeF(font.pointSizeF());
-    m_menuBar->setFont(font);
-    QMenu* reading = m_menuBar->addMenu(QStringLiteral("&Reading"));
-    auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys,
-                      void (TForm1::*slot)()) {
-        QAction* action = menu->addAction(text, this, slot);
-        action->setShortcut(keys);
-        return action;
-    };
-    add(reading, QStringLiteral("&Whole Reading..."), QKeySequence(Qt::CTRL | Qt::Key_R),
-        &TForm1::openWholeReading);
-    add(reading, QStringLiteral("&Month of Day Cards..."), QKeySequence(Qt::CTRL | Qt::Key_M),
-        &TForm1::openMonthOfDayCards);
-    reading->addSeparator();
-    add(reading, QStringLiteral("&Print Reading..."), QKeySequence(Qt::CTRL | Qt::Key_P),
-        &TForm1::printReading);
-    add(reading, QStringLiteral("&Save Reading as PDF..."),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::saveReadingAsPdf);
-    reading->addSeparator();
-    // Quitting closes the window as Close does, so the settings are saved.
-    QAction* quit = reading->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_readingMenu = named(new ReadingMenu(*this, m_menuBar), QStringLiteral("ReadingMenu"));
+    m_menuBar->addMenu(m_readingMenu);
     m_peopleMenu = named(new PeopleMenu(*this, *m_people, m_menuBar), QStringLiteral("PeopleMenu"));
     m_menuBar->addMenu(m_peopleMenu);
     QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
@@ -1008,81 +901,11 @@ void TForm1::buildMenuBar()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
-    layout->addWidget(client);
+    layout->addWidget(m_client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Fixed now, not at the first layout pass: a cusp question at start runs before that pass,
     // and the window would be mapped at the desktop's default size.
     layout->activate();
-}
-
-// The person the menu's windows read for: the name and the birth date in the boxes, or the
-// birth date the engine last accepted when the boxes hold no date.
-Person TForm1::person() const
-{
-    std::string birthday = boxesDateText().toStdString();
-    if (!platform::TryStrToDate(birthday))
-        birthday = Magi1.Birthday();
-    const auto accepted = platform::TryStrToDate(Magi1.Birthday());
-    const bool same = accepted && accepted == platform::TryStrToDate(birthday);
-    return {Edit1->text(), birthday, same ? Magi1.Planet() : std::string()};
-}
-
-ReadingWindow& TForm1::readingWindow()
-{
-    if (!m_readingWindow) {
-        m_readingWindow = named(new ReadingWindow(this), QStringLiteral("ReadingWindow"));
-        m_readingWindow->setInterpretationWindow(m_form2);
-        m_readingWindow->setDayTexts(&dayText);
-        m_readingWindow->setSavedPeople(m_people);
-    }
-    return *m_readingWindow;
-}
-
-MonthWindow& TForm1::monthWindow()
-{
-    if (!m_monthWindow) {
-        m_monthWindow = named(new MonthWindow(this), QStringLiteral("MonthWindow"));
-        m_monthWindow->setInterpretationWindow(m_form2);
-        m_monthWindow->setDayTexts(&dayText);
-        m_monthWindow->setSavedPeople(m_people);
-    }
-    return *m_monthWindow;
-}
-
-// Shows a window of the menu for the person in the boxes, in front of the others.
-template <typename Window>
-static void bringUp(Window& window, const Person& person)
-{
-    window.setPerson(person);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-void TForm1::openWholeReading()
-{
-    platform::Guarded([this] { bringUp(readingWindow(), person()); });
-}
-
-void TForm1::openMonthOfDayCards()
-{
-    platform::Guarded([this] { bringUp(monthWindow(), person()); });
-}
-
-void TForm1::printReading()
-{
-    platform::Guarded([this] {
-        readingWindow().setPerson(person());
-        readingWindow().printReading();
-    });
-}
-
-void TForm1::saveReadingAsPdf()
-{
-    platform::Guarded([this] {
-        readingWindow().setPerson(person());
-        readingWindow().saveReading();
-    });
 }
 
 void TForm1::showAbout()

@@ -2,8 +2,10 @@
 #pragma once
 
 // own
+#include "ContentFiles.h"
 #include "DateText.h"
 #include "Magi.h"
+#include "ReadingMenu.h"
 
 // Qt
 #include <QString>
@@ -25,7 +27,6 @@ class PeopleMenu;
 class ReadingWindow;
 class SavedPeople;
 class TForm2;
-struct Person;
 
 namespace platform {
 class ImageBox;
@@ -34,11 +35,6 @@ class SpeedButton;
 class SpinEdit;
 } // namespace platform
 
-// The program's file against the current directory; only used to find ProgDir.
-extern QString ProgFile;
-// The content folder, ending in "/": the current directory when the main window is
-// first shown. Every file the windows open is ProgDir followed by a relative name.
-extern QString ProgDir;
 // The text the last day card left in Label6; the day card's hover shows it again.
 extern QString DayCardText;
 
@@ -54,8 +50,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The interpretation window that the card clicks fill and show.
+    // The interpretation window that the card clicks fill and show: the one given, else one
+    // built on first use.
     void setInterpretationWindow(TForm2* form) { m_form2 = form; }
+    TForm2& interpretationWindow();
     // What Button2 and Image1 open.
     void setInformationDialogs(std::function<void()> catalogue,
                                std::function<void()> specialInformation);
@@ -84,15 +82,11 @@ public:
     void Button2Click();
     void Image1Click();
 
-    // The menu bar's windows, made on first use.
-    ReadingWindow& readingWindow();
-    MonthWindow& monthWindow();
-
-    // The menu bar's commands, each through the default error handler.
-    void openWholeReading();
-    void openMonthOfDayCards();
-    void printReading();
-    void saveReadingAsPdf();
+    // The Reading menu's windows, made on first use, and its openers.
+    ReadingWindow& readingWindow() { return m_readingMenu->readingWindow(); }
+    MonthWindow& monthWindow() { return m_readingMenu->monthWindow(); }
+    void openWholeReading() { m_readingMenu->openWholeReading(); }
+    void openMonthOfDayCards() { m_readingMenu->openMonthOfDayCards(); }
     void showAbout();
 
     // The people saved beside the settings, and the People menu's reach into the boxes.
@@ -121,7 +115,6 @@ private:
     void buildKeyboardAccess();
     void nameControls();
     void nameCardBox(platform::ImageBox* image);
-    Person person() const;
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
@@ -134,7 +127,7 @@ private:
     void stepDay(int by);
     void showDay(DayShown day);
     void showDescription(const platform::ImageBox* image, const QString& title, TSpreadType spread,
-                         bool byNumber);
+                         DescriptionBy by);
 
     QLineEdit* Edit1;                    // the user's name
     platform::SpinEdit* SpinEdit1;       // birth month
@@ -168,13 +161,13 @@ private:
     QLabel* Label9;                      // hidden: the period's "begins on" text
     QLabel* Label11;                     // hidden: the period's "ends on" text
 
+    QWidget* m_client; // the 498 x 388 area below the menu bar, in the window's colours
     TForm2* m_form2 = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    ReadingMenu* m_readingMenu = nullptr;
     SavedPeople* m_people;
     PeopleMenu* m_peopleMenu = nullptr;
     platform::LiveRegion* m_dayTextRegion = nullptr; // Label6's changes, told to screen readers
-    ReadingWindow* m_readingWindow = nullptr;
-    MonthWindow* m_monthWindow = nullptr;
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;

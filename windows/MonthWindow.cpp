@@ -4,9 +4,10 @@
 #include "Accessible.h"
 #include "Application.h"
 #include "CardTile.h"
+#include "DayText.h"
 #include "DayWatch.h"
-#include "Javatest.h"
 #include "PersonChoice.h"
+#include "ReadingControls.h"
 #include "ReadingReport.h"
 #include "SavedPeople.h"
 #include "Unit2.h"
@@ -39,23 +40,28 @@ int weekColumn(platform::Date date)
 
 } // namespace
 
-MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_person(this)
 {
     setObjectName(QStringLiteral("MonthWindow"));
     setWindowTitle(QStringLiteral("Month of Day Cards"));
     look::setReadableHighlight(this);
-    buildControls();
+    // The heading names the person too, so the narrower window may cut the entry short.
+    m_person.choice()->setMinimumContentsLength(30);
+    auto* layout = new QVBoxLayout;
+    layout->addLayout(m_person.layout());
+    layout->addLayout(buildMonthChoice());
+    layout->addLayout(buildGrid(), 1);
+    layout->addLayout(buildChosenDay());
+    look::scrollWhenSmall(this, layout);
+    look::resizeToFit(this, QSize(600, 720));
+    describeControls();
+    connectHandlers();
 }
 
-void MonthWindow::buildControls()
+// The day-card method, and the month shown with the steps to the months beside it.
+QHBoxLayout* MonthWindow::buildMonthChoice()
 {
     const QLocale english(QLocale::English);
-    m_personLabel = personHeading(this);
-    m_choice = new PersonChoice(this);
-    // The heading names the person too, so the narrower window may cut the entry short.
-    m_choice->setMinimumContentsLength(30);
-    auto* choiceLabel = new QLabel(QStringLiteral("Re&ad for:"), this);
-    choiceLabel->setBuddy(m_choice);
     m_method = choiceBox(QStringLiteral("method"), QStringLiteral("Day card method"),
                          magi::DayMethodChoices, this);
     auto* methodLabel = new QLabel(QStringLiteral("Day card &method:"), this);
@@ -85,7 +91,13 @@ void MonthWindow::buildControls()
     top->addWidget(m_monthPicker);
     top->addWidget(m_yearPicker);
     top->addWidget(m_next);
+    return top;
+}
 
+// Six weeks of day tiles under the names of the days, Sunday first.
+QGridLayout* MonthWindow::buildGrid()
+{
+    const QLocale english(QLocale::English);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int column = 0; column < Columns; ++column) {
@@ -110,7 +122,12 @@ void MonthWindow::buildControls()
     }
     for (int cell = 0; cell + 1 < Cells; ++cell)
         setTabOrder(m_tiles[cell], m_tiles[cell + 1]);
+    return grid;
+}
 
+// The chosen day under the grid: its card, its line and text, and the buttons.
+QHBoxLayout* MonthWindow::buildChosenDay()
+{
     m_dayCard = new CardTile(this);
     m_dayCard->setObjectName(QStringLiteral("dayCard"));
     m_dayCard->setFocusPolicy(Qt::ClickFocus);
@@ -119,7 +136,7 @@ void MonthWindow::buildControls()
     m_dayCard->setFixedSize(77, 100);
     m_dayLine = new QLabel(this);
     m_dayLine->setObjectName(QStringLiteral("dayLine"));
-    m_dayLine->setFont(m_personLabel->font());
+    m_dayLine->setFont(m_person.heading()->font());
     m_dayTextLabel = new QLabel(this);
     m_dayTextLabel->setObjectName(QStringLiteral("dayText"));
     m_dayTextLabel->setWordWrap(true);
@@ -128,20 +145,6 @@ void MonthWindow::buildControls()
     m_description->setObjectName(QStringLiteral("description"));
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("close"));
-
-    // What a screen reader adds to each control's name.
-    const std::pair<QWidget*, QString> described[] = {
-        {m_method, QStringLiteral("How the day cards are found")},
-        {m_previous, QStringLiteral("Shows the month before")},
-        {m_monthPicker, QStringLiteral("The month shown")},
-        {m_yearPicker, QStringLiteral("The year of the month shown")},
-        {m_next, QStringLiteral("Shows the month after")},
-        {m_dayCard, QStringLiteral("The chosen day's card")},
-        {m_description, QStringLiteral("Opens the chosen day's card description")},
-        {m_close, QStringLiteral("Closes the window")},
-    };
-    for (const auto& [widget, description] : described)
-        widget->setAccessibleDescription(description);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(m_dayLine);
@@ -154,21 +157,28 @@ void MonthWindow::buildControls()
     buttons->addStretch();
     buttons->addWidget(m_close);
     day->addLayout(buttons);
+    return day;
+}
 
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(m_personLabel);
-    heading->addStretch();
-    heading->addWidget(choiceLabel);
-    heading->addWidget(m_choice);
+// What a screen reader adds to each control's name.
+void MonthWindow::describeControls()
+{
+    const std::pair<QWidget*, QString> described[] = {
+        {m_method, QStringLiteral("How the day cards are found")},
+        {m_previous, QStringLiteral("Shows the month before")},
+        {m_monthPicker, QStringLiteral("The month shown")},
+        {m_yearPicker, QStringLiteral("The year of the month shown")},
+        {m_next, QStringLiteral("Shows the month after")},
+        {m_dayCard, QStringLiteral("The chosen day's card")},
+        {m_description, QStringLiteral("Opens the chosen day's card description")},
+        {m_close, QStringLiteral("Closes the window")},
+    };
+    for (const auto& [widget, description] : described)
+        widget->setAccessibleDescription(description);
+}
 
-    auto* layout = new QVBoxLayout;
-    layout->addLayout(heading);
-    layout->addLayout(top);
-    layout->addLayout(grid, 1);
-    layout->addLayout(day);
-    look::scrollWhenSmall(this, layout);
-    look::resizeToFit(this, QSize(600, 720));
-
+void MonthWindow::connectHandlers()
+{
     connect(m_previous, &QPushButton::clicked, this, &MonthWindow::previousClick);
     connect(m_next, &QPushButton::clicked, this, &MonthWindow::nextClick);
     connect(m_monthPicker, &QComboBox::currentIndexChanged, this, &MonthWindow::pickerChanged);
@@ -176,7 +186,7 @@ void MonthWindow::buildControls()
     connect(m_method, &QComboBox::currentIndexChanged, this, &MonthWindow::methodChanged);
     connect(m_description, &QPushButton::clicked, this, &MonthWindow::descriptionClick);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    m_choice->setOnChosen([this](const Person& person) { personChosen(person); });
+    m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
     auto* dayWatch = new platform::DayWatch(this);
     connect(dayWatch, &platform::DayWatch::dayChanged, this,
             [this](platform::Date before) { dayChanged(before); });
@@ -203,26 +213,20 @@ void MonthWindow::dayChanged(platform::Date before)
 
 void MonthWindow::setSavedPeople(SavedPeople* people)
 {
-    m_people = people;
-    m_choice->setSavedPeople(people);
+    m_person.setSavedPeople(people);
 }
 
-void MonthWindow::setPerson(const Person& person)
+void MonthWindow::setPerson(const ReadingPerson& person)
 {
-    m_choice->setMainPerson(person);
+    m_person.choice()->setMainPerson(person);
     readFor(person);
 }
 
-void MonthWindow::readFor(const Person& person)
+void MonthWindow::readFor(const ReadingPerson& person)
 {
-    BornEngine born = bornEngine(person, std::nullopt,
-                                 m_people ? m_people->questionFor(person.name, person.birthday)
-                                          : TMagi::CuspQuestion());
-    m_person = person;
-    m_engine = std::move(born.magi);
+    m_engine = m_person.born(person).magi;
     m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
-    m_personLabel->setText(QStringLiteral("%1, born %2")
-                               .arg(person.name, QString::fromStdString(m_engine.Birthday())));
+    m_person.name(person, m_engine.Birthday());
     const platform::YMD today = platform::DecodeDate(platform::Today());
     showMonth(today.year, today.month);
 }
@@ -327,7 +331,7 @@ void MonthWindow::choose(int dayIndex)
             QStringLiteral("%1: %2 day, %3 (%4)")
                 .arg(dateString(day->date), planetWord(day->dayCard->planet), cardName(card))
                 .arg(card));
-        m_dayTextLabel->setText(m_dayText ? m_dayText(day->dayCard->planet, day->date) : QString());
+        m_dayTextLabel->setText(dayText(day->dayCard->planet, day->date));
     }
     m_dayCard->setAccessibleName(day && day->dayCard ? QStringLiteral("%1: %2 day, %3")
                                                            .arg(dateString(day->date),
@@ -388,7 +392,7 @@ void MonthWindow::methodChanged()
     });
 }
 
-void MonthWindow::personChosen(const Person& person)
+void MonthWindow::personChosen(const ReadingPerson& person)
 {
     platform::Guarded([this, &person] { readFor(person); });
 }
@@ -410,10 +414,7 @@ void MonthWindow::descriptionClick()
     platform::Guarded([this] {
         if (!m_form2 || m_chosen < 0 || !m_days[std::size_t(m_chosen)].dayCard)
             return;
-        m_form2->setTitle(QStringLiteral("Your Daily Card"));
-        m_form2->loadDescription(ProgDir + QStringLiteral("basic/") +
-                                 cardName(m_days[std::size_t(m_chosen)].dayCard->card) +
-                                 QStringLiteral(".txt"));
-        m_form2->exec();
+        m_form2->describe(this, QStringLiteral("Your Daily Card"),
+                          m_days[std::size_t(m_chosen)].dayCard->card, DescriptionBy::ShortName);
     });
 }

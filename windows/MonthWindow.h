@@ -3,6 +3,7 @@
 
 // own
 #include "Month.h"
+#include "ReadingControls.h"
 #include "WholeReading.h"
 
 // Qt
@@ -10,12 +11,12 @@
 
 // Std
 #include <array>
-#include <functional>
 
 class CardTile;
-class PersonChoice;
 class SavedPeople;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -32,18 +33,13 @@ public:
     explicit MonthWindow(QWidget* parent = nullptr);
 
     void setInterpretationWindow(TForm2* form) { m_form2 = form; }
-    // Tells the text the main window shows for each planet's day.
-    void setDayTexts(std::function<QString(magi::Planet, platform::Date)> dayText)
-    {
-        m_dayText = std::move(dayText);
-    }
 
     // The saved people the person selector offers, and whose cusp answers a saved person's
     // month takes.
     void setSavedPeople(SavedPeople* people);
     // Takes the main window's person, the selector's first entry, and opens on the current
     // month with today chosen. Throws what the engine throws.
-    void setPerson(const Person& person);
+    void setPerson(const ReadingPerson& person);
     // Shows a month; throws what the engine or a card picture throws.
     void showMonth(int year, int month);
 
@@ -61,13 +57,17 @@ public:
     void nextClick();
     void pickerChanged();
     void methodChanged();
-    void personChosen(const Person& person);
+    void personChosen(const ReadingPerson& person);
     void dayActivated(int cell);
     void descriptionClick();
 
 private:
-    void buildControls();
-    void readFor(const Person& person);
+    QHBoxLayout* buildMonthChoice();
+    QGridLayout* buildGrid();
+    QHBoxLayout* buildChosenDay();
+    void describeControls();
+    void connectHandlers();
+    void readFor(const ReadingPerson& person);
     void choose(int dayIndex);
     void moveFocus(int cell, int columns, int rows);
     QList<CardTile*> tiles() const;
@@ -75,8 +75,7 @@ private:
 
     static constexpr int Cells = 42; // six weeks
 
-    QLabel* m_personLabel;
-    PersonChoice* m_choice;
+    PersonRow m_person;
     QComboBox* m_method;
     QPushButton* m_previous;
     QComboBox* m_monthPicker;
@@ -89,8 +88,6 @@ private:
     QPushButton* m_description;
     QPushButton* m_close;
 
-    Person m_person;
-    SavedPeople* m_people = nullptr;
     TMagi m_engine;
     int m_year = 0;
     int m_month = 0;
@@ -99,5 +96,4 @@ private:
     int m_chosen = -1; // index into m_days
     int m_stopDay = 0; // the day Tab comes back to, 0 before any had the focus
     TForm2* m_form2 = nullptr;
-    std::function<QString(magi::Planet, platform::Date)> m_dayText;
 };

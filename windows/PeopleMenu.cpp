@@ -3,7 +3,7 @@
 #include "PeopleMenu.h"
 #include "Application.h"
 #include "Javatest.h"
-#include "PeopleDialog.h"
+#include "ManagePeople.h"
 #include "SavedPeople.h"
 
 // Std

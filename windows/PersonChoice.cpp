@@ -45,14 +45,14 @@ void PersonChoice::setSavedPeople(SavedPeople* people)
     fill(0);
 }
 
-void PersonChoice::setMainPerson(const Person& person)
+void PersonChoice::setMainPerson(const ReadingPerson& person)
 {
     m_main = person;
     m_current = person;
     fill(0);
 }
 
-Person PersonChoice::chosen() const
+ReadingPerson PersonChoice::chosen() const
 {
     const int index = currentIndex();
     if (index <= 0 || !m_people || index > int(m_people->list().people.size()))
@@ -78,7 +78,7 @@ void PersonChoice::fill(int index)
 // the chosen place.
 void PersonChoice::listChanged()
 {
-    const Person before = m_current;
+    const ReadingPerson before = m_current;
     int index = 0;
     if (currentIndex() > 0 && m_people) {
         const auto& saved = m_people->list().people;

@@ -22,11 +22,14 @@ public:
 
     void setSavedPeople(SavedPeople* people);
     // Called with the person chosen whenever the choice changes, by the user or by the list.
-    void setOnChosen(std::function<void(const Person&)> chosen) { m_onChosen = std::move(chosen); }
+    void setOnChosen(std::function<void(const ReadingPerson&)> chosen)
+    {
+        m_onChosen = std::move(chosen);
+    }
 
     // Puts the main window's person first and chooses them, without telling.
-    void setMainPerson(const Person& person);
-    Person chosen() const;
+    void setMainPerson(const ReadingPerson& person);
+    ReadingPerson chosen() const;
 
 private:
     // Makes the entries again, without telling, and chooses the one at the index.
@@ -34,7 +37,7 @@ private:
     void listChanged();
 
     SavedPeople* m_people = nullptr;
-    Person m_main;
-    Person m_current; // the person the window was last told of
-    std::function<void(const Person&)> m_onChosen;
+    ReadingPerson m_main;
+    ReadingPerson m_current; // the person the window was last told of
+    std::function<void(const ReadingPerson&)> m_onChosen;
 };

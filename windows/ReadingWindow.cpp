@@ -4,10 +4,11 @@
 #include "Application.h"
 #include "CardPictures.h"
 #include "DateBox.h"
+#include "DayText.h"
 #include "DayWatch.h"
-#include "Javatest.h"
 #include "PersonChoice.h"
 #include "Printing.h"
+#include "ReadingControls.h"
 #include "ReadingReport.h"
 #include "SavedPeople.h"
 #include "SpreadPicture.h"
@@ -33,18 +34,7 @@ namespace {
 
 const QString NotACuspDate = QStringLiteral("Not a cusp date");
 
-QDate toQDate(platform::Date date)
-{
-    const platform::YMD ymd = platform::DecodeDate(date);
-    return QDate(ymd.year, ymd.month, ymd.day);
-}
-
-platform::Date fromQDate(const QDate& date)
-{
-    return platform::EncodeDate(date.year(), date.month(), date.day());
-}
-
-// The dates the window reads on for a person born on `birth`: its day card is a seven-day
+// The last date the window reads on for a person born on `birth`: its day card is a seven-day
 // reading, the spread whose count runs out first.
 // TODO stand-in until the engine answers the readable dates itself.
 QDate lastReadable(platform::Date birth)
@@ -102,13 +92,22 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
 } // namespace
 
 ReadingWindow::ReadingWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_printDialog(std::make_unique<platform::PrintDialog>(this)),
+    : QWidget(parent, Qt::Window), m_person(this),
+      m_printDialog(std::make_unique<platform::PrintDialog>(this)),
       m_dayWatch(new platform::DayWatch(this))
 {
     setObjectName(QStringLiteral("ReadingWindow"));
     setWindowTitle(QStringLiteral("Whole Reading"));
     look::setReadableHighlight(this);
-    buildControls();
+    auto* layout = new QVBoxLayout;
+    layout->addLayout(m_person.layout());
+    layout->addLayout(buildChoices());
+    layout->addLayout(buildReading(), 1);
+    layout->addLayout(buildButtons());
+    look::scrollWhenSmall(this, layout);
+    look::resizeToFit(this, QSize(1000, 680));
+    describeControls();
+    connectHandlers();
     m_saveRunner = [](QWidget* owner, const QString& suggested) {
         QFileDialog dialog(owner, QStringLiteral("Save Reading as PDF"), suggested,
                            QStringLiteral("PDF files (*.pdf)"));
@@ -150,11 +149,9 @@ void ReadingWindow::dayChanged(platform::Date before)
     });
 }
 
-void ReadingWindow::buildControls()
+// The choices a reading is read with, in the reading tool's order.
+QLayout* ReadingWindow::buildChoices()
 {
-    m_personLabel = personHeading(this);
-    m_choice = new PersonChoice(this);
-
     m_date = new platform::DateBox(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setAccessibleName(QStringLiteral("Date"));
@@ -171,49 +168,6 @@ void ReadingWindow::buildControls()
     // Wide enough for its longest text whatever the first person read, so nothing is cut.
     m_cusp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cusp->setMinimumContentsLength(int(NotACuspDate.size()));
-
-    m_picture = new SpreadPicture(this);
-    m_picture->setObjectName(QStringLiteral("picture"));
-    m_cards =
-        table(QStringLiteral("Reading"),
-              {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")}, this);
-    m_periods = table(QStringLiteral("Periods"),
-                      {QStringLiteral("Period"), QStringLiteral("Begins on"),
-                       QStringLiteral("Ends on"), QStringLiteral("Card")},
-                      this);
-
-    m_monthPage =
-        new QCheckBox(QStringLiteral("Print the mont&h of day cards as a second page"), this);
-    m_monthPage->setObjectName(QStringLiteral("monthPage"));
-    m_monthPage->setChecked(true);
-    m_print = new QPushButton(QStringLiteral("Pr&int..."), this);
-    m_print->setObjectName(QStringLiteral("print"));
-    m_save = new QPushButton(QStringLiteral("&Save as PDF..."), this);
-    m_save->setObjectName(QStringLiteral("save"));
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
-    m_close->setObjectName(QStringLiteral("close"));
-
-    // What a screen reader adds to each control's name.
-    const std::pair<QWidget*, QString> described[] = {
-        {m_date, QStringLiteral("The day the reading is for, from the birth date on; type it as "
-                                "month, day and year")},
-        {m_today, QStringLiteral("Reads for today")},
-        {m_spread, QStringLiteral("The spread the reading is laid out in")},
-        {m_significator, QStringLiteral("The card the reading starts from")},
-        {m_method, QStringLiteral("How the day card is found")},
-        {m_cusp, QStringLiteral("The sign taken for a birthday on the cusp of two signs")},
-        {m_picture, QStringLiteral("The 52 cards as they lie; the arrow keys move between them")},
-        {m_cards,
-         QStringLiteral("Every position with its card; Enter opens the card's description")},
-        {m_periods, QStringLiteral("The seven periods with their dates and cards; Enter opens the "
-                                   "card's description")},
-        {m_monthPage, QStringLiteral("Prints the month of the reading's date after it")},
-        {m_print, QStringLiteral("Prints the reading")},
-        {m_save, QStringLiteral("Writes the reading to a PDF file")},
-        {m_close, QStringLiteral("Closes the window")},
-    };
-    for (const auto& [widget, description] : described)
-        widget->setAccessibleDescription(description);
 
     // Three to a row, so that the window fits a small screen.
     auto* choices = new QGridLayout;
@@ -240,6 +194,21 @@ void ReadingWindow::buildControls()
         ++place;
     }
     choices->setColumnStretch(PerRow * 2, 1);
+    return choices;
+}
+
+// The spread as a picture beside the lists of the positions and of the periods.
+QHBoxLayout* ReadingWindow::buildReading()
+{
+    m_picture = new SpreadPicture(this);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_cards =
+        table(QStringLiteral("Reading"),
+              {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")}, this);
+    m_periods = table(QStringLiteral("Periods"),
+                      {QStringLiteral("Period"), QStringLiteral("Begins on"),
+                       QStringLiteral("Ends on"), QStringLiteral("Card")},
+                      this);
 
     auto* lists = new QVBoxLayout;
     lists->addWidget(buddyLabel(QStringLiteral("The &reading"), m_cards, this));
@@ -249,6 +218,22 @@ void ReadingWindow::buildControls()
     auto* body = new QHBoxLayout;
     body->addWidget(m_picture, 5);
     body->addLayout(lists, 4);
+    return body;
+}
+
+// Printing, saving and Close along the bottom.
+QHBoxLayout* ReadingWindow::buildButtons()
+{
+    m_monthPage =
+        new QCheckBox(QStringLiteral("Print the mont&h of day cards as a second page"), this);
+    m_monthPage->setObjectName(QStringLiteral("monthPage"));
+    m_monthPage->setChecked(true);
+    m_print = new QPushButton(QStringLiteral("Pr&int..."), this);
+    m_print->setObjectName(QStringLiteral("print"));
+    m_save = new QPushButton(QStringLiteral("&Save as PDF..."), this);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("close"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_monthPage);
@@ -256,21 +241,36 @@ void ReadingWindow::buildControls()
     buttons->addWidget(m_print);
     buttons->addWidget(m_save);
     buttons->addWidget(m_close);
+    return buttons;
+}
 
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(m_personLabel);
-    heading->addStretch();
-    heading->addWidget(buddyLabel(QStringLiteral("Re&ad for:"), m_choice, this));
-    heading->addWidget(m_choice);
+// What a screen reader adds to each control's name.
+void ReadingWindow::describeControls()
+{
+    const std::pair<QWidget*, QString> described[] = {
+        {m_date, QStringLiteral("The day the reading is for, from the birth date on; type it as "
+                                "month, day and year")},
+        {m_today, QStringLiteral("Reads for today")},
+        {m_spread, QStringLiteral("The spread the reading is laid out in")},
+        {m_significator, QStringLiteral("The card the reading starts from")},
+        {m_method, QStringLiteral("How the day card is found")},
+        {m_cusp, QStringLiteral("The sign taken for a birthday on the cusp of two signs")},
+        {m_picture, QStringLiteral("The 52 cards as they lie; the arrow keys move between them")},
+        {m_cards,
+         QStringLiteral("Every position with its card; Enter opens the card's description")},
+        {m_periods, QStringLiteral("The seven periods with their dates and cards; Enter opens the "
+                                   "card's description")},
+        {m_monthPage, QStringLiteral("Prints the month of the reading's date after it")},
+        {m_print, QStringLiteral("Prints the reading")},
+        {m_save, QStringLiteral("Writes the reading to a PDF file")},
+        {m_close, QStringLiteral("Closes the window")},
+    };
+    for (const auto& [widget, description] : described)
+        widget->setAccessibleDescription(description);
+}
 
-    auto* layout = new QVBoxLayout;
-    layout->addLayout(heading);
-    layout->addLayout(choices);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
-    look::scrollWhenSmall(this, layout);
-    look::resizeToFit(this, QSize(1000, 680));
-
+void ReadingWindow::connectHandlers()
+{
     auto changed = [this] { choiceChanged(); };
     connect(m_date, &QDateEdit::dateChanged, this, changed);
     connect(m_dayWatch, &platform::DayWatch::dayChanged, this,
@@ -280,7 +280,7 @@ void ReadingWindow::buildControls()
     for (QComboBox* box : {m_spread, m_significator, m_method})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(m_cusp, &QComboBox::currentIndexChanged, this, [this] { cuspChanged(); });
-    m_choice->setOnChosen([this](const Person& person) { personChosen(person); });
+    m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
     connect(m_picture, &SpreadPicture::cardActivated, this, &ReadingWindow::cardActivated);
     connect(m_cards, &QTableWidget::cellClicked, this, [this](int row) { listActivated(row); });
     connect(m_periods, &QTableWidget::cellClicked, this, [this](int row) { periodActivated(row); });
@@ -312,27 +312,22 @@ bool ReadingWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ReadingWindow::setSavedPeople(SavedPeople* people)
 {
-    m_people = people;
-    m_choice->setSavedPeople(people);
+    m_person.setSavedPeople(people);
 }
 
-void ReadingWindow::setPerson(const Person& person)
+void ReadingWindow::setPerson(const ReadingPerson& person)
 {
-    m_choice->setMainPerson(person);
+    m_person.choice()->setMainPerson(person);
     readFor(person);
 }
 
-void ReadingWindow::readFor(const Person& person)
+void ReadingWindow::readFor(const ReadingPerson& person)
 {
-    const bool same = !m_born.Birthday().empty() && person.name == m_person.name &&
-                      person.birthday == m_person.birthday;
-    m_person = person;
+    const bool same = !m_born.Birthday().empty() && person.name == m_reader.name &&
+                      person.birthday == m_reader.birthday;
+    m_reader = person;
     if (!same) {
-        // The cusp answer the main window's engine was given shows in the ruler it found; a
-        // saved person's is the one remembered, or asked.
-        takeBirthDate(bornEngine(person, std::nullopt,
-                                 m_people ? m_people->questionFor(person.name, person.birthday)
-                                          : TMagi::CuspQuestion()));
+        takeBirthDate(m_person.born(person));
         const QSignalBlocker blockCusp(m_cusp);
         m_cusp->clear();
         m_cusp->addItems(m_signs.isEmpty() ? QStringList{NotACuspDate} : m_signs);
@@ -342,8 +337,7 @@ void ReadingWindow::readFor(const Person& person)
         const QSignalBlocker blockDate(m_date);
         setDateRange();
         m_date->setDate(toQDate(platform::Today()));
-        m_personLabel->setText(QStringLiteral("%1, born %2")
-                                   .arg(person.name, QString::fromStdString(m_born.Birthday())));
+        m_person.name(person, m_born.Birthday());
     }
     recompute();
 }
@@ -376,9 +370,9 @@ void ReadingWindow::recompute()
     };
     const TMagi reading = read(spread);
     const TMagi day = spread == sp7Day ? reading : read(sp7Day);
-    WholeReading whole = WholeReading::of(m_person.name, reading, day);
-    if (whole.dayPlanet && m_dayText)
-        whole.dayText = m_dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    WholeReading whole = WholeReading::of(m_reader.name, reading, day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
     display(whole);
     m_reading = std::move(whole);
     // A date before the birth date is not taken: the box shows the date the reading is for.
@@ -438,12 +432,12 @@ void ReadingWindow::choiceChanged()
 void ReadingWindow::cuspChanged()
 {
     platform::Guarded([this] {
-        takeBirthDate(bornEngine(m_person, m_cusp->currentIndex() == 1 ? 1 : 0));
+        takeBirthDate(bornEngine(m_reader, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
     });
 }
 
-void ReadingWindow::personChosen(const Person& person)
+void ReadingWindow::personChosen(const ReadingPerson& person)
 {
     platform::Guarded([this, &person] { readFor(person); });
 }
@@ -479,13 +473,9 @@ void ReadingWindow::periodActivated(int row)
 // As the main window's cards: a Birth Card by its number, every other card by its short name.
 void ReadingWindow::showDescription(const QString& title, int card, bool byNumber)
 {
-    if (!m_form2 || card == 0)
-        return;
-    m_form2->setTitle(title);
-    const QString file = byNumber ? QStringLiteral("BCards/") + QString::number(card)
-                                  : QStringLiteral("basic/") + cardName(card);
-    m_form2->loadDescription(ProgDir + file + QStringLiteral(".txt"));
-    m_form2->exec();
+    if (m_form2 && card != 0)
+        m_form2->describe(this, title, card,
+                          byNumber ? DescriptionBy::Number : DescriptionBy::ShortName);
 }
 
 // The reading on show, with the month of its date for the second page when that is asked for.
@@ -515,7 +505,7 @@ void ReadingWindow::saveReading()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString suggested =
-        QDir(folder).filePath(ReadingReport::suggestedFileName(m_person.name));
+        QDir(folder).filePath(ReadingReport::suggestedFileName(m_reader.name));
     const QString file = m_saveRunner(this, suggested);
     if (file.isEmpty())
         return;

@@ -3,6 +3,7 @@
 
 // own
 #include "Magi.h"
+#include "ReadingControls.h"
 #include "WholeReading.h"
 
 // Qt
@@ -14,10 +15,10 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
+class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QTableWidget;
-class PersonChoice;
 class SavedPeople;
 class SpreadPicture;
 class TForm2;
@@ -43,11 +44,6 @@ public:
     ~ReadingWindow() override;
 
     void setInterpretationWindow(TForm2* form) { m_form2 = form; }
-    // Tells the day texts the main window gives each planet's day.
-    void setDayTexts(std::function<QString(magi::Planet, platform::Date)> dayText)
-    {
-        m_dayText = std::move(dayText);
-    }
     void setSaveRunner(SaveRunner runner) { m_saveRunner = std::move(runner); }
     platform::PrintDialog& printDialog() { return *m_printDialog; }
 
@@ -57,7 +53,7 @@ public:
     // Takes the main window's person, the selector's first entry: a new one starts on today
     // with the cusp answer their ruler tells; the same one keeps every choice. Throws what the
     // engine throws.
-    void setPerson(const Person& person);
+    void setPerson(const ReadingPerson& person);
     const WholeReading& reading() const { return m_reading; }
 
     // The whole reading through the print dialog, or as a PDF file through a save dialog. A
@@ -68,7 +64,7 @@ public:
     // Event handlers, each through the default error handler.
     void choiceChanged();
     void cuspChanged();
-    void personChosen(const Person& person);
+    void personChosen(const ReadingPerson& person);
     void cardActivated(int slot);
     void listActivated(int row);
     void periodActivated(int row);
@@ -77,8 +73,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void readFor(const Person& person);
+    QLayout* buildChoices();
+    QHBoxLayout* buildReading();
+    QHBoxLayout* buildButtons();
+    void describeControls();
+    void connectHandlers();
+    void readFor(const ReadingPerson& person);
     void takeBirthDate(BornEngine born);
     void recompute();
     void display(const WholeReading& reading);
@@ -88,8 +88,7 @@ private:
     void showToday();
     void dayChanged(platform::Date before);
 
-    QLabel* m_personLabel;
-    PersonChoice* m_choice;
+    PersonRow m_person;
     platform::DateBox* m_date;
     QPushButton* m_today;
     QComboBox* m_spread;
@@ -104,14 +103,12 @@ private:
     QPushButton* m_save;
     QPushButton* m_close;
 
-    Person m_person;
-    SavedPeople* m_people = nullptr;
-    TMagi m_born;         // the engine just after the birth date went in
-    int m_cuspChoice = 0; // 0 the first sign, 1 the second
-    QStringList m_signs;  // the two signs of a cusp birth date, else none
+    ReadingPerson m_reader; // whose reading it is
+    TMagi m_born;           // the engine just after the birth date went in
+    int m_cuspChoice = 0;   // 0 the first sign, 1 the second
+    QStringList m_signs;    // the two signs of a cusp birth date, else none
     WholeReading m_reading;
     TForm2* m_form2 = nullptr;
-    std::function<QString(magi::Planet, platform::Date)> m_dayText;
     SaveRunner m_saveRunner;
     std::unique_ptr<platform::PrintDialog> m_printDialog;
     platform::DayWatch* m_dayWatch;

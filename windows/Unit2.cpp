@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, look::DialogFlags), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
@@ -41,7 +40,7 @@ TForm2::TForm2(QWidget* parent)
     Memo1->setAccessibleDescription(QStringLiteral("What the card means for you"));
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1->setIcon(look::closeIcon());
     BitBtn1->setAccessibleDescription(QStringLiteral("Closes the description"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     placeControls();
@@ -50,6 +49,19 @@ TForm2::TForm2(QWidget* parent)
 void TForm2::setTitle(const QString& title)
 {
     Label1->setText(title);
+}
+
+void TForm2::describe(QWidget* owner, const QString& title, int card, DescriptionBy by)
+{
+    setTitle(title);
+    loadDescription(content::descriptionFile(card, by));
+    QWidget* const keeper = parentWidget();
+    if (owner && owner != keeper)
+        setParent(owner, windowFlags());
+    exec();
+    // The window that made it keeps it, whichever window goes first.
+    if (parentWidget() != keeper)
+        setParent(keeper, windowFlags());
 }
 
 void TForm2::loadDescription(const QString& fullName)

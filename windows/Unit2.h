@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// own
+#include "ContentFiles.h"
+
 // Qt
 #include <QDialog>
 
@@ -8,13 +11,18 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The interpretation window: a card's title and its description, shown modally
-// by the main window and reused for every card.
+// The interpretation window: a card's title and its description, shown modally over the window
+// that opens it and reused for every card.
 class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    // Shows a card's description under a title, modal over `owner`, which holds it while it is
+    // open, so that the focus goes back there when it closes. Throws EFOpenError when the file
+    // cannot be opened, and then shows nothing.
+    void describe(QWidget* owner, const QString& title, int card, DescriptionBy by);
 
     void setTitle(const QString& title);
     // Replaces the description with the whole text file; throws EFOpenError when it

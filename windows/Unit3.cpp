@@ -2,7 +2,7 @@
 // own
 #include "Unit3.h"
 #include "Application.h"
-#include "Javatest.h"
+#include "ContentFiles.h"
 #include "Printing.h"
 #include "RadioGroup.h"
 #include "RichEdit.h"
@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStyle>
 
 // Std
 #include <algorithm>
@@ -153,8 +152,7 @@ void TForm3::buildControls()
     BitBtn2->setDefault(true);
     BitBtn3 = new QPushButton(printerGlyph(), QStringLiteral("&Print this Information"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                              QStringLiteral("&Close"), this);
+    BitBtn1 = new QPushButton(look::closeIcon(), QStringLiteral("&Close"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Button1 = new QPushButton(QStringLiteral("Save"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -3,42 +3,7 @@
 #include "WholeReading.h"
 #include "Cards.h"
 
-// Qt
-#include <QComboBox>
-#include <QLabel>
-
-namespace {
-
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
-QLabel* personHeading(QWidget* parent)
-{
-    auto* heading = new QLabel(parent);
-    heading->setObjectName(QStringLiteral("person"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    heading->setFont(bold);
-    return heading;
-}
-
-QComboBox* choiceBox(const QString& name, const QString& accessible,
-                     std::span<const magi::ChoiceInfo> choices, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessible);
-    for (const magi::ChoiceInfo& choice : choices)
-        box->addItem(choiceLabel(choice));
-    return box;
-}
-
-BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice,
+BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
                       const TMagi::CuspQuestion& ask)
 {
     auto take = [&person](const TMagi::CuspQuestion& question) {
@@ -102,30 +67,6 @@ QString spokenCellText(const SpreadCell& cell)
     return held.join(QStringLiteral(", ")) + QStringLiteral(": ") + spokenCardName(cell.card);
 }
 
-QString cardName(int card)
-{
-    if (card == 0)
-        return QStringLiteral("none");
-    return latin1(magi::shortName(card));
-}
-
-QString spokenCardName(int card)
-{
-    if (card == 0)
-        return QStringLiteral("no card");
-    return QString::fromStdString(magi::fullName(card));
-}
-
-QString dateString(platform::Date date)
-{
-    return QString::fromStdString(platform::DateToStr(date));
-}
-
-QString planetWord(magi::Planet planet)
-{
-    return latin1(magi::planetName(planet));
-}
-
 QString shortLabel(QString text)
 {
     if (text.startsWith(QStringLiteral("Direct ")))
@@ -157,14 +98,14 @@ WholeReading WholeReading::of(const QString& name, const TMagi& reading, const T
         if (position.position == magi::Position::LR || position.position == magi::Position::Dis)
             continue;
         if (int slot = magi::slotOf(spread, (reading.*position.card)()))
-            whole.cells[slot - 1].labels << latin1(position.label);
+            whole.cells[slot - 1].labels << fromView(position.label);
     }
 
     auto add = [&](const QString& label, int card, bool byNumber = false) {
         whole.cards.push_back({label, card, byNumber});
     };
     for (const magi::PositionInfo& position : magi::Positions) {
-        add(latin1(position.label), (reading.*position.card)());
+        add(fromView(position.label), (reading.*position.card)());
         if (position.position == magi::Position::Moon)
             add(QStringLiteral("Significator"), reading.CurCard());
     }

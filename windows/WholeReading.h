@@ -2,6 +2,7 @@
 #pragma once
 
 // own
+#include "EngineText.h"
 #include "Magi.h"
 #include "Month.h"
 #include "PeriodSpans.h"
@@ -12,31 +13,14 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-class QLabel;
-class QWidget;
-
 // Std
 #include <array>
 #include <optional>
-#include <span>
 #include <vector>
-
-// The bold heading that names the person a window reads for.
-QLabel* personHeading(QWidget* parent);
-// A list to choose one of the engine's choices from, named for tests and screen readers.
-QComboBox* choiceBox(const QString& name, const QString& accessible,
-                     std::span<const magi::ChoiceInfo> choices, QWidget* parent);
-
-// The label a person reads for one of the engine's choices.
-inline QString choiceLabel(const magi::ChoiceInfo& choice)
-{
-    return QString::fromUtf8(choice.label.data(), static_cast<qsizetype>(choice.label.size()));
-}
 
 // Whose reading it is: the name and the birth date text the main window holds, and the ruling
 // planet its engine found, which tells the answer given to a cusp question.
-struct Person {
+struct ReadingPerson {
     QString name;
     std::string birthday;
     std::string planet;
@@ -52,14 +36,8 @@ struct BornEngine {
     QStringList signs; // the two signs of a cusp birth date, else none
     int cuspChoice = 0;
 };
-BornEngine bornEngine(const Person& person, std::optional<int> cuspChoice = std::nullopt,
+BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice = std::nullopt,
                       const TMagi::CuspQuestion& ask = {});
-
-QString cardName(int card); // the short name, "none" for no card
-// The name a person says, "Six of Diamonds", "the Joker"; "no card" for none.
-QString spokenCardName(int card);
-QString dateString(platform::Date date);
-QString planetWord(magi::Planet planet);
 
 // One card of the reading as the list shows it and its description opens.
 struct ReadingCard {

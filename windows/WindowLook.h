@@ -2,13 +2,16 @@
 #pragma once
 
 // The look the program's windows share: their colours and pixel-sized fonts, the frame of a
-// dialog, and where a window first shows.
+// dialog, the Close buttons' icon, and where a window first shows.
 
 // Qt
 #include <QColor>
 #include <QFont>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -129,6 +132,44 @@ inline void resizeToFit(QWidget* window, QSize drawn)
         drawn = drawn.boundedTo(screen->availableGeometry().size() - frame);
     }
     window->resize(drawn);
+}
+
+// A widget with its name for tests and the given name of a form's control.
+template <typename Widget>
+Widget* named(Widget* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A sunken panel filled with a colour, black text on it.
+inline QFrame* loweredPanel(QWidget* parent, const QString& name, const QColor& colour)
+{
+    auto* panel = named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    setColours(panel, Qt::black, colour);
+    return panel;
+}
+
+inline void setButtonTextColour(QPushButton* button, const QColor& colour)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
+}
+
+// The icon of every Close button: Qt's own, from the files its style falls back to. Asking the
+// style for it reads the desktop icon theme's index first, a fifth of the program's start.
+inline QIcon closeIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 128})
+        icon.addFile(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+                .arg(size),
+            QSize(size, size));
+    return icon;
 }
 
 } // namespace look

@@ -2,15 +2,14 @@
 // own
 #include "Application.h"
 #include "Javatest.h"
-#include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
-// Qt
-#include <QIcon>
+// Std
+#include <memory>
 
-// Starts the program: the windows are created hidden, the main window first, and
-// the event loop shows the main window. Closing it ends the program.
+// Starts the program: the main window is created hidden and the event loop shows it; the
+// other windows are built when first asked for. Closing the main window ends the program.
 int main(int argc, char** argv)
 {
     platform::Application app(argc, argv);
@@ -18,16 +17,16 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Lunmarrow"));
 
     TForm1 form1;
-    TForm2 form2(&form1);
-    form1.setInterpretationWindow(&form2);
-
-    // The information dialog and its screenshot viewer are created here, after TForm2.
-    TForm3 form3(&form1);
-    TForm4 form4(&form3);
-    form3.setViewer(&form4);
-    form1.setInformationDialogs([&form3] { form3.showCatalogue(); },
-                                [&form3] { form3.showSpecialInformation(); });
-
+    std::unique_ptr<TForm3> form3; // the information dialog, with its screenshot viewer
+    auto information = [&form1, &form3]() -> TForm3& {
+        if (!form3) {
+            form3 = std::make_unique<TForm3>(&form1);
+            form3->setViewer(new TForm4(form3.get()));
+        }
+        return *form3;
+    };
+    form1.setInformationDialogs([information] { information().showCatalogue(); },
+                                [information] { information().showSpecialInformation(); });
     form1.show();
     return app.exec();
 }

@@ -93,6 +93,7 @@ const Field Fields[] = {
     {"Displaced",         [](const TMagi& m) { return card(m.Dis()); }},
     {"Period",            [](const TMagi& m) { return m.CurPeriod(); }},
     {"Period Card",       [](const TMagi& m) { return card(m.CurPeriodCard()); }},
+    {"Spread",            [](const TMagi& m) { return std::string(magi::SpreadChoices[m.SpreadType()].label); }},
 };
 // clang-format on
 
@@ -224,7 +225,7 @@ TEST(Screenshots, ShowWhatTheirPagesPromise)
         "Neptune",    "Mercury begins", "Neptune begins"};
     std::vector<std::string> spread = yearly;
     for (const char* extra : {"Result", "Environment", "Displaced", "Vertical Mercury",
-                              "Vertical Neptune", "Neptune ends", "Age"})
+                              "Vertical Neptune", "Neptune ends", "Age", "Spread"})
         spread.push_back(extra);
     struct Row {
         const char* name;

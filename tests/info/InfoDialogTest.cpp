@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "ContentFiles.h"
 #include "ImageBox.h"
-#include "Javatest.h"
 #include "ModalCloser.h"
 #include "Printing.h"
 #include "RichTextReader.h"

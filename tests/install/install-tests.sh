@@ -82,24 +82,34 @@ files)
   for f in bin/pellora-reading bin/pellora-launch \
     share/applications/com.lunmarrow.Pellora.desktop \
     share/metainfo/com.lunmarrow.Pellora.metainfo.xml \
+    share/icons/hicolor/16x16/apps/com.lunmarrow.Pellora.png \
+    share/icons/hicolor/24x24/apps/com.lunmarrow.Pellora.png \
+    share/icons/hicolor/32x32/apps/com.lunmarrow.Pellora.png \
     share/icons/hicolor/48x48/apps/com.lunmarrow.Pellora.png \
     share/icons/hicolor/256x256/apps/com.lunmarrow.Pellora.png \
     share/icons/hicolor/scalable/apps/com.lunmarrow.Pellora.svg \
-    share/man/man1/pellora-reading.1.gz; do
+    share/man/man1/pellora-reading.1.gz share/man/man1/pellora-launch.1.gz \
+    share/doc/pellora/copyright share/doc/pellora/changelog.Debian.gz; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
   [ -x "$prefix/bin/pellora-launch" ] || fail "pellora-launch is not executable"
   if [ -f "$source/windows/main.cpp" ]; then
     [ -x "$prefix/bin/pellora" ] || fail "pellora is not installed"
   fi
-  for size in 48 256; do
+  for size in 16 24 32 48 256; do
     have=$(file -b "$prefix/share/icons/hicolor/${size}x$size/apps/com.lunmarrow.Pellora.png")
     [[ $have == *"$size x $size"* ]] || fail "the ${size}px icon is $have"
   done
   svg_is_xml "$prefix/share/icons/hicolor/scalable/apps/com.lunmarrow.Pellora.svg" ||
     fail "the scalable icon is not an SVG document"
-  man_warnings=$(zcat "$prefix/share/man/man1/pellora-reading.1.gz" | groff -man -ww -z -Tutf8 2>&1)
-  [ -z "$man_warnings" ] || fail "manual page: $man_warnings"
+  pages=(pellora-reading pellora-launch)
+  [ -f "$source/windows/main.cpp" ] && pages+=(pellora)
+  for page in "${pages[@]}"; do
+    man=$prefix/share/man/man1/$page.1.gz
+    [ -f "$man" ] || { fail "$page.1.gz is not installed"; continue; }
+    man_warnings=$(zcat "$man" | groff -man -ww -z -Tutf8 2>&1)
+    [ -z "$man_warnings" ] || fail "manual page $page: $man_warnings"
+  done
   ;;
 reading)
   # The installed tool in the installed content gives the reading of the build tree.

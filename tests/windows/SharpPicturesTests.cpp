@@ -238,7 +238,7 @@ TEST(SharpNewWindows, CardTilesTakeTheLargerPictures)
     ProgDir = content.path();
     support::ModalCloser closer;
     TForm2 form2;
-    const Person nell{QStringLiteral("Nell Vostra"), "3/17/1972", {}};
+    const ReadingPerson nell{QStringLiteral("Nell Vostra"), "3/17/1972", {}};
 
     ReadingWindow reading;
     reading.setInterpretationWindow(&form2);

@@ -197,7 +197,9 @@ TEST_F(UserFlow, ADateTheEngineCannotReadIsNeverTheWindowsDate)
         printer.setOutputFileName(pdf);
         return true;
     });
-    form->printReading();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
     EXPECT_TRUE(closer.messages().isEmpty()) << closer.texts().join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
 }

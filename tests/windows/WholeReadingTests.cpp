@@ -344,8 +344,6 @@ TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
         SCOPED_TRACE(row.name);
         MonthWindow window;
         window.setInterpretationWindow(&form2);
-        window.setDayTexts(
-            [](magi::Planet planet, platform::Date) { return QString::number(int(planet)); });
         window.setPerson({QStringLiteral("Nell"), row.birthday, {}});
         EXPECT_EQ(window.year(), 2000);
         EXPECT_EQ(window.month(), 6);

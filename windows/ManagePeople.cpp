@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
-#include "PeopleDialog.h"
+#include "ManagePeople.h"
 #include "Application.h"
 #include "DateText.h"
 #include "PeopleMenu.h"

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "EngineText.h"
+#include "Cards.h"
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString cardName(int card)
+{
+    if (card == 0)
+        return QStringLiteral("none");
+    return fromView(magi::shortName(card));
+}
+
+QString spokenCardName(int card)
+{
+    if (card == 0)
+        return QStringLiteral("no card");
+    return QString::fromStdString(magi::fullName(card));
+}
+
+QString planetWord(magi::Planet planet)
+{
+    return fromView(magi::planetName(planet));
+}
+
+QString choiceLabel(const magi::ChoiceInfo& choice)
+{
+    return fromView(choice.label);
+}
+
+QString dateString(platform::Date date)
+{
+    return QString::fromStdString(platform::DateToStr(date));
+}
+
+QDate toQDate(platform::Date date)
+{
+    const platform::YMD ymd = platform::DecodeDate(date);
+    return QDate(ymd.year, ymd.month, ymd.day);
+}
+
+platform::Date fromQDate(const QDate& date)
+{
+    return platform::EncodeDate(date.year(), date.month(), date.day());
+}

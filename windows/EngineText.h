@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "DateText.h"
+#include "Magi.h"
+#include "Reading.h"
+
+// Qt
+#include <QDate>
+#include <QString>
+
+// Std
+#include <string_view>
+
+// The engine's words, cards and dates as the windows write them.
+
+QString fromView(std::string_view text);
+QString cardName(int card); // the short name, "none" for no card
+// The name a person says, "Six of Diamonds", "the Joker"; "no card" for none.
+QString spokenCardName(int card);
+QString planetWord(magi::Planet planet);
+// The label a person reads for one of the engine's choices.
+QString choiceLabel(const magi::ChoiceInfo& choice);
+// The engine's own date text, month first: "3/17/1972".
+QString dateString(platform::Date date);
+QDate toQDate(platform::Date date);
+platform::Date fromQDate(const QDate& date);

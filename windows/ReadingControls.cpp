@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "ReadingControls.h"
+#include "PersonChoice.h"
+#include "SavedPeople.h"
+
+// Qt
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+QComboBox* choiceBox(const QString& name, const QString& accessible,
+                     std::span<const magi::ChoiceInfo> choices, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessible);
+    for (const magi::ChoiceInfo& choice : choices)
+        box->addItem(choiceLabel(choice));
+    return box;
+}
+
+PersonRow::PersonRow(QWidget* window)
+    : m_heading(new QLabel(window)), m_choice(new PersonChoice(window)),
+      m_choiceLabel(new QLabel(QStringLiteral("Re&ad for:"), window))
+{
+    m_heading->setObjectName(QStringLiteral("person"));
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_heading->setFont(bold);
+    m_choiceLabel->setBuddy(m_choice);
+}
+
+QHBoxLayout* PersonRow::layout() const
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_heading);
+    row->addStretch();
+    row->addWidget(m_choiceLabel);
+    row->addWidget(m_choice);
+    return row;
+}
+
+void PersonRow::setSavedPeople(SavedPeople* people)
+{
+    m_people = people;
+    m_choice->setSavedPeople(people);
+}
+
+BornEngine PersonRow::born(const ReadingPerson& person) const
+{
+    return bornEngine(person, std::nullopt,
+                      m_people ? m_people->questionFor(person.name, person.birthday)
+                               : TMagi::CuspQuestion());
+}
+
+void PersonRow::name(const ReadingPerson& person, const std::string& birthday)
+{
+    m_heading->setText(
+        QStringLiteral("%1, born %2").arg(person.name, QString::fromStdString(birthday)));
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "ReadingMenu.h"
+#include "Application.h"
+#include "Javatest.h"
+#include "MonthWindow.h"
+#include "ReadingWindow.h"
+#include "WindowLook.h"
+
+namespace {
+
+// Shows a window of the menu for the person in the boxes, in front of the others.
+template <typename Window>
+void bringUp(Window& window, const ReadingPerson& person)
+{
+    window.setPerson(person);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+ReadingMenu::ReadingMenu(TForm1& form, QWidget* parent)
+    : QMenu(QStringLiteral("&Reading"), parent), m_form(form)
+{
+    auto add = [this](const QString& text, const QKeySequence& keys, void (ReadingMenu::*slot)()) {
+        addAction(text, this, slot)->setShortcut(keys);
+    };
+    add(QStringLiteral("&Whole Reading..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+        &ReadingMenu::openWholeReading);
+    add(QStringLiteral("&Month of Day Cards..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+        &ReadingMenu::openMonthOfDayCards);
+    addSeparator();
+    add(QStringLiteral("&Print Reading..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+        &ReadingMenu::printReading);
+    add(QStringLiteral("&Save Reading as PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        &ReadingMenu::saveReadingAsPdf);
+    addSeparator();
+    // Quitting closes the window as Close does, so the settings are saved.
+    addAction(QStringLiteral("&Quit"), &m_form, &QWidget::close)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// The person the menu's windows read for: the name and the birth date in the boxes, or the
+// birth date the engine last accepted when the boxes hold no date.
+ReadingPerson ReadingMenu::person() const
+{
+    std::string birthday = m_form.boxesDateText().toStdString();
+    if (!platform::TryStrToDate(birthday))
+        birthday = m_form.Magi1.Birthday();
+    const auto accepted = platform::TryStrToDate(m_form.Magi1.Birthday());
+    const bool same = accepted && accepted == platform::TryStrToDate(birthday);
+    return {m_form.nameInBoxes(), birthday, same ? m_form.Magi1.Planet() : std::string()};
+}
+
+ReadingWindow& ReadingMenu::readingWindow()
+{
+    if (!m_readingWindow) {
+        m_readingWindow = look::named(new ReadingWindow(&m_form), QStringLiteral("ReadingWindow"));
+        m_readingWindow->setInterpretationWindow(&m_form.interpretationWindow());
+        m_readingWindow->setSavedPeople(&m_form.savedPeople());
+    }
+    return *m_readingWindow;
+}
+
+MonthWindow& ReadingMenu::monthWindow()
+{
+    if (!m_monthWindow) {
+        m_monthWindow = look::named(new MonthWindow(&m_form), QStringLiteral("MonthWindow"));
+        m_monthWindow->setInterpretationWindow(&m_form.interpretationWindow());
+        m_monthWindow->setSavedPeople(&m_form.savedPeople());
+    }
+    return *m_monthWindow;
+}
+
+void ReadingMenu::openWholeReading()
+{
+    platform::Guarded([this] { bringUp(readingWindow(), person()); });
+}
+
+void ReadingMenu::openMonthOfDayCards()
+{
+    platform::Guarded([this] { bringUp(monthWindow(), person()); });
+}
+
+void ReadingMenu::printReading()
+{
+    platform::Guarded([this] {
+        readingWindow().setPerson(person());
+        readingWindow().printReading();
+    });
+}
+
+void ReadingMenu::saveReadingAsPdf()
+{
+    platform::Guarded([this] {
+        readingWindow().setPerson(person());
+        readingWindow().saveReading();
+    });
+}

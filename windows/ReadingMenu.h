@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Qt
+#include <QMenu>
+
+class MonthWindow;
+class ReadingWindow;
+class TForm1;
+struct ReadingPerson;
+
+// The main window's Reading menu: the whole reading and the month of day cards for the person in
+// the boxes, the reading printed or saved as PDF, and Quit. Its windows are made on first use.
+class ReadingMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    ReadingMenu(TForm1& form, QWidget* parent);
+
+    ReadingWindow& readingWindow();
+    MonthWindow& monthWindow();
+
+    // The menu's commands, each through the default error handler.
+    void openWholeReading();
+    void openMonthOfDayCards();
+    void printReading();
+    void saveReadingAsPdf();
+
+private:
+    ReadingPerson person() const;
+
+    TForm1& m_form;
+    ReadingWindow* m_readingWindow = nullptr;
+    MonthWindow* m_monthWindow = nullptr;
+};
