@@ -657,6 +657,7 @@ void TForm1::readingFromBoxes()
     // The engine shows its own message for a date it rejects and keeps the old one.
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
+    m_readingMenu->mainReadingChanged();
     // The focus goes to the day card, whose text the window shows: a screen reader speaks the
     // new reading's day as the focus reaches it, and Shift+Tab goes back over the other cards.
     if (isActiveWindow())

@@ -54,6 +54,7 @@ MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_perso
     layout->addLayout(buildChosenDay());
     look::scrollWhenSmall(this, layout);
     look::resizeToFit(this, QSize(600, 720));
+    look::addCloseKeys(this);
     describeControls();
     connectHandlers();
 }
@@ -214,6 +215,14 @@ void MonthWindow::dayChanged(platform::Date before)
 void MonthWindow::setSavedPeople(SavedPeople* people)
 {
     m_person.setSavedPeople(people);
+}
+
+void MonthWindow::followMainPerson(const ReadingPerson& person)
+{
+    if (m_person.choice()->currentIndex() <= 0)
+        setPerson(person);
+    else
+        m_person.choice()->renameMainPerson(person);
 }
 
 void MonthWindow::setPerson(const ReadingPerson& person)

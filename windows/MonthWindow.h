@@ -40,6 +40,9 @@ public:
     // Takes the main window's person, the selector's first entry, and opens on the current
     // month with today chosen. Throws what the engine throws.
     void setPerson(const ReadingPerson& person);
+    // The main window reads for another person: a window reading for the main window's person
+    // reads for the new one, one reading for a saved person only renames the first entry.
+    void followMainPerson(const ReadingPerson& person);
     // Shows a month; throws what the engine or a card picture throws.
     void showMonth(int year, int month);
 

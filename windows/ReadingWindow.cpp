@@ -106,6 +106,7 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     layout->addLayout(buildButtons());
     look::scrollWhenSmall(this, layout);
     look::resizeToFit(this, QSize(1000, 680));
+    look::addCloseKeys(this);
     describeControls();
     connectHandlers();
     m_saveRunner = [](QWidget* owner, const QString& suggested) {
@@ -313,6 +314,14 @@ bool ReadingWindow::eventFilter(QObject* watched, QEvent* event)
 void ReadingWindow::setSavedPeople(SavedPeople* people)
 {
     m_person.setSavedPeople(people);
+}
+
+void ReadingWindow::followMainPerson(const ReadingPerson& person)
+{
+    if (m_person.choice()->currentIndex() <= 0)
+        setPerson(person);
+    else
+        m_person.choice()->renameMainPerson(person);
 }
 
 void ReadingWindow::setPerson(const ReadingPerson& person)

@@ -54,6 +54,9 @@ public:
     // with the cusp answer their ruler tells; the same one keeps every choice. Throws what the
     // engine throws.
     void setPerson(const ReadingPerson& person);
+    // The main window reads for another person: a window reading for the main window's person
+    // reads for the new one, one reading for a saved person only renames the first entry.
+    void followMainPerson(const ReadingPerson& person);
     const WholeReading& reading() const { return m_reading; }
 
     // The whole reading through the print dialog, or as a PDF file through a save dialog. A

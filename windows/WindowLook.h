@@ -5,6 +5,7 @@
 // dialog, the Close buttons' icon, and where a window first shows.
 
 // Qt
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -119,6 +121,18 @@ inline void scrollWhenSmall(QWidget* window, QLayout* contents)
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
+}
+
+// Esc and Ctrl+W close a window of the menu's, Ctrl+Q quits from it as from the main window:
+// every window closes, the main window saving its settings as it does.
+inline void addCloseKeys(QWidget* window)
+{
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
+                         &QWidget::close);
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window),
+                     &QShortcut::activated, window, [] { QApplication::closeAllWindows(); });
 }
 
 // The size a window opens at: the one it was drawn for, or the screen's free area less room

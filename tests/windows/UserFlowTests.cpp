@@ -258,6 +258,81 @@ TEST_F(UserFlow, EveryWindowMovesToTheNewDayAtMidnight)
     EXPECT_EQ(reading.reading().date, "1/1/2001");
 }
 
+// A description opened from any window gives the focus back to what opened it, in its window.
+// Disabled: on the offscreen platform a window of the menu's never becomes the active one while
+// the main window is shown, so the opener cannot be given the focus to begin with.
+TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
+{
+    openMain();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    ReadingWindow& reading = form->readingWindow();
+    MonthWindow& month = form->monthWindow();
+    struct Row {
+        const char* name;
+        QWidget* window;
+        QWidget* opener;
+    };
+    const Row rows[] = {
+        {"a card of the main window", form.get(), form->findChild<QWidget*>("Image2")},
+        {"a card of the spread", &reading, reading.findChild<SpreadPicture*>("picture")->tileAt(9)},
+        {"a row of the reading", &reading, reading.findChild<QWidget*>("Reading")},
+        {"a row of the periods", &reading, reading.findChild<QWidget*>("Periods")},
+        {"the chosen day", &month, month.findChild<QWidget*>("dayCard")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        showActive(row.window);
+        row.opener->setFocus(Qt::TabFocusReason);
+        if (auto* table = qobject_cast<QTableWidget*>(row.opener))
+            table->setCurrentCell(0, 0);
+        closer.clear();
+        QTest::keyClick(row.opener, Qt::Key_Return);
+        ASSERT_EQ(closer.texts("Form2").size(), 1) << closer.texts().join("\n").toStdString();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == row.opener; }, 2000));
+        EXPECT_EQ(QApplication::activeWindow(), row.window);
+    }
+}
+
+// Esc and Ctrl+W close the two windows; Ctrl+Q from either quits, saving as the main window does.
+// Disabled for the same reason: their shortcuts need their window active.
+TEST_F(UserFlow, DISABLED_TheWindowsCloseAndQuitFromTheKeyboard)
+{
+    openMain();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    for (QWidget* window : {static_cast<QWidget*>(&form->readingWindow()),
+                            static_cast<QWidget*>(&form->monthWindow())}) {
+        for (const char* keys : {"Esc", "Ctrl+W"}) {
+            SCOPED_TRACE(window->objectName().toStdString() + " " + keys);
+            showActive(window);
+            ASSERT_EQ(QApplication::activeWindow(), window);
+            QTest::keySequence(window, QKeySequence(keys));
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
+    showActive(&form->monthWindow());
+    content.remove("Pellora.ini");
+    QTest::keySequence(&form->monthWindow(), QKeySequence("Ctrl+Q"));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->monthWindow().isVisible());
+    EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Nell Vostra"));
+}
+
+// The first entry of "Read for" is the main window's person while the windows are open.
+TEST_F(UserFlow, TheMainWindowsEntryFollowsTheMainWindow)
+{
+    openMain();
+    form->openWholeReading();
+    ReadingWindow& reading = form->readingWindow();
+    auto* choice = reading.findChild<QComboBox*>("personChoice");
+    ASSERT_TRUE(choice);
+    form->readPerson(QStringLiteral("Ansel Dorrow"), QStringLiteral("1/10/1980"));
+    EXPECT_EQ(choice->itemText(0), "Ansel Dorrow, born 1/10/1980 (main window)");
+    EXPECT_EQ(reading.reading().birthday, "1/10/1980");
+}
+
 // Tab stops once on each table and on each grid of cards, and the grid remembers its card.
 TEST_F(UserFlow, EachTableAndGridIsOneTabStop)
 {
