@@ -5,12 +5,11 @@
 #include "Errors.h"
 #include "FileSizeLimit.h"
 #include "People.h"
-#include "Sanitized.h"
 #include "TempFolder.h"
+#include "Watchdog.h"
 
 // Std
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -235,6 +234,71 @@ TEST(PeopleFile, AFolderInThePlaceOfTheFileIsKeptAsideToo)
     EXPECT_EQ(readBytes(folder / "People.json.bak" / "inside"), "kept");
 }
 
+// What is in the place of People.json when it is no plain file. A link is followed both ways,
+// and one to nothing is a file yet to be made; anything else is damage, found without waiting.
+TEST(PeopleFile, OddFilesInItsPlace)
+{
+    const std::string valid =
+        R"({"people":[{"name":"Ada","birthday":"3/21/1990","sign":""}],"cusps":[]})";
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& elsewhere)> make;
+        std::vector<std::string> read; // the names read, then Bo after the change
+        std::string damage;            // the reason the message gives, empty for none
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"link", [&](const fs::path& file, const fs::path& elsewhere) {
+             writeBytes(elsewhere / "mine.json", valid);
+             fs::create_symlink(elsewhere / "mine.json", file);
+         }, {"Ada"}, ""},
+        {"relative link", [&](const fs::path& file, const fs::path& elsewhere) {
+             writeBytes(elsewhere / "mine.json", valid);
+             fs::create_symlink(fs::path("elsewhere") / "mine.json", file);
+         }, {"Ada"}, ""},
+        {"link to nothing", [](const fs::path& file, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "mine.json", file);
+         }, {}, ""},
+        {"pipe", [](const fs::path& file, const fs::path&) {
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         }, {}, "Not a regular file"},
+        {"folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); },
+         {}, "Is a directory"},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Watchdog watchdog(std::string("People.json as a ") + r.name, std::chrono::seconds(20));
+        Folder folder;
+        const fs::path elsewhere = folder / "elsewhere";
+        fs::create_directory(elsewhere);
+        const PeopleFile file(folder.path());
+        r.make(file.path(), elsewhere);
+        std::optional<PeopleFile::Damage> damage;
+        EXPECT_EQ(namesOf(file.read(&damage)), r.read);
+        EXPECT_EQ(damage.has_value(), !r.damage.empty());
+        if (damage) {
+            EXPECT_NE(damage->message.find("could not be read (" + r.damage + ")"),
+                      std::string::npos)
+                << damage->message;
+            EXPECT_EQ(damage->keptAs, folder / "People.json.bak");
+        }
+        const People after =
+            file.change([](People& l) { people::save(l, "Bo", "7/4/1976"); }, &damage);
+        std::vector<std::string> names = r.read;
+        names.push_back("Bo");
+        EXPECT_EQ(namesOf(after), names);
+        EXPECT_EQ(namesOf(file.read()), names);
+        // A link stays a link, and the file it names is the one that changed.
+        if (std::string(r.name).find("link") != std::string::npos) {
+            EXPECT_TRUE(fs::is_symlink(file.path()));
+            EXPECT_EQ(namesOf(people::parse(readBytes(elsewhere / "mine.json"))), names);
+            EXPECT_EQ(folder.names(), (std::set<std::string>{"People.json", "elsewhere"}));
+            EXPECT_EQ(Folder::namesIn(elsewhere), std::set<std::string>{"mine.json"});
+        }
+    }
+}
+
 using support::FileSizeLimit;
 
 // A folder nothing may be written to while it lives; root passes over permissions, not over
@@ -358,7 +422,8 @@ TEST(PeopleFile, TwoWritersAtOnceLoseNothing)
     }
 }
 
-TEST(PeopleFile, AThousandPeopleStayQuick)
+// How quickly is people_bench's to say (BM_ReadAndChangeAThousand).
+TEST(PeopleFile, AThousandPeopleReadAndChange)
 {
     Folder folder;
     const PeopleFile file(folder.path());
@@ -366,22 +431,17 @@ TEST(PeopleFile, AThousandPeopleStayQuick)
         for (int i = 0; i < 1000; ++i)
             people::save(l, "Person number " + std::to_string(i) + " Ἑλένη", "3/21/1990");
     });
-    std::vector<double> ms;
     for (int run = 0; run < 7; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        SCOPED_TRACE(run);
         const People list = file.read();
+        ASSERT_EQ(list.people.size(), 1000u);
         file.change(
             [&](People& l) { people::rememberSign(l, l.people[run].name, "3/21/1990", "Aries"); });
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        ASSERT_EQ(list.people.size(), 1000u);
     }
-    std::sort(ms.begin(), ms.end());
-    std::cout << "1000 people, read + change: median " << ms[ms.size() / 2] << " ms, best "
-              << ms.front() << " ms\n";
-    // Two fsyncs make most of it, and a busy disk slows them; the checked build is slower still.
-    EXPECT_LT(ms[ms.size() / 2], support::Sanitized ? 2000.0 : 100.0);
+    const People list = file.read();
+    for (int run = 0; run < 7; ++run)
+        EXPECT_EQ(list.people[run].sign, "Aries");
+    EXPECT_EQ(list.people[7].sign, "");
 }
 
 } // namespace
