@@ -32,6 +32,10 @@ public:
     void savePdf(const QString& fileName) const;
 
     static QString monthTitle(int year, int month);
+    // The file name a save dialog suggests for a person's reading, "Reading for <name>.pdf", with
+    // every character that a file system or a file dialog reads as more than a letter made a
+    // plain one: the name can be anything a person types.
+    static QString suggestedFileName(const QString& name);
 
 private:
     void paint(QPagedPaintDevice& device) const;

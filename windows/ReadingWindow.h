@@ -15,8 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QTableWidget;
 class SavedPeople;
@@ -24,8 +24,10 @@ class SpreadPicture;
 class TForm2;
 
 namespace platform {
+class DateBox;
+class DayWatch;
 class PrintDialog;
-}
+} // namespace platform
 
 // The whole reading of one person on any date: the spread as a picture, every position, the
 // periods with their dates, and the day card, for the spread type, significator, day-card method
@@ -52,6 +54,9 @@ public:
     // with the cusp answer their ruler tells; the same one keeps every choice. Throws what the
     // engine throws.
     void setPerson(const ReadingPerson& person);
+    // The main window reads for another person: a window reading for the main window's person
+    // reads for the new one, one reading for a saved person only renames the first entry.
+    void followMainPerson(const ReadingPerson& person);
     const WholeReading& reading() const { return m_reading; }
 
     // The whole reading through the print dialog, or as a PDF file through a save dialog. A
@@ -71,7 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QHBoxLayout* buildChoices();
+    QLayout* buildChoices();
     QHBoxLayout* buildReading();
     QHBoxLayout* buildButtons();
     void describeControls();
@@ -82,9 +87,13 @@ private:
     void display(const WholeReading& reading);
     WholeReading printable() const;
     void showDescription(const QString& title, int card, bool byNumber);
+    void setDateRange();
+    void showToday();
+    void dayChanged(platform::Date before);
 
     PersonRow m_person;
-    QDateEdit* m_date;
+    platform::DateBox* m_date;
+    QPushButton* m_today;
     QComboBox* m_spread;
     QComboBox* m_significator;
     QComboBox* m_method;
@@ -105,4 +114,5 @@ private:
     TForm2* m_form2 = nullptr;
     SaveRunner m_saveRunner;
     std::unique_ptr<platform::PrintDialog> m_printDialog;
+    platform::DayWatch* m_dayWatch;
 };
