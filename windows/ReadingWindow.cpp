@@ -8,6 +8,7 @@
 #include "DayWatch.h"
 #include "PersonChoice.h"
 #include "Printing.h"
+#include "ReadableDates.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
 #include "SavedPeople.h"
@@ -34,14 +35,11 @@ namespace {
 
 const QString NotACuspDate = QStringLiteral("Not a cusp date");
 
-// The last date the window reads on for a person born on `birth`: its day card is a seven-day
-// reading, the spread whose count runs out first.
-// TODO stand-in until the engine answers the readable dates itself.
+// The last date the window reads on for a person born on `birth`: every reading here shows a
+// day card, a seven-day reading, the spread whose count runs out first.
 QDate lastReadable(platform::Date birth)
 {
-    constexpr int Weeks = 32767;
-    const platform::Date last = birth + std::chrono::days{Weeks * 7 - 1};
-    return std::min(toQDate(last), QDate(9999, 12, 31));
+    return toQDate(magi::readableDates(birth, sp7Day).last);
 }
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
