@@ -3,14 +3,16 @@
 #include "ReadingReport.h"
 #include "CardPictures.h"
 #include "Errors.h"
+#include "FileBytes.h"
+#include "Printing.h"
 #include "SpreadPicture.h"
 
 // Qt
+#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -68,26 +70,24 @@ QString ReadingReport::monthTitle(int year, int month)
 void ReadingReport::print(QPrinter& printer) const
 {
     printer.setDocName(QStringLiteral("Whole Reading"));
-    paint(printer);
+    platform::PrintJob(printer, [this](QPagedPaintDevice& device) { paint(device); });
 }
 
 void ReadingReport::savePdf(const QString& fileName) const
 {
-    const std::string failure =
-        platform::formatMessage("Unable to write to %s", fileName.toStdString());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw platform::Exception(failure);
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&pages);
         pdf.setTitle(QStringLiteral("Whole Reading for ") + m_reading.name);
         pdf.setCreator(QStringLiteral("Pellora"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         paint(pdf);
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw platform::Exception(failure);
+    if (platform::ReplaceFile(fileName, pages.data()))
+        throw platform::Exception(
+            platform::formatMessage("Unable to write to %s", fileName.toStdString()));
 }
 
 void ReadingReport::paint(QPagedPaintDevice& device) const

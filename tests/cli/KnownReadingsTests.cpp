@@ -22,10 +22,10 @@ struct Case {
     std::vector<std::string> args;
 };
 
-std::vector<Case> readCases()
+std::vector<Case> readCases(const std::string& list = "cases.txt")
 {
     std::vector<Case> cases;
-    std::ifstream in(Golden + "/cases.txt");
+    std::ifstream in(Golden + "/" + list);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
@@ -90,5 +90,22 @@ TEST(KnownReadings, TableAndJsonAreByteForByteAsRecorded)
             ASSERT_FALSE(want.empty());
             EXPECT_EQ(out.str(), want) << firstDifferingLine(out.str(), want);
         }
+    }
+}
+
+TEST(KnownReadings, CalendarsAreByteForByteAsRecorded)
+{
+    const std::vector<Case> cases = readCases("calendars.txt");
+    ASSERT_EQ(cases.size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--content", PELLORA_CONTENT_DIR, "--calendar", "-"});
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runReading(args, out, err), 0) << err.str();
+        EXPECT_EQ(err.str(), "");
+        const std::string want = fileText(Golden + "/" + c.name + ".ics");
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(out.str(), want);
     }
 }
