@@ -918,12 +918,16 @@ void TForm1::buildMenuBar()
     layout->activate();
 }
 
+// As QMessageBox::about, but with the large picture at 64 px: the window icon is only 48 px,
+// and the about box would show it smaller.
 void TForm1::showAbout()
 {
-    QMessageBox::about(
-        this, QStringLiteral("About Pellora"),
-        QStringLiteral("Pellora %1\n\nGives the playing cards that rule your life, "
-                       "your year, your 52-day period and your day, and the whole "
-                       "reading behind them.\n\nFree software under the MIT licence.")
-            .arg(QStringLiteral(PELLORA_VERSION)));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("About Pellora"),
+                    QStringLiteral("Pellora %1\n\nGives the playing cards that rule your life, "
+                                   "your year, your 52-day period and your day, and the whole "
+                                   "reading behind them.\n\nFree software under the MIT licence.")
+                        .arg(QStringLiteral(PELLORA_VERSION)),
+                    QMessageBox::NoButton, this);
+    box.setIconPixmap(QIcon(QStringLiteral(":/pellora.png")).pixmap(QSize(64, 64)));
+    box.exec();
 }

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -751,10 +752,16 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
         return static_cast<QAction*>(nullptr);
     };
     closer.clear();
+    // Its picture is the large one at 64 px, not the smaller window icon.
+    QSizeF aboutPicture;
+    closer.inside({}, [&](QDialog& about) {
+        aboutPicture = static_cast<QMessageBox&>(about).iconPixmap().deviceIndependentSize();
+    });
     action("&About Pellora")->trigger();
     ASSERT_EQ(closer.shown().size(), 1u);
     EXPECT_EQ(closer.shown()[0].caption, "About Pellora");
     EXPECT_TRUE(closer.shown()[0].text.contains("MIT licence"));
+    EXPECT_EQ(aboutPicture, QSizeF(64, 64));
     action("&Information")->trigger();
     EXPECT_EQ(catalogue, 1);
 
