@@ -5,6 +5,8 @@
 #include "Month.h"
 #include "People.h"
 #include "Reading.h"
+#include "ReadingTexts.h"
+#include "WrittenReading.h"
 
 // Std
 #include <CLI/CLI.hpp>
@@ -12,12 +14,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <istream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace cli {
 
@@ -86,7 +91,34 @@ struct Options {
     std::string content;
     std::string month;
     bool json = false;
+    bool written = false;
 };
+
+// The written reading's width: what the terminal says when the reading goes to it.
+int writtenWidth(const std::ostream& out)
+{
+    if (&out != &std::cout)
+        return DefaultColumns;
+    struct winsize size {};
+    const bool tty = isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0;
+    return terminalColumns(std::getenv("COLUMNS"), tty ? size.ws_col : 0);
+}
+
+// The written reading of the reading the engine holds, with the texts of the folder that holds
+// the data file; a text that cannot be read fails the reading (1) as the data file does.
+int printWritten(const TMagi& magi, const std::string& person, platform::Date today,
+                 std::ostream& out, std::ostream& err)
+{
+    const std::filesystem::path folder = std::filesystem::path(magi.DataFile()).parent_path();
+    const magi::ReadingTexts::Loaded texts = magi::ReadingTexts::load(folder);
+    if (!texts) {
+        err << "pellora-reading: " << texts.error << "\n";
+        return 1;
+    }
+    out << magi::plainText(magi::writeReading(magi, *texts.texts, person, today),
+                           writtenWidth(out));
+    return 0;
+}
 
 nlohmann::ordered_json toJson(const TMagi& m)
 {
@@ -304,11 +336,16 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.add_option("--content", o.content,
                    "Folder holding Verticle.DTA (default: the current directory, the per-user "
                    "content folder, the installed content)");
-    app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
-        ->excludes(dateOption)
-        ->excludes(spreadOption);
-    app.add_flag("--json", o.json,
-                 "Print the reading as one JSON object, a month as an array of days");
+    CLI::Option* monthOption =
+        app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
+            ->excludes(dateOption)
+            ->excludes(spreadOption);
+    CLI::Option* jsonOption = app.add_flag(
+        "--json", o.json, "Print the reading as one JSON object, a month as an array of days");
+    app.add_flag("--written", o.written,
+                 "Print the reading in words, wrapped to the terminal (80 columns by default)")
+        ->excludes(jsonOption)
+        ->excludes(monthOption);
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -417,11 +454,28 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 1;
     }
 
+    if (o.written)
+        return printWritten(magi, o.person,
+                            o.today.empty() ? platform::Today() : platform::StrToDate(o.today), out,
+                            err);
     if (o.json)
         out << toJson(magi).dump(2) << "\n";
     else
         printTable(magi, out);
     return 0;
+}
+
+int terminalColumns(const char* columns, int terminal)
+{
+    if (columns) {
+        char* end = nullptr;
+        const long value = std::strtol(columns, &end, 10);
+        if (end != columns && *end == '\0' && value >= MinimumColumns && value <= 10000)
+            return int(value);
+    }
+    if (terminal >= MinimumColumns)
+        return terminal;
+    return DefaultColumns;
 }
 
 } // namespace cli

@@ -14,4 +14,10 @@ namespace cli {
 int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                std::istream* prompt = nullptr);
 
+// The written reading's width: COLUMNS when it holds a width, else the terminal's (0 when the
+// reading goes elsewhere), else the default. Narrower than the minimum is no width.
+inline constexpr int DefaultColumns = 80;
+inline constexpr int MinimumColumns = 20;
+int terminalColumns(const char* columns, int terminal);
+
 } // namespace cli

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Records the known readings of cases.txt with a built pellora-reading:
+# Records the known readings of cases.txt and written-cases.txt with a built pellora-reading:
 #   tests/cli/golden/record.sh build/cli/pellora-reading
 # Run it only when a change of the printed reading is meant, and commit the result apart.
 set -euo pipefail
@@ -13,4 +13,9 @@ grep -v '^#' "$here/cases.txt" | while read -r name args; do
   "$tool" $args --content "$content" >"$here/$name.txt"
   # shellcheck disable=SC2086
   "$tool" $args --content "$content" --json >"$here/$name.json"
+done
+grep -v '^#' "$here/written-cases.txt" | while read -r name args; do
+  [ -n "$name" ] || continue
+  # shellcheck disable=SC2086
+  env -u COLUMNS "$tool" $args --content "$content" >"$here/$name.txt"
 done

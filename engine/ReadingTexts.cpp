@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "ReadingTexts.h"
+#include "Reading.h"
+
+// Std
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace magi {
+
+namespace {
+
+// Code points of bytes 0x80..0x9F in Windows-1252; the five unassigned bytes map to themselves.
+constexpr std::array<char16_t, 32> Cp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool isUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int more = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            more = 1, c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2, c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3, c = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + more >= s.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if ((more == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+            (more == 3 && (c < 0x10000 || c > 0x10FFFF)))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool readFile(const std::filesystem::path& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad())
+        return false;
+    text = decodeText(text);
+    return true;
+}
+
+// The placeholder name with its first letter small, and whether it was a capital.
+std::pair<std::string, bool> lowered(std::string name)
+{
+    const bool capital = !name.empty() && name[0] >= 'A' && name[0] <= 'Z';
+    if (capital)
+        name[0] = char(name[0] - 'A' + 'a');
+    return {name, capital};
+}
+
+bool knownWordName(std::string_view name)
+{
+    return std::find(PeriodWordNames.begin(), PeriodWordNames.end(), name) != PeriodWordNames.end();
+}
+
+// Errors name the file as the folder was given, so a person finds it.
+std::string shown(const std::filesystem::path& folder, const std::filesystem::path& file)
+{
+    return (folder / file).string();
+}
+
+} // namespace
+
+std::string decodeText(std::string_view bytes)
+{
+    if (isUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        appendUtf8(out, b >= 0x80 && b < 0xA0 ? char32_t(Cp1252High[b - 0x80]) : char32_t(b));
+    }
+    return out;
+}
+
+std::vector<std::string> paragraphsOf(std::string_view text)
+{
+    std::vector<std::string> paragraphs;
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty())
+            paragraphs.push_back(std::move(current));
+        current.clear();
+    };
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.empty()) {
+            flush();
+            continue;
+        }
+        if (!current.empty())
+            current += ' ';
+        current += line;
+    }
+    flush();
+    return paragraphs;
+}
+
+std::vector<std::string> placeholdersIn(std::string_view text)
+{
+    std::vector<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        names.emplace_back(text.substr(
+            open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+        if (close == std::string_view::npos)
+            break;
+    }
+    return names;
+}
+
+std::size_t wordCount(std::string_view text)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (!blank && !inWord)
+            ++words;
+        inWord = !blank;
+    }
+    return words;
+}
+
+std::string ReadingTexts::periodWords(TSpreadType spread, std::string_view name) const
+{
+    const auto& words = m_words.at(spread);
+    const auto found = words.find(name);
+    return found == words.end() ? std::string() : found->second;
+}
+
+std::string ReadingTexts::placeText(Place place, TSpreadType spread) const
+{
+    const std::string& text = m_places[std::size_t(place)];
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', from)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos)
+            break;
+        out.append(text, from, open - from);
+        auto [name, capital] = lowered(text.substr(open + 1, close - open - 1));
+        std::string words = periodWords(spread, name);
+        if (capital && !words.empty() && words[0] >= 'a' && words[0] <= 'z')
+            words[0] = char(words[0] - 'a' + 'A');
+        out += words;
+        from = close + 1;
+    }
+    out.append(text, from);
+    return out;
+}
+
+ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    Loaded loaded;
+    ReadingTexts texts;
+    auto fail = [&](std::string message) {
+        loaded.error = std::move(message);
+        return std::move(loaded);
+    };
+
+    // The words, spread by spread.
+    const fs::path wordsFile = fs::path("Places") / "Words.txt";
+    std::string text;
+    if (!readFile(folder / wordsFile, text))
+        return fail(shown(folder, wordsFile) + ": cannot be read");
+    int spread = -1; // the block being read
+    int lineNumber = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = trimmed(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        ++lineNumber;
+        const std::string where =
+            shown(folder, wordsFile) + " line " + std::to_string(lineNumber) + ": ";
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line.front() == '[') {
+            const std::string_view key = line.substr(1, line.size() - 1 - (line.back() == ']'));
+            spread = -1;
+            for (std::size_t i = 0; i < SpreadChoices.size(); ++i)
+                if (SpreadChoices[i].key == key && line.back() == ']')
+                    spread = int(i);
+            if (spread < 0)
+                return fail(where + "\"" + std::string(line) + "\" names no spread");
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            return fail(where + "\"" + std::string(line) + "\" is not \"name = words\"");
+        const std::string name(trimmed(line.substr(0, equals)));
+        if (spread < 0)
+            return fail(where + "\"" + name + "\" comes before any [spread]");
+        if (!knownWordName(name))
+            return fail(where + "\"" + name + "\" is no placeholder the texts can hold");
+        const std::string_view words = trimmed(line.substr(equals + 1));
+        if (words.empty())
+            return fail(where + "\"" + name + "\" has no words");
+        if (!texts.m_words[std::size_t(spread)].emplace(name, words).second)
+            return fail(where + "\"" + name + "\" is given twice");
+    }
+    for (std::size_t i = 0; i < SpreadChoices.size(); ++i)
+        for (std::string_view name : PeriodWordNames)
+            if (!texts.m_words[i].contains(name))
+                return fail(shown(folder, wordsFile) + ": [" + std::string(SpreadChoices[i].key) +
+                            "] lacks \"" + std::string(name) + "\"");
+
+    // The places.
+    for (const PlaceInfo& place : Places) {
+        const fs::path file = fs::path("Places") / (std::string(place.file) + ".txt");
+        std::string& body = texts.m_places[std::size_t(place.place)];
+        if (!readFile(folder / file, text))
+            return fail(shown(folder, file) + ": cannot be read");
+        const std::vector<std::string> paragraphs = paragraphsOf(text);
+        if (paragraphs.empty())
+            return fail(shown(folder, file) + ": holds no text");
+        for (const std::string& paragraph : paragraphs)
+            body += (body.empty() ? "" : " ") + paragraph;
+        int depth = 0;
+        for (char c : body) {
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+            if (depth < 0)
+                return fail(shown(folder, file) + ": a \"}\" without its \"{\"");
+            if (depth > 1)
+                break;
+        }
+        if (depth != 0)
+            return fail(shown(folder, file) + ": a \"{\" without its \"}\"");
+        for (const std::string& name : placeholdersIn(body))
+            if (!knownWordName(lowered(name).first))
+                return fail(shown(folder, file) + ": {" + name + "} is no placeholder");
+    }
+
+    // The cards' meanings and the Birth Card descriptions.
+    for (Card card = 1; card <= JOKER; ++card) {
+        const fs::path meaning = fs::path("basic") / (std::string(shortName(card)) + ".txt");
+        if (!readFile(folder / meaning, text))
+            return fail(shown(folder, meaning) + ": cannot be read");
+        const std::vector<std::string> paragraphs = paragraphsOf(text);
+        if (paragraphs.empty())
+            return fail(shown(folder, meaning) + ": holds no text");
+        texts.m_meanings[card] = paragraphs.front();
+
+        const fs::path birth = fs::path("BCards") / (std::to_string(card) + ".txt");
+        if (!readFile(folder / birth, text))
+            return fail(shown(folder, birth) + ": cannot be read");
+        texts.m_birthCards[card] = paragraphsOf(text);
+        if (texts.m_birthCards[card].empty())
+            return fail(shown(folder, birth) + ": holds no text");
+    }
+    loaded.texts = std::move(texts);
+    return loaded;
+}
+
+} // namespace magi

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// pellora-reading --written: the reading in words, recorded for two readings, combined with the
+// options that choose a reading and refused with those that print something else.
+
+// own
+#include "ReadingTool.h"
+#include "TempFolder.h"
+#include "TestPaths.h"
+
+// Std
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    const int status = cli::runReading(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string Content = PELLORA_CONTENT_DIR;
+
+// The text with every run of blanks and line breaks made one blank, so that a phrase wrapped
+// across lines is found.
+std::string flat(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+std::string golden(const std::string& name)
+{
+    return support::readBytes(std::string(PELLORA_GOLDEN_DIR) + "/" + name);
+}
+
+struct Case {
+    std::string name;
+    std::vector<std::string> args;
+};
+
+// The cases golden/record.sh records into NAME.txt.
+std::vector<Case> writtenCases()
+{
+    std::vector<Case> cases;
+    std::istringstream in(golden("written-cases.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        Case c;
+        if (line.empty() || line[0] == '#' || !(words >> c.name))
+            continue;
+        c.args.assign(std::istream_iterator<std::string>(words), {});
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+} // namespace
+
+TEST(WrittenOption, ReadingsAreAsRecorded)
+{
+    const std::vector<Case> cases = writtenCases();
+    ASSERT_EQ(cases.size(), 2u);
+    for (const auto& [name, args] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> withContent = args;
+        withContent.insert(withContent.end(), {"--content", Content});
+        const ToolRun got = run(withContent);
+        EXPECT_EQ(got.status, 0);
+        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.out, golden(name + ".txt"));
+    }
+}
+
+// Every option that chooses the reading reaches the written reading.
+TEST(WrittenOption, CombinesWithTheOptionsThatChooseTheReading)
+{
+    const std::vector<std::string> base = {"--birthday", "10/23/1980", "--today",  "6/1/2010",
+                                           "--content",  Content,      "--written"};
+    const ToolRun plain = run(base);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(
+        flat(plain.out).find("Born 10/23/1980. This reading is for 6/1/2010, in the yearly "
+                             "spread, with the Birth Card as significator and the quadrated day "
+                             "card."),
+        std::string::npos);
+    struct Row {
+        const char* name;
+        std::vector<std::string> more;
+        const char* says;
+        // clang-format off
+    } rows[] = {
+        {"--date",         {"--date", "3/1/2009"}, "This reading is for 3/1/2009"},
+        {"--spread",       {"--spread", "7week"}, "in the seven-week spread"},
+        {"--significator", {"--significator", "q"}, "with the queen of the Birth Card's suit as significator"},
+        {"--day-method",   {"--day-method", "solar"}, "and the solar day card"},
+        {"--cusp",         {"--cusp", "second"}, "Your ruling planet is Pluto"},
+        // clang-format on
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> args = base;
+        args.insert(args.end(), r.more.begin(), r.more.end());
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, 0) << got.err;
+        EXPECT_NE(flat(got.out).find(r.says), std::string::npos) << got.out.substr(0, 400);
+        EXPECT_NE(got.out, plain.out);
+    }
+
+    // A saved person is named at the top, and read from the content folder that has the texts.
+    support::Folder folder;
+    for (const char* item : {"Verticle.DTA", "Places", "basic", "BCards"})
+        fs::copy(Content + "/" + item, folder / item, fs::copy_options::recursive);
+    support::writeBytes(
+        folder / "People.json",
+        R"({"people": [{"name": "Ivo Vostra", "birthday": "8/4/1969", "sign": ""}], "cusps": []})");
+    const ToolRun person = run({"--person", "Ivo Vostra", "--today", "2/22/2000", "--content",
+                                folder.path().string(), "--written"});
+    EXPECT_EQ(person.status, 0) << person.err;
+    EXPECT_EQ(person.out.rfind("The reading of Ivo Vostra\n=========================\n\nIvo "
+                               "Vostra, born 8/4/1969.",
+                               0),
+              0u)
+        << person.out.substr(0, 200);
+}
+
+TEST(WrittenOption, RefusedWithJsonAndMonthOrWithoutItsTexts)
+{
+    const std::vector<std::string> base = {"--birthday", "3/17/1972", "--content", Content,
+                                           "--written"};
+    for (const std::vector<std::string>& more :
+         {std::vector<std::string>{"--json"}, std::vector<std::string>{"--month", "6/2000"}}) {
+        SCOPED_TRACE(more.front());
+        std::vector<std::string> args = base;
+        args.insert(args.end(), more.begin(), more.end());
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, 2);
+        EXPECT_EQ(got.out, "");
+        EXPECT_NE(got.err.find("--written"), std::string::npos) << got.err;
+    }
+
+    // A content folder with the data file but not the texts fails the reading, naming the file.
+    support::Folder folder;
+    fs::copy(Content + "/Verticle.DTA", folder / "Verticle.DTA");
+    const ToolRun got =
+        run({"--birthday", "3/17/1972", "--content", folder.path().string(), "--written"});
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err,
+              "pellora-reading: " + (folder / "Places/Words.txt").string() + ": cannot be read\n");
+}
+
+TEST(WrittenOption, WidthFromColumnsThenTheTerminalThenEighty)
+{
+    struct Row {
+        const char* name;
+        const char* columns;
+        int terminal;
+        int width;
+        // clang-format off
+    } rows[] = {
+        {"nothing says",          nullptr, 0,   80},
+        {"the terminal",          nullptr, 132, 132},
+        {"COLUMNS first",         "100",   132, 100},
+        {"COLUMNS not a number",  "wide",  132, 132},
+        {"COLUMNS empty",         "",      0,   80},
+        {"COLUMNS too narrow",    "5",     0,   80},
+        {"terminal too narrow",   nullptr, 10,  80},
+        {"COLUMNS with junk",     "90x",   0,   80},
+        // clang-format on
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(cli::terminalColumns(r.columns, r.terminal), r.width);
+    }
+}
