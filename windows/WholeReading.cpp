@@ -46,7 +46,7 @@ static QString cellWithName(const SpreadCell& cell, const QString& name)
 
 QString cellText(const SpreadCell& cell)
 {
-    return cellWithName(cell, cardName(cell.card));
+    return cellWithName(cell, cardTitle(cell.card));
 }
 
 QString spokenCellText(const SpreadCell& cell)
