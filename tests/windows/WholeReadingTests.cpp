@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "CardPictures.h"
 #include "CardTile.h"
 #include "ContentFolder.h"
 #include "Fixture.h"
@@ -21,17 +22,22 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 // Std
 #include <gtest/gtest.h>
@@ -78,6 +84,19 @@ json tool(const Choices& c, std::optional<TSpreadType> spread = std::nullopt)
 QString shortOf(int card)
 {
     return card == 0 ? QStringLiteral("none") : QString::fromLatin1(magi::shortName(card).data());
+}
+
+// A card as the new windows' lists name it, the engine's full name.
+QString fullOf(int card)
+{
+    return card == 0 ? QStringLiteral("no card") : QString::fromStdString(magi::fullName(card));
+}
+
+// A card at the head of a title, "The Ace of Clubs", "The Joker".
+QString titleOf(int card)
+{
+    QString name = QString::fromStdString(magi::fullName(card));
+    return name.startsWith("the ") ? "The " + name.mid(4) : "The " + name;
 }
 
 // The reading tool's key for a row of the reading list.
@@ -183,7 +202,7 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
             const std::string key = dayRow ? "CurDayCard" : keys.at(label);
             const int card = from[key];
             EXPECT_EQ(list->item(r, 1)->text(), card ? QString::number(card) : QString());
-            EXPECT_EQ(list->item(r, 2)->text(), shortOf(card));
+            EXPECT_EQ(list->item(r, 2)->text(), fullOf(card));
             if (dayRow) {
                 EXPECT_EQ(label, QString::fromStdString(
                                      "Day Card (" + day["CurPeriod"].get<std::string>() + " day)"));
@@ -205,7 +224,7 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
             EXPECT_EQ(periods->item(r, 2)->text(), r + 1 < periods->rowCount()
                                                        ? periods->item(r + 1, 1)->text()
                                                        : periods->item(r, 2)->text());
-            EXPECT_EQ(periods->item(r, 3)->text(), shortOf(j[cardKey(period)]));
+            EXPECT_EQ(periods->item(r, 3)->text(), fullOf(j[cardKey(period)]));
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -246,6 +265,8 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
         EXPECT_EQ(mercury->card(), ref.Mer());
         EXPECT_TRUE(mercury->bottomText().startsWith("Mercury"))
             << mercury->bottomText().toStdString();
+        EXPECT_TRUE(mercury->toolTip().startsWith(titleOf(ref.Mer()) + ": "))
+            << mercury->toolTip().toStdString();
         EXPECT_TRUE(mercury->toolTip().contains("Direct Mercury"));
         for (int slot = 1; slot <= magi::CARD_NB; ++slot)
             if (picture->tileAt(slot)->card() == ref.VVen()) {
@@ -277,8 +298,10 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
         QTest::keyClick(focused, Qt::Key_Return);
         ASSERT_EQ(closer.shown().size(), 1u);
         EXPECT_EQ(closer.shown()[0].window, "Form2");
-        EXPECT_EQ(closer.shown()[0].text,
-                  "basic " + shortOf(static_cast<CardTile*>(focused)->card()));
+        const int described = static_cast<CardTile*>(focused)->card();
+        EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(described));
+        EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(described) + ": "))
+            << closer.shown()[0].heading.toStdString();
         window->close();
     }
 }
@@ -298,13 +321,15 @@ TEST_F(WholeReadingWindows, EveryCardOfTheListsOpensItsDescription)
         QString title;
         QString text;
     };
+    const int dayCard = list->item(rowOf("Day Card"), 1)->text().toInt();
     const Row rows[] = {
-        {"the joker as birth card, by number", list, rowOf("Birth Card"), "Birth Card",
+        {"the joker as birth card, by number", list, rowOf("Birth Card"), "The Joker: Birth Card",
          "BCards 53"},
-        {"the joker as a position", list, rowOf("Direct Mercury"), "Direct Mercury", "basic JOK"},
-        {"a period", periods, 0, "Mercury Period", "basic JOK"},
-        {"the day card", list, rowOf("Day Card"), "Your Daily Card",
-         "basic " + list->item(rowOf("Day Card"), 2)->text()},
+        {"the joker as a position", list, rowOf("Direct Mercury"), "The Joker: Direct Mercury",
+         "basic JOK"},
+        {"a period", periods, 0, "The Joker: Mercury Period", "basic JOK"},
+        {"the day card", list, rowOf("Day Card"), titleOf(dayCard) + ": Day Card",
+         "basic " + shortOf(dayCard)},
     };
     window->show();
     window->activateWindow();
@@ -372,11 +397,19 @@ TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
         EXPECT_EQ(empty, row.emptyDays);
         QTest::mouseClick(window.tileOf(15), Qt::LeftButton);
         EXPECT_TRUE(window.tileOf(15)->isSelected());
-        EXPECT_TRUE(window.chosenLine().contains(shortOf(window.tileOf(15)->card())));
+        const int card15 = window.tileOf(15)->card();
+        const QDate day15(window.year(), window.month(), 15);
+        EXPECT_EQ(window.chosenLine(),
+                  QStringLiteral("%1, %2: %3 day, %4")
+                      .arg(QLocale(QLocale::English).dayName(day15.dayOfWeek()),
+                           day15.toString("M/d/yyyy"), window.tileOf(15)->bottomText(),
+                           titleOf(card15).replace(0, 1, "t")));
+        EXPECT_TRUE(window.tileOf(15)->toolTip().endsWith(titleOf(card15).replace(0, 1, "t")));
+        EXPECT_EQ(window.chosenMeaning(), "basic " + shortOf(card15));
         closer.clear();
         QTest::mouseClick(child<QPushButton>(&window, "description"), Qt::LeftButton);
         ASSERT_EQ(closer.shown().size(), 1u);
-        EXPECT_EQ(closer.shown()[0].heading, "Your Daily Card");
+        EXPECT_EQ(closer.shown()[0].heading, titleOf(card15) + ": Day Card");
         EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(window.tileOf(15)->card()));
     }
 }
@@ -404,14 +437,178 @@ TEST_F(WholeReadingWindows, MonthWindowMovesByButtonsPickerAndKeys)
     EXPECT_EQ(QApplication::focusWidget(), window.tileOf(17));
     QTest::keyClick(window.tileOf(17), Qt::Key_Return);
     EXPECT_TRUE(window.tileOf(17)->isSelected());
-    EXPECT_TRUE(window.chosenLine().startsWith("1/17/1999"));
+    EXPECT_TRUE(window.chosenLine().startsWith("Sunday, 1/17/1999: "))
+        << window.chosenLine().toStdString();
 }
 
-class ReadingOnPaper : public WholeReadingWindows {
+// The reading in words needs the content folder's texts and the pictures' own corners.
+class ReadingInWords : public WholeReadingWindows {
 protected:
     void SetUp() override
     {
         WholeReadingWindows::SetUp();
+        ProgDir = shipped.path();
+    }
+
+    // The paragraphs of the reading tool's written reading for the choices, each on one line,
+    // without the title (the window's names the person) and the titles' rules.
+    static QStringList toolParagraphs(const Choices& c)
+    {
+        std::vector<std::string> args = {"--birthday",     c.birthday,
+                                         "--today",        platform::DateToStr(platform::Today()),
+                                         "--content",      ".",
+                                         "--spread",       SpreadKeys[c.spread],
+                                         "--significator", SignificatorKeys[c.significator],
+                                         "--day-method",   MethodKeys[c.method],
+                                         "--written"};
+        if (c.date.isValid())
+            args.insert(args.end(), {"--date", c.date.toString("M/d/yyyy").toStdString()});
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runReading(args, out, err), 0) << err.str();
+        QStringList paragraphs;
+        for (const QString& block : QString::fromStdString(out.str()).split("\n\n")) {
+            QStringList lines = block.split('\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString& l) {
+                return l.count('=') == l.size() || l.count('-') == l.size();
+            });
+            if (!lines.isEmpty())
+                paragraphs << lines.join(' ').simplified();
+        }
+        paragraphs.removeFirst();
+        return paragraphs;
+    }
+
+    support::ContentFolder shipped{support::ContentFolder::Shipped};
+};
+
+TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    auto* views = child<QTabWidget>(window.get(), "views");
+    auto* words = child<QTextBrowser>(window.get(), "words");
+    views->setCurrentWidget(words);
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        Choices now;
+    };
+    const Row rows[] = {
+        {"as opened", [] {}, {"3/17/1972", {2000, 6, 1}, spYearly, sBC}},
+        {"seven-day spread",
+         [&] { child<QComboBox>(window.get(), "spread")->setCurrentIndex(sp7Day); },
+         {"3/17/1972", {2000, 6, 1}, sp7Day, sBC}},
+        {"the king as significator",
+         [&] { child<QComboBox>(window.get(), "significator")->setCurrentIndex(sK); },
+         {"3/17/1972", {2000, 6, 1}, sp7Day, sK}},
+        {"solar day cards",
+         [&] { child<QComboBox>(window.get(), "method")->setCurrentIndex(dcmSolar); },
+         {"3/17/1972", {2000, 6, 1}, sp7Day, sK, dcmSolar}},
+        {"another date",
+         [&] {
+             child<QDateEdit>(window.get(), "date")->setDate({2001, 1, 9});
+         },
+         {"3/17/1972", {2001, 1, 9}, sp7Day, sK, dcmSolar}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        const QString shown = words->toPlainText().simplified();
+        EXPECT_TRUE(shown.startsWith("The reading of Nell Vostra")) << shown.left(80).toStdString();
+        for (const QString& paragraph : toolParagraphs(row.now))
+            EXPECT_TRUE(shown.contains(paragraph)) << paragraph.toStdString();
+    }
+    EXPECT_TRUE(closer.shown().empty());
+}
+
+TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
+{
+    auto window = open({"12/31/1980", {2000, 6, 1}, spYearly, sBC});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
+    auto* words = child<QTextBrowser>(window.get(), "words");
+    words->setFocus();
+    // The first card is the Birth Card, by number; Tab goes on to the next link, the same
+    // card's lead, then the ruling card.
+    struct Row {
+        int tabs;
+        QString heading;
+    };
+    const Row rows[] = {{1, "The Joker: Your Birth Card"}, {2, "The Joker: Your Birth Card"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tabs);
+        closer.clear();
+        for (int i = 0; i < row.tabs; ++i)
+            QTest::keyClick(words, Qt::Key_Tab);
+        QTest::keyClick(words, Qt::Key_Return);
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].window, "Form2");
+        EXPECT_EQ(closer.shown()[0].heading, row.heading);
+        words->setFocus();
+        QTextCursor start(words->document());
+        words->setTextCursor(start);
+    }
+    // The ruling card's link, by its short name.
+    const int ruling =
+        window->reading()
+            .cards[std::size_t(
+                std::find_if(window->reading().cards.begin(), window->reading().cards.end(),
+                             [](const ReadingCard& c) { return c.label == "Ruling Card"; }) -
+                window->reading().cards.begin())]
+            .card;
+    closer.clear();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(words, Qt::Key_Tab);
+    QTest::keyClick(words, Qt::Key_Return);
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(ruling) + ": "))
+        << closer.shown()[0].heading.toStdString();
+}
+
+// Outside the main window's blue boxes a card's corners take the colour behind them.
+TEST_F(ReadingInWords, CardCornersAreClearOutsideTheMainWindow)
+{
+    const QRgb blue = qRgb(0, 0, 255);
+    auto blues = [blue](const QImage& image) {
+        int count = 0;
+        const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                count += rgb.pixel(x, y) == blue ? 1 : 0;
+        return count;
+    };
+    for (int card : {1, 32, 53}) {
+        SCOPED_TRACE(card);
+        // The main window's 1x picture keeps its blue corners.
+        EXPECT_EQ(CardPictures::of(card).pixel(0, 0), blue);
+        for (qreal ratio : {1.0, 2.0, 3.0}) {
+            SCOPED_TRACE(ratio);
+            const QImage own = CardPictures::of(card, ratio);
+            const QImage clear = CardPictures::cutOut(card, ratio);
+            ASSERT_EQ(clear.size(), own.size());
+            EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+            EXPECT_EQ(qAlpha(clear.pixel(clear.width() - 1, clear.height() - 1)), 0);
+            EXPECT_EQ(blues(clear), 0);
+            // Only the corners change: the middle and the edges' middles are the picture's own.
+            for (const QPoint at : {QPoint(own.width() / 2, own.height() / 2),
+                                    QPoint(0, own.height() / 2), QPoint(own.width() / 2, 0)})
+                EXPECT_EQ(clear.pixel(at), own.pixel(at) | 0xFF000000u);
+        }
+    }
+    // A tile on the window's grey: no blue where the corners were.
+    CardTile tile;
+    tile.setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
+    tile.setAutoFillBackground(true);
+    tile.setCard(32);
+    tile.resize(120, 160);
+    EXPECT_EQ(blues(tile.grab().toImage()), 0);
+}
+class ReadingOnPaper : public ReadingInWords {
+protected:
+    void SetUp() override
+    {
+        ReadingInWords::SetUp();
         window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
         window->setSaveRunner([this](QWidget*, const QString&) { return target; });
     }
@@ -428,26 +625,54 @@ protected:
     std::unique_ptr<ReadingWindow> window;
 };
 
-TEST_F(ReadingOnPaper, PdfHoldsTheReadingAsTextAndTheMonthOnASecondPage)
+// Words as a page's text extraction compares: without blanks or hyphens, which a line's end
+// may add or take away.
+QString bare(QString text)
+{
+    return text.remove(QRegularExpression("[\\s\\x{a0}\\-]"));
+}
+
+// The pages' text without the running head and the page numbers.
+QString pdfText(const QString& pdf)
+{
+    QString text = support::toolOutput(PDFTOTEXT, {pdf, "-"});
+    text.remove(QRegularExpression("Whole Reading for [^\\n]*\\n"));
+    text.remove(QRegularExpression("\\nPage \\d+\\n"));
+    return bare(text);
+}
+
+TEST_F(ReadingOnPaper, PdfHoldsTheWrittenReadingThenTheSpreadThenTheMonth)
 {
     target = folder.filePath("reading.pdf");
     save();
     ASSERT_TRUE(closer.shown().empty()) << closer.texts().join("\n").toStdString();
-    EXPECT_EQ(pages(target), 2);
-    const QString text = support::toolOutput(PDFTOTEXT, {"-layout", target, "-"}).simplified();
-    for (const char* expected :
-         {"Whole Reading for Nell Vostra", "Born 3/17/1972, reading for 6/1/2000",
-          "Yearly spread, significator Birth Card", "Direct Mercury", "Vertical Neptune",
-          "Environment Card", "Ruling Card", "Venus (current)", "The Day Card",
-          "Day Cards for June 2000", "Saturday"})
-        EXPECT_TRUE(text.contains(expected)) << expected << " in\n" << text.toStdString();
+    const int withMonth = pages(target);
+    const QString text = pdfText(target);
+    ASSERT_TRUE(window->reading().written);
+    int at = 0;
+    for (const magi::WrittenSection& section : window->reading().written->sections)
+        for (const magi::WrittenParagraph& paragraph : section.paragraphs) {
+            const QString words = bare(QString::fromStdString(paragraph.text));
+            const int found = int(text.indexOf(words, at));
+            EXPECT_GE(found, at) << "in order: " << paragraph.text;
+            at = std::max(at, found);
+        }
+    for (const char* expected : {"The Spread", "Day Cards for June 2000", "Saturday"}) {
+        EXPECT_GT(text.indexOf(bare(expected)), at) << expected << " after the words";
+        at = std::max(at, int(text.indexOf(bare(expected))));
+    }
+    // Every page is numbered and names the person at its head.
+    const QString raw = support::toolOutput(PDFTOTEXT, {target, "-"});
+    EXPECT_EQ(raw.count("Whole Reading for Nell Vostra"), withMonth);
+    EXPECT_TRUE(raw.contains(QStringLiteral("Page %1").arg(withMonth)));
 
     child<QCheckBox>(window.get(), "monthPage")->setChecked(false);
     save();
-    EXPECT_EQ(pages(target), 1);
+    EXPECT_EQ(pages(target), withMonth - 1);
+    EXPECT_FALSE(pdfText(target).contains(bare("Day Cards for June 2000")));
 }
 
-TEST_F(ReadingOnPaper, CardPicturesKeepTheirOwnPixels)
+TEST_F(ReadingOnPaper, CardPicturesPrintSharpWithClearCorners)
 {
     target = folder.filePath("reading.pdf");
     save();
@@ -459,12 +684,29 @@ TEST_F(ReadingOnPaper, CardPicturesKeepTheirOwnPixels)
         if (f.size() < 14)
             continue;
         SCOPED_TRACE(line.toStdString());
-        EXPECT_EQ(f[3] + "x" + f[4], "71x96");
+        EXPECT_EQ(f[3] + "x" + f[4], "213x288") << "the largest pictures";
         EXPECT_NE(f[8], "jpeg");
-        EXPECT_GE(f[12].toInt(), 96) << "no card printed larger than a screen shows it";
-        ++cards;
+        EXPECT_NE(f[8], "jpx");
+        EXPECT_GE(f[12].toInt(), 250);
+        EXPECT_GE(f[13].toInt(), 250);
+        cards += f[2] == "image" ? 1 : 0;
     }
-    EXPECT_GE(cards, 40);
+    EXPECT_GE(cards, 52);
+
+    // No page shows the main window's blue.
+    QTemporaryDir shots;
+    support::toolOutput(PDFTOPPM, {"-r", "100", "-png", target, shots.filePath("page")});
+    const QStringList pngs = QDir(shots.path()).entryList({"page*.png"});
+    EXPECT_EQ(pngs.size(), pages(target));
+    for (const QString& png : pngs) {
+        SCOPED_TRACE(png.toStdString());
+        const QImage page = QImage(shots.filePath(png)).convertToFormat(QImage::Format_RGB32);
+        int blue = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                blue += page.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
+        EXPECT_EQ(blue, 0);
+    }
 }
 
 TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
@@ -476,8 +718,8 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
         return true;
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
-    EXPECT_EQ(pages(target), 2);
-    EXPECT_TRUE(support::toolOutput(PDFTOTEXT, {target, "-"}).contains("Direct Mercury"));
+    EXPECT_GE(pages(target), 3);
+    EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds (32, 6D).")));
 }
 
 TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
