@@ -36,6 +36,12 @@ void fold(std::uint64_t& hash, const std::string& text)
 
 std::uint64_t readingFingerprint(const std::string& dataFile, bool literal)
 {
+    return fingerprintSteps(dataFile, literal).back().hash;
+}
+
+std::vector<FingerprintStep> fingerprintSteps(const std::string& dataFile, bool literal)
+{
+    std::vector<FingerprintStep> steps;
     std::uint64_t hash = 0;
     for (const char* birth : Births) {
         for (const char* day : Days) {
@@ -63,10 +69,11 @@ std::uint64_t readingFingerprint(const std::string& dataFile, bool literal)
                             fold(hash, t);
                     }
                 }
+                steps.push_back({birth, day, TSpreadType(type), hash});
             }
         }
     }
-    return hash;
+    return steps;
 }
 
 } // namespace bench

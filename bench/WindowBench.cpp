@@ -5,14 +5,20 @@
 // own
 #include "Application.h"
 #include "ContentFiles.h"
+#include "ManagePeople.h"
 #include "MonthWindow.h"
+#include "People.h"
 #include "ReadingWindow.h"
+#include "SavedPeople.h"
 #include "TestPaths.h"
 
 // Qt
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 // Std
 #include <benchmark/benchmark.h>
@@ -63,11 +69,63 @@ void BM_MonthWindowMonthChange(benchmark::State& state)
     }
 }
 
+// A folder whose People.json lists a thousand people.
+class ThousandPeople {
+public:
+    ThousandPeople()
+    {
+        people::People many;
+        for (int i = 1; i <= 1000; ++i)
+            many.people.push_back({"Person " + std::to_string(i), "3/17/1972", ""});
+        QFile file(m_folder.filePath(QStringLiteral("People.json")));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(QByteArray::fromStdString(people::format(many))) < 0)
+            throw std::runtime_error("cannot write the people file");
+    }
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// The People menu of a thousand people as it opens: the file read again and the first twenty
+// listed. It should open within half a second.
+void BM_PeopleMenuOfAThousand(benchmark::State& state)
+{
+    const ThousandPeople folder;
+    TForm1 form;
+    form.savedPeople().open(folder.path());
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("PeopleMenu"));
+    for (auto _ : state) {
+        form.savedPeople().reload();
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        menu->hide();
+    }
+    state.counters["budget_ms"] = 500;
+}
+
+// Manage People listing a thousand people, built and shown. It should show within a second.
+void BM_ManagePeopleOfAThousand(benchmark::State& state)
+{
+    const ThousandPeople folder;
+    SavedPeople saved;
+    saved.open(folder.path());
+    for (auto _ : state) {
+        ManagePeople dialog(saved);
+        dialog.show();
+        QApplication::processEvents();
+    }
+    state.counters["budget_ms"] = 1000;
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadingWindowSpreadChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingWindowSignificatorChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthWindowMonthChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeopleMenuOfAThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManagePeopleOfAThousand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

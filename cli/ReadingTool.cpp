@@ -7,6 +7,7 @@
 #include "Reading.h"
 #include "ReadingTexts.h"
 #include "WrittenReading.h"
+#include "YearCalendar.h"
 
 // Std
 #include <CLI/CLI.hpp>
@@ -92,6 +93,7 @@ struct Options {
     std::string month;
     bool json = false;
     bool written = false;
+    std::string calendar;
 };
 
 // The written reading's width: what the terminal says when the reading goes to it.
@@ -306,6 +308,31 @@ int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const
     }
 }
 
+// The reading year of the date the engine holds, for the person named (or no one), to the file
+// or standard output. A date before the birth date is a bad date (2); a file that cannot be
+// written, or a description that cannot be read, fails the run (1) and leaves no file.
+int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::ostream& out)
+{
+    const platform::Date date = platform::StrToDate(magi.CurDate());
+    // With --today the stamp is that day's start, so that the same arguments write the same bytes.
+    const auto stamp =
+        o.today.empty()
+            ? std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now())
+            : std::chrono::sys_seconds(platform::StrToDate(o.today));
+    const auto words =
+        calendar::contentDescriptions(std::filesystem::path(magi.DataFile()).parent_path());
+    try {
+        if (o.calendar == "-")
+            calendar::writeYear(out, magi, date, o.person, words, stamp);
+        else
+            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp);
+    } catch (const calendar::EDateBeforeBirth& e) {
+        err << "pellora-reading: " << (o.date.empty() ? "today " : "--date ") << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -342,10 +369,19 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
             ->excludes(spreadOption);
     CLI::Option* jsonOption = app.add_flag(
         "--json", o.json, "Print the reading as one JSON object, a month as an array of days");
-    app.add_flag("--written", o.written,
-                 "Print the reading in words, wrapped to the terminal (80 columns by default)")
+    CLI::Option* writtenOption =
+        app.add_flag("--written", o.written,
+                     "Print the reading in words, wrapped to the terminal (80 columns by default)")
+            ->excludes(jsonOption)
+            ->excludes(monthOption);
+    // A calendar is no printed reading, in words or otherwise.
+    app.add_option("--calendar", o.calendar,
+                   "Write the reading year holding --date as an iCalendar file (- for "
+                   "standard output): its periods and every day's card")
         ->excludes(jsonOption)
-        ->excludes(monthOption);
+        ->excludes(monthOption)
+        ->excludes(spreadOption)
+        ->excludes(writtenOption);
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -400,9 +436,8 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
             [&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
     else if (savedSign)
         magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
-            if (*savedSign == a || *savedSign == b)
-                return *savedSign == a ? 0 : 1;
-            // A sign that is neither of the two is no answer: ask as without one.
+            if (const std::optional<int> answer = people::cuspAnswerFrom(*savedSign, a, b))
+                return *answer;
             return prompt ? askCusp(*prompt, err, a, b) : 0;
         });
     else if (prompt)
@@ -442,6 +477,11 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
             else
                 printMonth(days, out);
             return 0;
+        }
+        if (!o.calendar.empty()) {
+            magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
+            magi.SetCard(Significators.at(o.significator));
+            return writeCalendar(magi, o, err, out);
         }
         magi.SetSpreadType(Spreads.at(o.spread));
         magi.SetDayCardMethod(DayMethods.at(o.dayMethod));

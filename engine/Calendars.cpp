@@ -27,6 +27,26 @@ void TMagi::SetPeriodStart(int index, Date start)
 {
     PeriodStart[index] = start;
     FPeriodStarts[index] = platform::DateToStr(start);
+    FPeriodStartDated[index] = true;
+}
+
+// A start a caller writes keeps its date beside it, so that the date never has to be read
+// back from the text.
+void TMagi::SetPeriodStartText(std::size_t index, const std::string& text)
+{
+    FPeriodStarts[index] = text;
+    const std::optional<Date> date = platform::TryStrToDate(text);
+    FPeriodStartDated[index] = date.has_value();
+    if (date)
+        PeriodStart[index] = *date;
+}
+
+Date TMagi::PeriodStartDate(magi::Planet planet) const
+{
+    const std::size_t index = magi::indexOf(planet);
+    if (!FPeriodStartDated[index])
+        throw platform::EConvertError::invalidDate(FPeriodStarts[index]);
+    return PeriodStart[index];
 }
 
 void TMagi::ComputeLifePeriods()
@@ -34,6 +54,7 @@ void TMagi::ComputeLifePeriods()
     int year = platform::DecodeDate(FBirthDate).year;
     PeriodStart[0] = FBirthDate;
     FPeriodStarts[0] = FBirthday; // Mercury's start is the birth date as it was written
+    FPeriodStartDated[0] = true;
     for (int i = 1; i < PERIOD_NB; ++i)
         SetPeriodStart(i, BirthdayInYear(year += 13));
 }

@@ -115,6 +115,16 @@ std::int16_t toInt16(std::int64_t value, const char* what)
 
 } // namespace
 
+std::optional<magi::CuspSigns> magi::cuspSigns(std::chrono::month_day birthday)
+{
+    assert(birthday.ok());
+    const CuspMonth& m = CuspMonths[unsigned(birthday.month()) - 1];
+    const int day = int(unsigned(birthday.day()));
+    if (day <= m.lastBefore || day > m.lastCusp)
+        return std::nullopt;
+    return CuspSigns{m.sign1, m.sign2};
+}
+
 TMagi::TMagi() : FClock([] { return platform::Today(); }) {}
 
 void TMagi::SetClock(Clock clock)
@@ -165,6 +175,20 @@ void TMagi::SetBirthday(const std::string& text)
     ComputeReading();
 }
 
+Date TMagi::BirthDate() const
+{
+    if (FBirthday.empty())
+        throw platform::EConvertError::invalidDate(FBirthday);
+    return FBirthDate;
+}
+
+Date TMagi::CurDateValue() const
+{
+    if (FCurDate.empty())
+        throw platform::EConvertError::invalidDate(FCurDate);
+    return FCurDateValue;
+}
+
 void TMagi::SetCurDate(const std::string& text)
 {
     Date date = platform::StrToDate(text);
@@ -213,12 +237,11 @@ void TMagi::ComputeCurAge(Date onDate)
 
 std::string TMagi::FindRulingPlanet(int month, int day)
 {
+    using namespace std::chrono;
+    if (const auto signs = magi::cuspSigns(std::chrono::month{unsigned(month)} / unsigned(day)))
+        return ResolveCusp(std::string(signs->first), std::string(signs->second));
     const CuspMonth& m = CuspMonths[month - 1];
-    if (day <= m.lastBefore)
-        return nameOf(m.before);
-    if (day > m.lastCusp)
-        return nameOf(m.after);
-    return ResolveCusp(std::string(m.sign1), std::string(m.sign2));
+    return nameOf(day <= m.lastBefore ? m.before : m.after);
 }
 
 std::string TMagi::ResolveCusp(const std::string& sign1, const std::string& sign2)

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum TSpreadType : std::uint8_t {
     spYearly = 0,
@@ -52,6 +54,16 @@ constexpr std::size_t indexOf(Planet planet)
 {
     return static_cast<std::size_t>(planet);
 }
+
+// The two sun signs a birth date on their cusp is asked to choose between, the earlier first;
+// nothing for a day that lies in one sign. Only the day counts, so that a window can tell
+// whether there is a question without computing a reading.
+struct CuspSigns {
+    std::string_view first;
+    std::string_view second;
+    bool operator==(const CuspSigns&) const = default;
+};
+std::optional<CuspSigns> cuspSigns(std::chrono::month_day birthday);
 
 } // namespace magi
 
@@ -103,6 +115,13 @@ public:
     TSignificator Card() const { return FCard; }
     void SetCard(TSignificator value);
 
+    // The dates the texts above and the period starts below name, for code that computes with
+    // them rather than reading the texts back. Each throws EConvertError, as reading its text
+    // would, while that text is no date (before the first birth date, or as a caller set it).
+    platform::Date BirthDate() const;
+    platform::Date CurDateValue() const;
+    platform::Date PeriodStartDate(magi::Planet planet) const;
+
 #define MAGI_PLAIN(Type, Name)                                                                     \
     Type Name() const                                                                              \
     {                                                                                              \
@@ -127,7 +146,7 @@ public:
     void Set##Name(std::int16_t value) { FPositions[magi::indexOf(magi::Position::Name)] = value; }
 #define MAGI_PERIOD_START(Name, Of)                                                                \
     std::string Name() const { return FPeriodStarts[magi::indexOf(magi::Planet::Of)]; }            \
-    void Set##Name(const std::string& s) { FPeriodStarts[magi::indexOf(magi::Planet::Of)] = s; }
+    void Set##Name(const std::string& s) { SetPeriodStartText(magi::indexOf(magi::Planet::Of), s); }
     // clang-format on
 
     MAGI_PLAIN(bool, ScorpioMars)
@@ -218,6 +237,7 @@ private:
 
     platform::Date BirthdayInYear(int year) const;
     void SetPeriodStart(int index, platform::Date start);
+    void SetPeriodStartText(std::size_t index, const std::string& text);
     std::array<VerticalRecord, VERTICAL_RECORDS + 1> ReadVerticalTable() const;
     void LaySpread(int qAge, int column);
     int FirstSlot(int column, magi::Card card) const;
@@ -250,4 +270,5 @@ private:
     std::string FCuspSign1, FCuspSign2;
     std::int16_t FCuspChoice = 0;
     std::array<platform::Date, magi::PLANET_NB> PeriodStart{};
+    std::array<bool, magi::PLANET_NB> FPeriodStartDated{}; // PeriodStart[i] is FPeriodStarts[i]
 };

@@ -9,7 +9,7 @@ namespace magi {
 
 std::vector<MonthDay> monthOfDayCards(TMagi& magi, int year, int month)
 {
-    const platform::Date birth = platform::StrToDate(magi.Birthday());
+    const platform::Date birth = magi.BirthDate();
     const platform::Date first = platform::EncodeDate(year, month, 1);
     const int length = platform::DaysInMonth(year, month);
 
@@ -25,7 +25,7 @@ std::vector<MonthDay> monthOfDayCards(TMagi& magi, int year, int month)
         const platform::Date cycle = date - std::chrono::days{floorMod((date - birth).count(), 7)};
         if (magi.SpreadType() != sp7Day)
             magi.SetSpreadType(sp7Day);
-        if (magi.MerDate() != platform::DateToStr(cycle))
+        if (magi.PeriodStartDate(Planet::Mercury) != cycle)
             magi.SetCurDate(platform::DateToStr(date));
 
         std::optional<DayCardOn> day = dayCardOn(magi, date);

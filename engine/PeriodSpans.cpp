@@ -17,7 +17,7 @@ platform::Date birthdayIn(platform::Date birth, int year)
 
 platform::Date spanEnd(const TMagi& magi, platform::Date mercury, platform::Date neptune)
 {
-    const platform::Date birth = platform::StrToDate(magi.Birthday());
+    const platform::Date birth = magi.BirthDate();
     switch (magi.SpreadType()) {
     case spYearly:
         // The main window's period chain ends the year; a Neptune period that has begun has it.
@@ -42,7 +42,7 @@ std::array<PeriodSpan, PLANET_NB> periodSpans(const TMagi& magi)
     for (std::size_t i = 0; i < PLANET_NB; ++i) {
         const PeriodInfo& period = Periods[i];
         spans[i] = {period.planet,
-                    platform::StrToDate((magi.*period.date)()),
+                    magi.PeriodStartDate(period.planet),
                     {},
                     (magi.*period.card)(),
                     current == period.name};

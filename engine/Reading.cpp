@@ -21,7 +21,7 @@ std::optional<PeriodOn> periodOn(const TMagi& magi, platform::Date date)
 {
     std::array<platform::Date, PLANET_NB> starts;
     for (std::size_t i = 0; i < PLANET_NB; ++i)
-        starts[i] = platform::StrToDate((magi.*Periods[i].date)());
+        starts[i] = magi.PeriodStartDate(Periods[i].planet);
     std::optional<PeriodOn> found;
     for (std::size_t i = 0; i < PLANET_NB; ++i) {
         const platform::Date end = i + 1 < PLANET_NB ? starts[i + 1] : nextBirthday(starts[0]);
@@ -35,7 +35,7 @@ std::optional<DayCardOn> dayCardOn(const TMagi& magi, platform::Date date)
 {
     std::optional<DayCardOn> found;
     for (const PeriodInfo& period : Periods)
-        if (platform::StrToDate((magi.*period.date)()) == date)
+        if (magi.PeriodStartDate(period.planet) == date)
             found = DayCardOn{period.planet, (magi.*period.card)()};
     return found;
 }

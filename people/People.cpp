@@ -267,6 +267,69 @@ void rememberSign(People& people, std::string_view name, std::string_view birthd
         people.cusps.push_back({std::move(normal), std::string(sign)});
 }
 
+void saveTakingCuspAnswer(People& people, std::string_view name, std::string_view birthday)
+{
+    const std::optional<std::string> sign = signFor(people, name, birthday);
+    save(people, name, birthday);
+    if (sign && find(people, name)->sign.empty())
+        rememberSign(people, name, birthday, *sign);
+}
+
+std::optional<int> cuspAnswerFrom(std::string_view remembered, std::string_view first,
+                                  std::string_view second)
+{
+    if (remembered.empty())
+        return std::nullopt;
+    if (remembered == first)
+        return 0;
+    if (remembered == second)
+        return 1;
+    return std::nullopt;
+}
+
+namespace {
+
+Person* findToChange(People& people, std::string_view name)
+{
+    const auto found = std::find_if(people.people.begin(), people.people.end(),
+                                    [&](const Person& p) { return p.name == name; });
+    return found == people.people.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+bool rename(People& people, std::string_view name, std::string_view newName)
+{
+    Person* person = findToChange(people, name);
+    if (!person || find(people, newName))
+        return false;
+    person->name = newName;
+    return true;
+}
+
+bool redate(People& people, std::string_view name, std::string_view birthday)
+{
+    if (!find(people, name))
+        return false;
+    save(people, name, birthday);
+    return true;
+}
+
+bool swap(People& people, std::string_view name, std::string_view other)
+{
+    Person* a = findToChange(people, name);
+    Person* b = findToChange(people, other);
+    if (!a || !b || a == b)
+        return false;
+    std::swap(*a, *b);
+    return true;
+}
+
+bool remove(People& people, std::string_view name)
+{
+    return std::erase_if(people.people, [&](const Person& p) { return p.name == name; }) != 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 namespace {

@@ -62,6 +62,23 @@ std::optional<std::string> signFor(const People& people, std::string_view name,
 void rememberSign(People& people, std::string_view name, std::string_view birthday,
                   std::string_view sign);
 
+// Saves as save does; a cusp answer given for the birth date alone, before the person was
+// saved, becomes the person's own unless they have one.
+void saveTakingCuspAnswer(People& people, std::string_view name, std::string_view birthday);
+// The answer a remembered sign gives to the cusp question between two signs: 0 for the first,
+// 1 for the second, nothing when it names neither, so that the question is asked as without one.
+std::optional<int> cuspAnswerFrom(std::string_view remembered, std::string_view first,
+                                  std::string_view second);
+
+// The edits of the people list, each applied to the list as the file holds it at the time: a
+// person named here whom another program has renamed or removed meanwhile is left alone, and
+// a new name another program has given someone meanwhile is not given twice. Each returns
+// whether it changed the list. redate throws as save does.
+bool rename(People& people, std::string_view name, std::string_view newName);
+bool redate(People& people, std::string_view name, std::string_view birthday);
+bool swap(People& people, std::string_view name, std::string_view other);
+bool remove(People& people, std::string_view name);
+
 // Why a name cannot be saved, or nothing when it can.
 std::optional<std::string> refusedName(std::string_view name);
 

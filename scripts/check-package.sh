@@ -47,7 +47,7 @@ diff "$out/files.want" "$out/files.have" || fail "file list (< missing, > unexpe
 # Dependencies worked out from the binaries, with no build-time package among them.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: Depends: $depends"
-needed=(libc6 libstdc++6)
+needed=(libc6 libstdc++6 libical3)
 [ -f "$root/windows/main.cpp" ] && needed+=(libqt6core6 libqt6gui6 libqt6widgets6)
 for p in "${needed[@]}"; do
   [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p"

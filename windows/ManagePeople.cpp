@@ -39,18 +39,6 @@ QPushButton* button(const QString& text, const QString& name, const QString& acc
     b->setAutoDefault(false);
     return b;
 }
-
-// The index of the name in the list the file holds now, which another program may have changed.
-std::optional<std::size_t> indexOf(const people::People& list, const std::string& name)
-{
-    const auto& saved = list.people;
-    const auto found = std::find_if(saved.begin(), saved.end(),
-                                    [&](const people::Person& p) { return p.name == name; });
-    if (found == saved.end())
-        return std::nullopt;
-    return std::size_t(found - saved.begin());
-}
-
 } // namespace
 
 ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(parent), m_people(people)
@@ -220,10 +208,7 @@ void ManagePeople::rename()
     if (people::find(m_people.list(), name))
         throw std::runtime_error(
             QStringLiteral("%1 is saved already.").arg(PeopleMenu::oneLine(name)).toStdString());
-    m_people.change([&](people::People& list) {
-        if (const auto index = indexOf(list, old); index && !people::find(list, name))
-            list.people[*index].name = name;
-    });
+    m_people.change([&](people::People& list) { people::rename(list, old, name); });
 }
 
 void ManagePeople::changeBirthDate()
@@ -247,10 +232,7 @@ void ManagePeople::changeBirthDate()
                                      .arg(ask.textValue())
                                      .toStdString());
     const std::string birthday = platform::DateToStr(*date);
-    m_people.change([&](people::People& list) {
-        if (indexOf(list, person.name))
-            people::save(list, person.name, birthday);
-    });
+    m_people.change([&](people::People& list) { people::redate(list, person.name, birthday); });
 }
 
 void ManagePeople::move(int by)
@@ -261,12 +243,7 @@ void ManagePeople::move(int by)
         return;
     const std::string name = m_people.list().people[std::size_t(current)].name;
     const std::string other = m_people.list().people[std::size_t(target)].name;
-    m_people.change([&](people::People& list) {
-        const auto from = indexOf(list, name);
-        const auto to = indexOf(list, other);
-        if (from && to)
-            std::swap(list.people[*from], list.people[*to]);
-    });
+    m_people.change([&](people::People& list) { people::swap(list, name, other); });
     setCurrentPerson(target);
 }
 
@@ -284,8 +261,5 @@ void ManagePeople::remove()
     confirm.setDefaultButton(QMessageBox::No);
     if (confirm.exec() != QMessageBox::Yes)
         return;
-    m_people.change([&](people::People& list) {
-        if (const auto index = indexOf(list, person.name))
-            list.people.erase(list.people.begin() + std::ptrdiff_t(*index));
-    });
+    m_people.change([&](people::People& list) { people::remove(list, person.name); });
 }

@@ -63,25 +63,14 @@ void PeopleMenu::rebuildPeople()
     m_nobody->setVisible(listed == 0);
 }
 
-// Only a cusp birth date has a question to ask again: a scratch engine reads the boxes' date
-// and notes whether it was asked.
+// Only a cusp birth date has a question to ask again.
 bool PeopleMenu::cuspInBoxes() const
 {
-    const std::string birthday = m_form.boxesDateText().toStdString();
-    if (!platform::TryStrToDate(birthday))
+    const auto birthday = platform::TryStrToDate(m_form.boxesDateText().toStdString());
+    if (!birthday)
         return false;
-    bool asked = false;
-    TMagi scratch;
-    scratch.SetOnCuspQuestion([&asked](const std::string&, const std::string&) {
-        asked = true;
-        return 0;
-    });
-    try {
-        scratch.SetBirthday(birthday);
-    } catch (const std::exception&) {
-        // The question comes before the spread, whose data file may be missing.
-    }
-    return asked;
+    const std::chrono::year_month_day day(*birthday);
+    return magi::cuspSigns(day.month() / day.day()).has_value();
 }
 
 void PeopleMenu::aboutToOpen()
@@ -105,13 +94,7 @@ void PeopleMenu::saveThisPerson()
                     .arg(m_form.boxesDateText())
                     .toStdString());
         const std::string date = birthday->toStdString();
-        m_people.change([&](people::People& p) {
-            // A cusp answer given for the birth date alone becomes the person's own.
-            const std::optional<std::string> sign = people::signFor(p, name, date);
-            people::save(p, name, date);
-            if (sign && people::find(p, name)->sign.empty())
-                people::rememberSign(p, name, date, *sign);
-        });
+        m_people.change([&](people::People& p) { people::saveTakingCuspAnswer(p, name, date); });
     });
 }
 

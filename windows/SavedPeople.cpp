@@ -65,8 +65,10 @@ int SavedPeople::answer(const QString& name, const std::string& birthday, const 
     if (asked)
         m_askAgain.reset();
     const std::optional<std::string> known = people::signFor(m_list, who, birthday);
-    if (!asked && known && (*known == sign1 || *known == sign2))
-        return *known == sign1 ? 0 : 1;
+    if (const std::optional<int> remembered =
+            known ? people::cuspAnswerFrom(*known, sign1, sign2) : std::nullopt;
+        !asked && remembered)
+        return *remembered;
 
     const int choice = m_ask ? (m_ask(sign1, sign2) != 0 ? 1 : 0) : 0;
     const std::string& sign = choice == 0 ? sign1 : sign2;

@@ -28,7 +28,9 @@ BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice
     if (person.planet.empty())
         return take(ask ? ask : choice(0));
     BornEngine born = take(choice(0));
-    if (!born.signs.isEmpty() && born.magi.Planet() != person.planet) {
+    const std::chrono::year_month_day birth(born.magi.BirthDate());
+    const auto cusp = magi::cuspSigns(birth.month() / birth.day());
+    if (cusp && born.magi.Planet() != person.planet) {
         BornEngine second = take(choice(1));
         if (second.magi.Planet() == person.planet)
             return second;

@@ -22,10 +22,10 @@ struct Case {
     std::vector<std::string> args;
 };
 
-std::vector<Case> readCases()
+std::vector<Case> readCases(const std::string& list = "cases.txt")
 {
     std::vector<Case> cases;
-    std::ifstream in(Golden + "/cases.txt");
+    std::ifstream in(Golden + "/" + list);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
@@ -36,6 +36,31 @@ std::vector<Case> readCases()
         cases.push_back(std::move(c));
     }
     return cases;
+}
+
+// The reading a case asks for, as its arguments name it: birth date, day, spread and the rest.
+std::string named(const Case& c)
+{
+    std::string text = c.name + ":";
+    for (const std::string& arg : c.args)
+        text += " " + arg;
+    return text;
+}
+
+// The first line where the output leaves the recorded one, numbered from 1.
+std::string firstDifferingLine(const std::string& have, const std::string& want)
+{
+    std::istringstream a(have), b(want);
+    std::string lineA, lineB;
+    for (int number = 1;; ++number) {
+        const bool moreA = bool(std::getline(a, lineA));
+        const bool moreB = bool(std::getline(b, lineB));
+        if (!moreA && !moreB)
+            return "no line differs";
+        if (moreA != moreB || lineA != lineB)
+            return "line " + std::to_string(number) + ": have \"" + (moreA ? lineA : "(end)") +
+                   "\", want \"" + (moreB ? lineB : "(end)") + "\"";
+    }
 }
 
 std::string fileText(const std::string& path)
@@ -51,7 +76,7 @@ TEST(KnownReadings, TableAndJsonAreByteForByteAsRecorded)
     const std::vector<Case> cases = readCases();
     ASSERT_GE(cases.size(), 30u);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(named(c));
         for (const char* format : {"txt", "json"}) {
             SCOPED_TRACE(format);
             std::vector<std::string> args = c.args;
@@ -63,7 +88,24 @@ TEST(KnownReadings, TableAndJsonAreByteForByteAsRecorded)
             EXPECT_EQ(err.str(), "");
             const std::string want = fileText(Golden + "/" + c.name + "." + format);
             ASSERT_FALSE(want.empty());
-            EXPECT_EQ(out.str(), want);
+            EXPECT_EQ(out.str(), want) << firstDifferingLine(out.str(), want);
         }
+    }
+}
+
+TEST(KnownReadings, CalendarsAreByteForByteAsRecorded)
+{
+    const std::vector<Case> cases = readCases("calendars.txt");
+    ASSERT_EQ(cases.size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--content", PELLORA_CONTENT_DIR, "--calendar", "-"});
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runReading(args, out, err), 0) << err.str();
+        EXPECT_EQ(err.str(), "");
+        const std::string want = fileText(Golden + "/" + c.name + ".ics");
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(out.str(), want);
     }
 }

@@ -5,6 +5,7 @@
 
 // Std
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -47,16 +48,29 @@ TEST(MonthOption, EachDayIsTheDayCardOfThatDaysReading)
         std::vector<std::string> options;
         int days;
         int beforeBirth;
+        std::map<int, std::string> known; // lines by day, as recorded
     } rows[] = {
-        {"June 2000", "1/10/1980", "6/2000", {}, 30, 0},
-        {"combination, king",
-         "3/17/1972",
-         "12/2000",
-         {"--day-method", "combination", "--significator", "k"},
-         31,
-         0},
-        {"month of birth", "3/17/1972", "3/1972", {}, 31, 16},
-        {"leap-day birth, solar", "2/29/1984", "02/2004", {"--day-method", "solar"}, 29, 0},
+        // clang-format off
+        {"June 2000", "1/10/1980", "6/2000", {}, 30, 0,
+         {{1,  "6/1/2000    Mercury  10  10H"},
+          {14, "6/14/2000   Neptune  36  10D"},
+          {15, "6/15/2000   Mercury  16  3C"},
+          {30, "6/30/2000   Venus    36  10D"}}},
+        {"combination, king", "3/17/1972", "12/2000",
+         {"--day-method", "combination", "--significator", "k"}, 31, 0,
+         {{1,  "12/1/2000   Mercury   4  4H"},
+          {15, "12/15/2000  Mercury  25  QC"},
+          {31, "12/31/2000  Mars     24  JC"}}},
+        {"month of birth", "3/17/1972", "3/1972", {}, 31, 16,
+         {{1,  "3/1/1972    before the birth date"},
+          {16, "3/16/1972   before the birth date"},
+          {17, "3/17/1972   Mercury  43  4S"},
+          {31, "3/31/1972   Mercury   4  4H"}}},
+        {"leap-day birth, solar", "2/29/1984", "02/2004", {"--day-method", "solar"}, 29, 0,
+         {{1,  "2/1/2004    Saturn   50  JS"},
+          {17, "2/17/2004   Neptune  34  8D"},
+          {29, "2/29/2004   Saturn   22  9C"}}},
+        // clang-format on
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -98,6 +112,10 @@ TEST(MonthOption, EachDayIsTheDayCardOfThatDaysReading)
             EXPECT_EQ(printed[i], line.str());
         }
         EXPECT_EQ(before, r.beforeBirth);
+        for (const auto& [day, line] : r.known) {
+            SCOPED_TRACE("day " + std::to_string(day));
+            EXPECT_EQ(printed[std::size_t(day - 1)], line);
+        }
     }
 }
 

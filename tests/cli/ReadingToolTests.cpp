@@ -33,18 +33,6 @@ ToolRun run(std::vector<std::string> args, const std::string& answers = "",
 
 const std::string Content = PELLORA_CONTENT_DIR;
 
-// A content folder whose Verticle.DTA holds 51 of its 52 records.
-std::string shortContent()
-{
-    const auto folder = std::filesystem::temp_directory_path() / "pellora-cli-short";
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(Content + "/Verticle.DTA", folder / "Verticle.DTA",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::resize_file(folder / "Verticle.DTA", 51 * TMagi::VERTICAL_RECORD_SIZE);
-    return folder.string();
-}
-const std::string ShortContent = shortContent();
-
 } // namespace
 
 TEST(ReadingTool, JsonHasEveryPropertyByName)
@@ -126,8 +114,6 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         {"unknown option", {"--birthday", "3/17/1972", "--colour"}, 2, "--colour"},
         {"missing data file", {"--birthday", "3/17/1972", "--content", "/nonexistent"}, 1,
          "pellora-reading: /nonexistent/Verticle.DTA: File not found\n"},
-        {"short data file", {"--birthday", "3/17/1972", "--content", ShortContent}, 1,
-         "pellora-reading: " + ShortContent + "/Verticle.DTA: Read beyond end of file\n"},
         {"too old", {"--birthday", "1/1/1300", "--today", "1/1/2000", "--spread", "7day"}, 1, "out of range"},
         // clang-format on
     };

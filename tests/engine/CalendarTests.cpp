@@ -51,6 +51,12 @@ TEST(Calendars, StartsAndCurrentPeriod)
          {"2/28/1998", "2/28/1999", "2/29/2000", "2/28/2001", "2/28/2002", "2/28/2003", "2/29/2004"}, nullptr},
         {"2/29/1984", "2/28/2004", spYearly,
          {"2/29/2004", "4/22/2004", "6/14/2004", "8/6/2004", "9/28/2004", "11/20/2004", "1/12/2005"}, "Mercury"},
+        // The yearly step across 29 February: a step that ends on 28 February stays there, one
+        // that would end on 29 February takes a day more.
+        {"1/7/1980", "6/1/2000", spYearly,
+         {"1/7/2000", "2/28/2000", "4/21/2000", "6/13/2000", "8/5/2000", "9/27/2000", "11/19/2000"}, "Mars"},
+        {"1/8/1980", "6/1/2000", spYearly,
+         {"1/8/2000", "3/1/2000", "4/23/2000", "6/15/2000", "8/7/2000", "9/29/2000", "11/21/2000"}, "Mars"},
         // No 29 February 2100: the Gregorian rule makes it a common year.
         {"2/29/2048", "6/1/2050", spLife,
          {"2/29/2048", "2/28/2061", "2/28/2074", "2/28/2087", "2/28/2100", "2/28/2113", "2/28/2126"}, "Mercury"},
@@ -70,20 +76,50 @@ TEST(Calendars, StartsAndCurrentPeriod)
     }
 }
 
+// Born on a Friday: every cycle starts on a Friday, and the days lived since birth, counted on
+// a calendar, name the day's planet.
 TEST(Calendars, SevenDayCycleStartsOnTheWeekdayOfBirth)
 {
+    struct Row {
+        const char* today;
+        const char* mercury;
+        const char* period;
+        int qAge; // cycles lived before this one
+        // clang-format off
+    } rows[] = {
+        {"1/1/2001",  "12/29/2000", "Jupiter", 1502},
+        {"1/2/2001",  "12/29/2000", "Saturn",  1502},
+        {"1/3/2001",  "12/29/2000", "Uranus",  1502},
+        {"1/4/2001",  "12/29/2000", "Neptune", 1502},
+        {"1/5/2001",  "1/5/2001",   "Mercury", 1503},
+        {"1/6/2001",  "1/5/2001",   "Venus",   1503},
+        {"1/7/2001",  "1/5/2001",   "Mars",    1503},
+        {"1/8/2001",  "1/5/2001",   "Jupiter", 1503},
+        {"1/9/2001",  "1/5/2001",   "Saturn",  1503},
+        {"1/10/2001", "1/5/2001",   "Uranus",  1503},
+        {"1/11/2001", "1/5/2001",   "Neptune", 1503},
+        {"1/12/2001", "1/12/2001",  "Mercury", 1504},
+        {"1/13/2001", "1/12/2001",  "Venus",   1504},
+        {"1/14/2001", "1/12/2001",  "Mars",    1504},
+        {"1/15/2001", "1/12/2001",  "Jupiter", 1504},
+        {"1/16/2001", "1/12/2001",  "Saturn",  1504},
+        {"1/17/2001", "1/12/2001",  "Uranus",  1504},
+        {"1/18/2001", "1/12/2001",  "Neptune", 1504},
+        {"1/19/2001", "1/19/2001",  "Mercury", 1505},
+        {"1/20/2001", "1/19/2001",  "Venus",   1505},
+        {"1/21/2001", "1/19/2001",  "Mars",    1505},
+    };
+    // clang-format on
     TMagi m;
     prepare(m, "6/1/2010");
     m.SetBirthday("3/17/1972");
     m.SetSpreadType(sp7Day);
-    for (int offset = 0; offset < 21; ++offset) {
-        platform::Date d = day("1/1/2001") + std::chrono::days{offset};
-        m.SetCurDate(platform::DateToStr(d));
-        platform::Date mercury = day(m.MerDate());
-        long lived = (d - day("3/17/1972")).count();
-        EXPECT_EQ((mercury - day("3/17/1972")).count() % 7, 0);
-        EXPECT_EQ(m.CurPeriod(), magi::planetName(magi::Planet(lived % 7)));
-        EXPECT_EQ(m.QAge(), (mercury - day("3/17/1972")).count() / 7);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.today);
+        m.SetCurDate(r.today);
+        EXPECT_EQ(m.MerDate(), r.mercury);
+        EXPECT_EQ(m.CurPeriod(), r.period);
+        EXPECT_EQ(m.QAge(), r.qAge);
     }
 }
 

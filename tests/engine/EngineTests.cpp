@@ -2,12 +2,14 @@
 // own
 #include "DesignTime.h"
 #include "EngineFixture.h"
+#include "TempFolder.h"
 #include "VerticleFile.h"
 
 // Std
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -69,9 +71,11 @@ Cards literalSpread(int qAge)
     return spread;
 }
 
+// Files of this test process, removed when it ends.
+const support::Folder Scratch;
 std::string tempPath(const std::string& name)
 {
-    return (std::filesystem::temp_directory_path() / ("pellora-engine-" + name)).string();
+    return (Scratch / name).string();
 }
 
 } // namespace
@@ -195,6 +199,7 @@ TEST(Cards, FullNamesAsAPersonSaysThem)
     const Row rows[] = {
         {"first of the deck", 1, "Ace of Hearts"},
         {"a ten", 10, "Ten of Hearts"},
+        {"first of the second suit", 14, "Ace of Clubs"},
         {"last of a suit", 26, "King of Clubs"},
         {"the birth card of 3/17", 32, "Six of Diamonds"},
         {"a queen", 51, "Queen of Spades"},
@@ -207,6 +212,10 @@ TEST(Cards, FullNamesAsAPersonSaysThem)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(magi::fullName(row.card), row.full);
     }
+    std::set<std::string> names;
+    for (int card = 1; card <= magi::JOKER; ++card)
+        names.insert(magi::fullName(card));
+    EXPECT_EQ(names.size(), std::size_t(magi::JOKER)) << "every card its own name";
 }
 
 TEST(DesignTime, StoredValuesGoInWhateverTheClockAndTheDataFile)
@@ -488,6 +497,54 @@ TEST(Ruler, PlanetsAtTheCuspBoundaries)
     }
 }
 
+// The question a window asks before any reading: is there a cusp to choose on that day?
+TEST(Ruler, CuspDatesKnownWithoutAReading)
+{
+    using std::chrono::month_day;
+    struct Row {
+        const char* name;
+        month_day day;
+        std::optional<magi::CuspSigns> signs;
+        // clang-format off
+    } rows[] = {
+        {"before January's cusp",  month_day{std::chrono::January / 20},  std::nullopt},
+        {"January's cusp",         month_day{std::chrono::January / 21},  magi::CuspSigns{"Capricorn", "Aquarius"}},
+        {"after January's cusp",   month_day{std::chrono::January / 22},  std::nullopt},
+        {"February's cusp",        month_day{std::chrono::February / 20}, magi::CuspSigns{"Aquarius", "Pisces"}},
+        {"leap day",               month_day{std::chrono::February / 29}, std::nullopt},
+        {"March's first cusp day", month_day{std::chrono::March / 20},    magi::CuspSigns{"Pisces", "Aries"}},
+        {"March's last cusp day",  month_day{std::chrono::March / 21},    magi::CuspSigns{"Pisces", "Aries"}},
+        {"Libra and Scorpio",      month_day{std::chrono::October / 24},  magi::CuspSigns{"Libra", "Scorpio"}},
+        {"the year's last cusp",   month_day{std::chrono::December / 22}, magi::CuspSigns{"Sagittarius", "Capricorn"}},
+        {"after it",               month_day{std::chrono::December / 23}, std::nullopt},
+        {"New Year's Day",         month_day{std::chrono::January / 1},   std::nullopt},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(magi::cuspSigns(r.day), r.signs);
+    }
+
+    // Every day of a leap year, against the question the engine asks and the signs it offers.
+    for (platform::Date day = platform::EncodeDate(2000, 1, 1);
+         day <= platform::EncodeDate(2000, 12, 31); day += std::chrono::days{1}) {
+        SCOPED_TRACE(platform::DateToStr(day));
+        std::optional<magi::CuspSigns> asked;
+        std::string first, second;
+        TMagi m;
+        prepare(m, "6/1/2010");
+        m.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
+            first = a;
+            second = b;
+            asked = magi::CuspSigns{first, second};
+            return 0;
+        });
+        m.SetBirthday(platform::DateToStr(day));
+        const std::chrono::year_month_day ymd(day);
+        EXPECT_EQ(magi::cuspSigns(ymd.month() / ymd.day()), asked);
+    }
+}
+
 TEST(Ruler, RulingCardsOfTheWorkedExamples)
 {
     struct Row {
@@ -564,59 +621,40 @@ TEST(Ruler, SuppliedRulerIsLeftAlone)
     EXPECT_TRUE(m.ScorpioMars());
 }
 
+// Every damaged file fails the reading with its own error and message, and leaves every card
+// of the reading before it, whichever spread asks.
 TEST(DataFile, FailuresKeepThePreviousReading)
 {
-    struct Row {
-        const char* name;
-        std::string path;
-        const char* message;
-    } rows[] = {
-        {"missing", tempPath("does-not-exist.DTA"), "File not found"},
-        {"51 records", VerticleFile::shipped().firstRecords(51).writeTo(tempPath("short.DTA")),
-         "Read beyond end of file"},
-        {"empty", VerticleFile::shipped().firstRecords(0).writeTo(tempPath("empty.DTA")),
-         "Read beyond end of file"},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        TMagi m;
-        designTimeReading(m);
-        m.SetDataFile(r.path);
-        try {
-            m.SetSpreadType(spYearly);
-            FAIL() << "no error";
-        } catch (const platform::EInOutError& e) {
-            EXPECT_STREQ(e.what(), r.message);
+    using Error = support::DamagedDataFile::Error;
+    for (const support::DamagedDataFile& damaged : support::damagedDataFiles()) {
+        if (damaged.error == Error::None)
+            continue;
+        for (const TSpreadType spread : {spYearly, sp7Day}) {
+            SCOPED_TRACE(std::string(damaged.name) + ", spread " + std::to_string(int(spread)));
+            TMagi m;
+            designTimeReading(m);
+            const std::string path = tempPath("damaged.DTA");
+            std::remove(path.c_str());
+            if (damaged.file)
+                damaged.file->writeTo(path);
+            m.SetDataFile(path);
+            try {
+                m.SetSpreadType(spread);
+                ADD_FAILURE() << "no error";
+            } catch (const platform::EInOutError& e) {
+                EXPECT_EQ(damaged.error, Error::InOut);
+                EXPECT_EQ(e.what(), damaged.message);
+            } catch (const EVerticalDataError& e) {
+                EXPECT_EQ(damaged.error, Error::Slot);
+                const std::string text = e.what();
+                EXPECT_EQ(text.find(path + ": record "), 0u) << text;
+                EXPECT_TRUE(text.ends_with(damaged.message)) << text;
+            }
+            EXPECT_EQ(positions(m), (Cards{51, 4, 16, 29, 18, 52, 10, 2, 44, 31, 41, 19, 20}));
+            EXPECT_EQ(verticals(m), (Cards{50, 33, 22, 42, 39, 41, 52}));
+            EXPECT_EQ(m.LR(), 17);
+            EXPECT_EQ(m.CurPeriod(), "Jupiter");
         }
-        EXPECT_EQ(positions(m), (Cards{51, 4, 16, 29, 18, 52, 10, 2, 44, 31, 41, 19, 20}));
-        EXPECT_EQ(m.LR(), 17);
-        EXPECT_EQ(m.CurPeriod(), "Jupiter");
-    }
-}
-
-TEST(DataFile, SlotOutOfRangeIsNamedAndChangesNoCard)
-{
-    struct Row {
-        int record, field, value;
-    } rows[] = {{47, 3, 70}, {1, 1, 0}, {52, 7, -1}, {20, 2, 32767}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.value);
-        TMagi m;
-        designTimeReading(m);
-        std::string path = VerticleFile::shipped()
-                               .withField(r.record, r.field, std::int16_t(r.value))
-                               .writeTo(tempPath("bad.DTA"));
-        m.SetDataFile(path);
-        try {
-            m.SetSpreadType(sp7Day);
-            FAIL() << "no error";
-        } catch (const EVerticalDataError& e) {
-            std::string text = e.what();
-            EXPECT_NE(text.find(path), std::string::npos) << text;
-            EXPECT_NE(text.find("record " + std::to_string(r.record)), std::string::npos) << text;
-            EXPECT_NE(text.find(std::to_string(r.value)), std::string::npos) << text;
-        }
-        EXPECT_EQ(verticals(m), (Cards{50, 33, 22, 42, 39, 41, 52}));
     }
 }
 
@@ -694,9 +732,9 @@ TEST(LongLife, SevenWeekCalendarPastEightyNineYearsAndRangeRefusal)
     prepare(m, "6/1/1995");
     m.SetBirthday("1/1/1900");
     m.SetSpreadType(sp7Week);
-    long lived = (day("6/1/1995") - day("1/1/1900")).count();
-    ASSERT_GT(lived, 32768);
-    EXPECT_EQ(m.QAge(), lived / 49);
+    // 34849 days lived, more than a 16-bit count holds: 711 whole cycles of 49 days.
+    EXPECT_EQ(m.QAge(), 711);
+    EXPECT_EQ(m.MerDate(), "5/22/1995");
     platform::Date mercury = day(m.MerDate());
     EXPECT_LE(mercury, day("6/1/1995"));
     EXPECT_GT(mercury + std::chrono::days{49}, day("6/1/1995"));

@@ -66,11 +66,22 @@ TEST(Month, SevenDayCyclesKeepTheirPlanetsInOrder)
     TMagi m;
     prepare(m, "6/1/2010");
     m.SetBirthday("3/17/1972"); // a Friday: every Friday is a Mercury day
+    using enum magi::Planet;
+    // clang-format off
+    const magi::Planet want[] = {
+                 Neptune, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, // 1 June 2000: a Thursday
+        Neptune, Mercury, Venus, Mars, Jupiter, Saturn, Uranus,
+        Neptune, Mercury, Venus, Mars, Jupiter, Saturn, Uranus,
+        Neptune, Mercury, Venus, Mars, Jupiter, Saturn, Uranus,
+        Neptune, Mercury,
+    };
+    // clang-format on
     const std::vector<magi::MonthDay> days = magi::monthOfDayCards(m, 2000, 6);
-    for (const magi::MonthDay& d : days) {
-        SCOPED_TRACE(platform::DateToStr(d.date));
-        const auto offset = (d.date - day("3/17/1972")).count() % 7;
-        EXPECT_EQ(magi::indexOf(d.dayCard->planet), std::size_t(offset));
+    ASSERT_EQ(days.size(), std::size(want));
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        SCOPED_TRACE(platform::DateToStr(days[i].date));
+        ASSERT_TRUE(days[i].dayCard);
+        EXPECT_EQ(days[i].dayCard->planet, want[i]);
     }
     EXPECT_EQ(m.SpreadType(), sp7Day);
     EXPECT_EQ(m.MerDate(), "6/30/2000") << "left on the month's last cycle";

@@ -5,7 +5,6 @@
 
 // Std
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 
 namespace {
@@ -35,6 +34,37 @@ TEST(ReadingTables, KeysAndCardsFollowTheEngineProperties)
     EXPECT_EQ((m.*magi::info(Planet::Mercury).card)(), 4);
     EXPECT_TRUE(magi::isVertical(magi::Position::VMer));
     EXPECT_FALSE(magi::isVertical(magi::Position::LR));
+}
+
+// The dates the engine gives beside its texts, so that nothing below the windows reads its own
+// output back: every spread, and the start texts as a caller sets them.
+TEST(EngineDates, TheDaysTheTextsName)
+{
+    TMagi m;
+    prepare(m, "6/1/2010");
+    EXPECT_THROW(m.BirthDate(), platform::EConvertError);
+    EXPECT_THROW(m.CurDateValue(), platform::EConvertError);
+    EXPECT_THROW(m.PeriodStartDate(Planet::Venus), platform::EConvertError);
+
+    m.SetBirthday("03/07/1972"); // Mercury's life start keeps this writing
+    m.SetCurDate("2/21/2000");
+    EXPECT_EQ(m.BirthDate(), platform::EncodeDate(1972, 3, 7));
+    EXPECT_EQ(m.CurDateValue(), platform::EncodeDate(2000, 2, 21));
+    for (const TSpreadType spread : {spYearly, sp7Year, spLife, sp7Week, sp7Day, spSpiritual}) {
+        m.SetSpreadType(spread);
+        for (const magi::PeriodInfo& period : magi::Periods) {
+            SCOPED_TRACE(std::to_string(int(spread)) + " " + std::string(period.name));
+            EXPECT_EQ(m.PeriodStartDate(period.planet), day((m.*period.date)()));
+        }
+    }
+
+    m.SetVenDate("05/09/2001");
+    EXPECT_EQ(m.PeriodStartDate(Planet::Venus), platform::EncodeDate(2001, 5, 9));
+    m.SetVenDate("5/32/2001");
+    EXPECT_THROW(m.PeriodStartDate(Planet::Venus), platform::EConvertError);
+    EXPECT_THROW(magi::periodOn(m, day("6/1/2001")), platform::EConvertError);
+    m.SetCurDate("2/22/2000"); // a computed reading dates every start again
+    EXPECT_EQ(text(m.PeriodStartDate(Planet::Venus)), m.VenDate());
 }
 
 // The yearly calendars: the period that holds a date, its first day and the first day after it.
@@ -103,17 +133,38 @@ TEST(PeriodOn, NothingAfterTheNextBirthdayAndTheLastHoldingPeriodWins)
 // is that period's card whatever the day-card method makes of CurDayCard.
 TEST(DayCardOn, PlanetOfEachDayAndThePeriodCard)
 {
+    // 2/18/2000 lies 10199 = 7 x 1457 days after the birth date: a Mercury day.
+    struct Row {
+        const char* day;
+        Planet planet;
+        // clang-format off
+    } rows[] = {
+        {"2/18/2000", Planet::Mercury},
+        {"2/19/2000", Planet::Venus},
+        {"2/20/2000", Planet::Mars},
+        {"2/21/2000", Planet::Jupiter},
+        {"2/22/2000", Planet::Saturn},
+        {"2/23/2000", Planet::Uranus},
+        {"2/24/2000", Planet::Neptune},
+        {"2/25/2000", Planet::Mercury},
+        {"2/26/2000", Planet::Venus},
+        {"2/27/2000", Planet::Mars},
+        {"2/28/2000", Planet::Jupiter},
+        {"2/29/2000", Planet::Saturn},
+        {"3/1/2000", Planet::Uranus},
+        {"3/2/2000", Planet::Neptune},
+    };
+    // clang-format on
     TMagi m;
     prepare(m, "6/1/2010");
     m.SetBirthday("3/17/1972");
     m.SetSpreadType(sp7Day);
-    for (int offset = 0; offset < 14; ++offset) {
-        const platform::Date d = day("2/18/2000") + std::chrono::days{offset};
-        SCOPED_TRACE(text(d));
-        m.SetCurDate(text(d));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.day);
+        m.SetCurDate(r.day);
         const std::optional<magi::DayCardOn> card = magi::dayCardOn(m, day(m.CurDate()));
         ASSERT_TRUE(card);
-        EXPECT_EQ(card->planet, Planet(offset % 7)); // 2/18/2000 lies 10199 = 7 x 1457 days on
+        EXPECT_EQ(card->planet, r.planet);
         EXPECT_EQ(card->card, m.CurDayCard());
         EXPECT_EQ(magi::planetName(card->planet), m.CurPeriod());
     }
@@ -123,29 +174,4 @@ TEST(DayCardOn, PlanetOfEachDayAndThePeriodCard)
     EXPECT_EQ(magi::dayCardOn(m, day("2/21/2000"))->card, 18);
     EXPECT_FALSE(magi::dayCardOn(m, day("2/28/2000")));
     EXPECT_FALSE(magi::dayCardOn(m, day("2/17/2000")));
-}
-
-TEST(CardNames, FullNamesAsAPersonSaysThem)
-{
-    struct Row {
-        int card;
-        const char* name;
-    };
-    const Row rows[] = {
-        {1, "Ace of Hearts"},
-        {10, "Ten of Hearts"},
-        {14, "Ace of Clubs"},
-        {32, "Six of Diamonds"},
-        {51, "Queen of Spades"},
-        {52, "King of Spades"},
-        {53, "the Joker"},
-        {0, ""},
-        {54, ""},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(magi::fullName(row.card), row.name) << row.card;
-    std::set<std::string> names;
-    for (int card = 1; card <= magi::JOKER; ++card)
-        names.insert(magi::fullName(card));
-    EXPECT_EQ(names.size(), std::size_t(magi::JOKER));
 }

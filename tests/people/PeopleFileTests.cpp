@@ -5,12 +5,10 @@
 #include "Errors.h"
 #include "FileSizeLimit.h"
 #include "People.h"
-#include "Sanitized.h"
 #include "TempFolder.h"
 
 // Std
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -358,7 +356,8 @@ TEST(PeopleFile, TwoWritersAtOnceLoseNothing)
     }
 }
 
-TEST(PeopleFile, AThousandPeopleStayQuick)
+// How quickly is people_bench's to say (BM_ReadAndChangeAThousand).
+TEST(PeopleFile, AThousandPeopleReadAndChange)
 {
     Folder folder;
     const PeopleFile file(folder.path());
@@ -366,22 +365,17 @@ TEST(PeopleFile, AThousandPeopleStayQuick)
         for (int i = 0; i < 1000; ++i)
             people::save(l, "Person number " + std::to_string(i) + " Ἑλένη", "3/21/1990");
     });
-    std::vector<double> ms;
     for (int run = 0; run < 7; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        SCOPED_TRACE(run);
         const People list = file.read();
+        ASSERT_EQ(list.people.size(), 1000u);
         file.change(
             [&](People& l) { people::rememberSign(l, l.people[run].name, "3/21/1990", "Aries"); });
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        ASSERT_EQ(list.people.size(), 1000u);
     }
-    std::sort(ms.begin(), ms.end());
-    std::cout << "1000 people, read + change: median " << ms[ms.size() / 2] << " ms, best "
-              << ms.front() << " ms\n";
-    // Two fsyncs make most of it, and a busy disk slows them; the checked build is slower still.
-    EXPECT_LT(ms[ms.size() / 2], support::Sanitized ? 2000.0 : 100.0);
+    const People list = file.read();
+    for (int run = 0; run < 7; ++run)
+        EXPECT_EQ(list.people[run].sign, "Aries");
+    EXPECT_EQ(list.people[7].sign, "");
 }
 
 } // namespace

@@ -245,4 +245,112 @@ TEST(PeopleSigns, SaveKeepsTheAnswerOnlyForTheSameDay)
     EXPECT_EQ(list, Sample);
 }
 
+TEST(PeopleSigns, SavingTakesTheBirthDatesAnswerOnlyWhenThePersonHasNone)
+{
+    struct Row {
+        const char* name;
+        const char* person;
+        const char* birthday;
+        People want;
+        // clang-format off
+    } rows[] = {
+        {"new person on an answered date", "Dee", "3/20/1990",
+         {{Sample.people[0], Sample.people[1], Sample.people[2], {"Dee", "3/20/1990", "Pisces"}},
+          Sample.cusps}},
+        {"saved person not yet asked", "Bo", "03/20/1990",
+         {{Sample.people[0], {"Bo", "3/20/1990", "Pisces"}, Sample.people[2]}, Sample.cusps}},
+        {"saved person keeps their own answer", "Ada", "3/21/1990", Sample},
+        {"new birth date taking that date's answer", "Cy", "3/21/1990",
+         {{Sample.people[0], Sample.people[1], {"Cy", "3/21/1990", "Pisces"}}, Sample.cusps}},
+        {"date never asked: no answer", "Dee", "5/5/1990",
+         {{Sample.people[0], Sample.people[1], Sample.people[2], {"Dee", "5/5/1990", ""}},
+          Sample.cusps}},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        People list = Sample;
+        people::saveTakingCuspAnswer(list, r.person, r.birthday);
+        EXPECT_EQ(list, r.want);
+    }
+    People list = Sample;
+    EXPECT_THROW(people::saveTakingCuspAnswer(list, "", "3/20/1990"), platform::EConvertError);
+    EXPECT_EQ(list, Sample);
+}
+
+TEST(PeopleSigns, ARememberedSignAnswersOnlyWhenItIsOneOfTheTwo)
+{
+    struct Row {
+        const char* name;
+        const char* remembered;
+        std::optional<int> answer;
+        // clang-format off
+    } rows[] = {
+        {"the first",          "Pisces", 0},
+        {"the second",         "Aries",  1},
+        {"neither: ask",       "Taurus", std::nullopt},
+        {"none remembered",    "",       std::nullopt},
+        {"differing in case",  "aries",  std::nullopt},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(people::cuspAnswerFrom(r.remembered, "Pisces", "Aries"), r.answer);
+    }
+}
+
+// Each edit names people as the dialog showed them; the list it meets is the file's, which
+// another program may have changed since.
+TEST(PeopleEdits, ApplyToTheListAsItIsNow)
+{
+    using Edit = bool (*)(People&);
+    struct Row {
+        const char* name;
+        Edit edit;
+        bool changed;
+        std::vector<Person> want;
+        // clang-format off
+    } rows[] = {
+        {"rename", [](People& p) { return people::rename(p, "Bo", "Bea"); }, true,
+         {Sample.people[0], {"Bea", "3/20/1990", ""}, Sample.people[2]}},
+        {"rename keeps the answer", [](People& p) { return people::rename(p, "Cy", "Cyd"); }, true,
+         {Sample.people[0], Sample.people[1], {"Cyd", "10/23/1985", "Scorpio"}}},
+        {"rename to a name taken meanwhile", [](People& p) { return people::rename(p, "Bo", "Cy"); }, false,
+         Sample.people},
+        {"rename someone removed meanwhile", [](People& p) { return people::rename(p, "Dee", "Eve"); }, false,
+         Sample.people},
+        {"redate forgets the answer", [](People& p) { return people::redate(p, "Ada", "4/1/1990"); }, true,
+         {{"Ada", "4/1/1990", ""}, Sample.people[1], Sample.people[2]}},
+        {"redate the same day keeps it", [](People& p) { return people::redate(p, "Ada", "03/21/1990"); }, true,
+         Sample.people},
+        {"redate someone removed meanwhile", [](People& p) { return people::redate(p, "Dee", "4/1/1990"); }, false,
+         Sample.people},
+        {"swap neighbours", [](People& p) { return people::swap(p, "Ada", "Bo"); }, true,
+         {Sample.people[1], Sample.people[0], Sample.people[2]}},
+        {"swap those set apart meanwhile", [](People& p) { return people::swap(p, "Cy", "Ada"); }, true,
+         {Sample.people[2], Sample.people[1], Sample.people[0]}},
+        {"swap with someone removed", [](People& p) { return people::swap(p, "Ada", "Dee"); }, false,
+         Sample.people},
+        {"swap with oneself", [](People& p) { return people::swap(p, "Bo", "Bo"); }, false,
+         Sample.people},
+        {"remove", [](People& p) { return people::remove(p, "Bo"); }, true,
+         {Sample.people[0], Sample.people[2]}},
+        {"remove someone removed meanwhile", [](People& p) { return people::remove(p, "Dee"); }, false,
+         Sample.people},
+        {"names differ in case", [](People& p) { return people::remove(p, "bo"); }, false,
+         Sample.people},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        People list = Sample;
+        EXPECT_EQ(r.edit(list), r.changed);
+        EXPECT_EQ(list.people, r.want);
+        EXPECT_EQ(list.cusps, Sample.cusps);
+    }
+    People list = Sample;
+    EXPECT_THROW(people::redate(list, "Ada", "2/30/1990"), platform::EConvertError);
+    EXPECT_EQ(list, Sample);
+}
+
 } // namespace

@@ -61,17 +61,14 @@ void opensAndRecovers(const FileCase& c)
     EXPECT_EQ(program.child<QLabel>("Label13")->text(), QStringLiteral("Today is 2/21/2000."));
 }
 
+// A missing data file is the main window's own test: its message comes once.
 TEST(ContentFiles, DataFile)
 {
-    // clang-format off
-    const FileCase cases[] = {
-        {"junk",                    "Verticle.DTA", [] { return VerticleFile::junk(1).bytes<QByteArray>(); },                                     "which is not a slot number"},
-        {"1 MB, whole table first", "Verticle.DTA", [] { return VerticleFile::shipped().followedBy(junk(1 << 20, 2)).bytes<QByteArray>(); }, ""},
-        {"slot out of range",       "Verticle.DTA", [] { return VerticleFile::shipped().withField(47, 1, 66).bytes<QByteArray>(); },              "record 47, field 1 holds 66, which is not a slot number"},
-    };
-    // clang-format on
-    for (const FileCase& c : cases)
-        opensAndRecovers(c);
+    for (const DamagedDataFile& damaged : damagedDataFiles())
+        if (damaged.file)
+            opensAndRecovers({damaged.name, "Verticle.DTA",
+                              [&] { return damaged.file->bytes<QByteArray>(); },
+                              QString::fromStdString(damaged.message)});
 }
 
 TEST(ContentFiles, CardPicture)

@@ -87,7 +87,20 @@ struct ReadableCase {
     QString nameShown;
     QString dateShown;
     QList<QByteArray> replaced; // the lines that hold what the person changes
+    qint64 hole = 0;            // bytes of nothing after the file, before a last line
 };
+
+// A file of that text, then a sparse stretch of zero bytes that takes no disk to write, then
+// one more line that must survive it.
+void writeWithHole(const QString& path, const QByteArray& text, qint64 hole)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
+    ASSERT_TRUE(file.seek(text.size() + hole));
+    const QByteArray last = "\r\n[History]\r\nEntry=after the stretch\r\n";
+    ASSERT_EQ(file.write(last), last.size());
+}
 
 // A damaged or outsized file that can still be read: the window shows what it holds (or the
 // defaults), says nothing, draws the reading, and closing adds the person's entries to the
@@ -98,9 +111,8 @@ TEST(SettingsFile, DamagedFilesAreReadAndKept)
     // clang-format off
     const ReadableCase cases[] = {
         {"binary junk", [] { return junk<QByteArray>(64 * 1024, 4); }, "Nell Vostra", "3/17/1972", {}},
-        {"100 MB", [&] {
-             return header + ("[History]\r\nEntry=" + QByteArray(1000, 'h') + "\r\n").repeated(100 * 1024);
-         }, "Ansel Dorrow", "2/29/1972", {"Name=Ansel Dorrow"}},
+        {"100 MB", [&] { return header + "\r\n"; }, "Ansel Dorrow", "2/29/1972", {"Name=Ansel Dorrow"},
+         qint64(100) << 20},
         {"a 1 MB line", [] {
              return "[Main]\nNotes=" + QByteArray(1 << 20, 'n') + "\nName=Nell Vostra Jr.\nBirthday=12/31/1999\n";
          }, "Nell Vostra Jr.", "12/31/1999", {"Name=Nell Vostra Jr."}},
@@ -113,8 +125,11 @@ TEST(SettingsFile, DamagedFilesAreReadAndKept)
     for (const ReadableCase& c : cases) {
         SCOPED_TRACE(c.name);
         ContentFolder content{ContentFolder::Shipped};
-        const QByteArray before = c.file();
-        content.write(Settings, before);
+        if (c.hole)
+            writeWithHole(content.path(Settings), c.file(), c.hole);
+        else
+            content.write(Settings, c.file());
+        const QByteArray before = readFile(content.path(Settings));
         ModalCloser closer;
         Program program;
         program.start();

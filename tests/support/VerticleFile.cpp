@@ -57,4 +57,26 @@ std::string VerticleFile::writeTo(const std::string& path) const
     return path;
 }
 
+const std::vector<DamagedDataFile>& damagedDataFiles()
+{
+    using Error = DamagedDataFile::Error;
+    static const VerticleFile whole = VerticleFile::shipped();
+    // clang-format off
+    static const std::vector<DamagedDataFile> files = {
+        {"missing",                 std::nullopt,                                          Error::InOut, "File not found"},
+        {"empty",                   whole.firstRecords(0),                                 Error::InOut, "Read beyond end of file"},
+        {"51 records",              whole.firstRecords(51),                                Error::InOut, "Read beyond end of file"},
+        {"junk",                    VerticleFile::junk(1),                                 Error::Slot,  "which is not a slot number"},
+        {"slot past the last",      whole.withField(47, 1, 66),                            Error::Slot,  "record 47, field 1 holds 66, which is not a slot number"},
+        {"slot far past the last",  whole.withField(47, 3, 70),                            Error::Slot,  "record 47, field 3 holds 70, which is not a slot number"},
+        {"no slot in a direct field", whole.withField(1, 1, 0),                            Error::Slot,  "record 1, field 1 holds 0, which is not a slot number"},
+        {"negative slot",           whole.withField(3, 7, -1),                             Error::Slot,  "record 3, field 7 holds -1, which is not a slot number"},
+        {"negative crown slot",     whole.withField(52, 7, -1),                            Error::Slot,  "record 52, field 7 holds -1, which is not a slot number"},
+        {"largest 16-bit value",    whole.withField(20, 2, 32767),                         Error::Slot,  "record 20, field 2 holds 32767, which is not a slot number"},
+        {"1 MB, whole table first", whole.followedBy(support::junk(1 << 20, 2)),           Error::None,  ""},
+    };
+    // clang-format on
+    return files;
+}
+
 } // namespace support

@@ -8,8 +8,10 @@
 // Std
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace support {
 
@@ -46,5 +48,17 @@ private:
 
     std::string m_bytes;
 };
+
+// The damaged data files that every reader of the file is tested with: the engine, the reading
+// tool and the main window. The message is how what the engine throws ends (the data file's
+// name leads the slot errors); empty for a file that still reads.
+struct DamagedDataFile {
+    enum class Error { None, InOut, Slot };
+    const char* name;
+    std::optional<VerticleFile> file; // none: there is no file
+    Error error;
+    std::string message;
+};
+const std::vector<DamagedDataFile>& damagedDataFiles();
 
 } // namespace support

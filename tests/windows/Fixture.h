@@ -19,6 +19,41 @@
 
 namespace fixture {
 
+// The controls as the forms name them (objectName is the given name), each constant named for
+// its role, so that a test says what it touches.
+namespace control {
+// The main window.
+inline constexpr const char* NameBox = "Edit1";
+inline constexpr const char* BirthMonth = "SpinEdit1";
+inline constexpr const char* BirthDay = "SpinEdit2";
+inline constexpr const char* BirthYear = "SpinEdit3";
+inline constexpr const char* Go = "Button1";
+inline constexpr const char* Catalogue = "Button2";
+inline constexpr const char* Close = "BitBtn1";
+inline constexpr const char* Yesterday = "SpeedButton1";
+inline constexpr const char* Tomorrow = "SpeedButton2";
+inline constexpr const char* TodayLine = "Label13";
+inline constexpr const char* PeriodName = "Label5";
+inline constexpr const char* DaysAlive = "Label7";
+inline constexpr const char* PeriodDates = "Label8";
+inline constexpr const char* DayText = "Label6";
+inline constexpr const char* BirthCardHeading = "Label1";
+inline constexpr const char* DayHeading = "Label2";
+inline constexpr const char* BirthCardBox = "Panel1";
+inline constexpr const char* DayCardBox = "Panel2";
+inline constexpr const char* BirthCard = "Image2";
+inline constexpr const char* LongRangeCard = "Image6";
+inline constexpr const char* PeriodCard = "Image4";
+inline constexpr const char* DayCard = "Image3";
+inline constexpr const char* SpecialInformation = "Image1";
+// The description window, the cusp question and the screenshot viewer.
+inline constexpr const char* DescriptionTitle = "Label1";
+inline constexpr const char* DescriptionText = "Memo1";
+inline constexpr const char* DescriptionClose = "BitBtn1";
+inline constexpr const char* CuspDone = "BitBtn1";
+inline constexpr const char* Screenshot = "Image1";
+} // namespace control
+
 // Fixes "now" at noon of the given day, month and year.
 void setToday(int month, int day, int year);
 platform::LocalTime noon(int month, int day, int year);
@@ -59,8 +94,8 @@ public:
     // The birth date boxes as month/day/year.
     QString boxes() const
     {
-        return spin("SpinEdit1")->text() + "/" + spin("SpinEdit2")->text() + "/" +
-               spin("SpinEdit3")->text();
+        return spin(control::BirthMonth)->text() + "/" + spin(control::BirthDay)->text() + "/" +
+               spin(control::BirthYear)->text();
     }
 
     support::ContentFolder content{support::ContentFolder::Numbered};

@@ -19,6 +19,7 @@
 #include "Unit4.h"
 
 // Qt
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -36,6 +37,8 @@
 #include <set>
 
 namespace {
+
+namespace control = fixture::control;
 
 using fixture::contrast;
 using support::ContentFolder;
@@ -96,11 +99,13 @@ protected:
 
 TEST_F(Keyboard, TabRunsThroughTheCardBoxesInReadingOrderAndPassesTheName)
 {
-    const QStringList forward = {"SpinEdit1", "SpinEdit2", "SpinEdit3", "Button1",
-                                 "Image2",    "Image6",    "Image4",    "Image3",
-                                 "Image1",    "Button2",   "BitBtn1",   "SpinEdit1"};
+    const QStringList forward = {
+        control::BirthMonth, control::BirthDay,  control::BirthYear,
+        control::Go,         control::BirthCard, control::LongRangeCard,
+        control::PeriodCard, control::DayCard,   control::SpecialInformation,
+        control::Catalogue,  control::Close,     control::BirthMonth};
     open();
-    widget("SpinEdit1")->setFocus(Qt::TabFocusReason);
+    widget(control::BirthMonth)->setFocus(Qt::TabFocusReason);
     QStringList seen{focusedControl()};
     for (int i = 1; i < forward.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -118,7 +123,7 @@ TEST_F(Keyboard, TabRunsThroughTheCardBoxesInReadingOrderAndPassesTheName)
 
     // The name box is reached by its own key instead.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(focusedControl(), "Edit1");
+    EXPECT_EQ(focusedControl(), control::NameBox);
 }
 
 TEST_F(Keyboard, EnterAndSpaceOnACardBoxOpenWhatAClickOpens)
@@ -130,14 +135,14 @@ TEST_F(Keyboard, EnterAndSpaceOnACardBoxOpenWhatAClickOpens)
     };
     // clang-format off
     const Row rows[] = {
-        {"Image2", Qt::Key_Return, "Your Birth Card"},
-        {"Image6", Qt::Key_Space,  "Your Long Range Card"},
-        {"Image4", Qt::Key_Enter,  "Your 52 Day Period Card"},
-        {"Image3", Qt::Key_Space,  "Your Daily Card"},
-        {"Image2", Qt::Key_Space,  "Your Birth Card"},
-        {"Image3", Qt::Key_Return, "Your Daily Card"},
-        {"Image1", Qt::Key_Return, ""},
-        {"Image1", Qt::Key_Space,  ""},
+        {control::BirthCard, Qt::Key_Return, "Your Birth Card"},
+        {control::LongRangeCard, Qt::Key_Space,  "Your Long Range Card"},
+        {control::PeriodCard, Qt::Key_Enter,  "Your 52 Day Period Card"},
+        {control::DayCard, Qt::Key_Space,  "Your Daily Card"},
+        {control::BirthCard, Qt::Key_Space,  "Your Birth Card"},
+        {control::DayCard, Qt::Key_Return, "Your Daily Card"},
+        {control::SpecialInformation, Qt::Key_Return, ""},
+        {control::SpecialInformation, Qt::Key_Space,  ""},
     };
     // clang-format on
     open();
@@ -157,7 +162,7 @@ TEST_F(Keyboard, EnterAndSpaceOnACardBoxOpenWhatAClickOpens)
         const int drawn = card(row.image);
         const std::string_view name = magi::shortName(drawn);
         EXPECT_EQ(closer.shown()[0].text,
-                  std::string(row.image) == "Image2"
+                  std::string(row.image) == control::BirthCard
                       ? "BCards " + QString::number(drawn)
                       : "basic " + QString::fromLatin1(name.data(), name.size()));
     }
@@ -170,11 +175,11 @@ TEST_F(Keyboard, ACardBoxWithNothingDrawnOpensNothing)
     content.remove("bmps/6D.bmp");
     open();
     closer.clear();
-    ASSERT_EQ(card("Image3"), 0);
-    press("Image3", Qt::Key_Return);
+    ASSERT_EQ(card(control::DayCard), 0);
+    press(control::DayCard, Qt::Key_Return);
     EXPECT_TRUE(closer.shown().empty());
-    EXPECT_EQ(spokenName(widget("Image3")), "Today");
-    EXPECT_EQ(spokenName(widget("Image2")), "Birth Card");
+    EXPECT_EQ(spokenName(widget(control::DayCard)), "Today");
+    EXPECT_EQ(spokenName(widget(control::BirthCard)), "Birth Card");
 }
 
 TEST_F(Keyboard, FocusOnACardBoxShowsItsHoverText)
@@ -184,25 +189,26 @@ TEST_F(Keyboard, FocusOnACardBoxShowsItsHoverText)
         QString starts; // empty: the day text
     };
     const Row rows[] = {
-        {"Image2", "Your Birth Card is the most important symbol"},
-        {"Image6", "This is your Long Range Card"},
-        {"Image4", "This is the main card for your current 52-day"},
-        {"Image3", ""},
+        {control::BirthCard, "Your Birth Card is the most important symbol"},
+        {control::LongRangeCard, "This is your Long Range Card"},
+        {control::PeriodCard, "This is the main card for your current 52-day"},
+        {control::DayCard, ""},
     };
     open();
-    const QString dayText = label("Label6");
+    const QString dayText = label(control::DayText);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.image);
-        widget("Button1")->setFocus(Qt::TabFocusReason);
+        widget(control::Go)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         while (focusedControl() != row.image)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (row.starts.isEmpty()) {
-            EXPECT_EQ(label("Label6"), dayText);
+            EXPECT_EQ(label(control::DayText), dayText);
         } else {
-            EXPECT_TRUE(label("Label6").startsWith(row.starts)) << label("Label6").toStdString();
+            EXPECT_TRUE(label(control::DayText).startsWith(row.starts))
+                << label(control::DayText).toStdString();
         }
-        EXPECT_EQ(spokenDescription(widget(row.image)), label("Label6"));
+        EXPECT_EQ(spokenDescription(widget(row.image)), label(control::DayText));
     }
 }
 
@@ -212,7 +218,9 @@ TEST_F(Keyboard, TheFocusFrameStandsOutFromTheBoxAndTheWindow)
         const char* image;
         const char* around; // what the frame is drawn on
     };
-    const Row rows[] = {{"Image2", "Panel1"}, {"Image3", "Panel2"}, {"Image1", "Client"}};
+    const Row rows[] = {{control::BirthCard, control::BirthCardBox},
+                        {control::DayCard, control::DayCardBox},
+                        {control::SpecialInformation, "Client"}};
     open();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.image);
@@ -222,7 +230,7 @@ TEST_F(Keyboard, TheFocusFrameStandsOutFromTheBoxAndTheWindow)
         // Sampled halfway down the box's left side: two pixels of frame, then the gap.
         const QPoint frame(box->x() - 2, box->y() + box->height() / 2);
         const QPoint gap(box->x() - 1, frame.y());
-        widget("Button2")->setFocus(Qt::TabFocusReason);
+        widget(control::Catalogue)->setFocus(Qt::TabFocusReason);
         const QColor before = around->grab().toImage().pixelColor(frame);
         box->setFocus(Qt::TabFocusReason);
         const QImage shown = around->grab().toImage();
@@ -254,16 +262,20 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
     // clang-format on
     open();
     // From a card box and from a date box alike.
-    for (const char* from : {"Image4", "SpinEdit2"}) {
+    for (const char* from : {control::PeriodCard, control::BirthDay}) {
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(from) + " to " + step.label2.toStdString());
+            auto* arrow = static_cast<QAbstractButton*>(
+                widget(step.key == Qt::Key_Left ? control::Yesterday : control::Tomorrow));
+            const bool enabled = arrow->isEnabled();
             widget(from)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(step.key), Qt::AltModifier);
-            // A pressed arrow shows itself down for a moment before it clicks.
-            QTest::qWait(150);
-            EXPECT_EQ(label("Label2"), step.label2);
+            // A pressed arrow shows itself down for a moment, and clicks as it comes up.
+            EXPECT_EQ(arrow->isDown(), enabled);
+            ASSERT_TRUE(QTest::qWaitFor([arrow] { return !arrow->isDown(); }, 5000));
+            EXPECT_EQ(label(control::DayHeading), step.label2);
             EXPECT_EQ(form->Magi1.CurDate(), step.day);
-            EXPECT_EQ(label("Label6"), DayCardText);
+            EXPECT_EQ(label(control::DayText), DayCardText);
             EXPECT_EQ(focusedControl(), from);
         }
     }
@@ -282,14 +294,14 @@ TEST_F(Keyboard, ACardBoxReadsItsHeadingAndItsCard)
     };
     // clang-format off
     const Row rows[] = {
-        {"the birth card of 3/17", "3/17/1972", nullptr, "Image2", "Birth Card",
+        {"the birth card of 3/17", "3/17/1972", nullptr, control::BirthCard, "Birth Card",
          "Birth Card: Six of Diamonds"},
-        {"the joker", "12/31/1970", nullptr, "Image2", "Birth Card", "Birth Card: the Joker"},
-        {"the year's card", "3/17/1972", nullptr, "Image6", "This Year", ""},
-        {"the period's card", "3/17/1972", nullptr, "Image4", "This 52 Days", ""},
-        {"today's card", "3/17/1972", nullptr, "Image3", "Today", ""},
-        {"yesterday's card", "3/17/1972", "SpeedButton1", "Image3", "Yesterday", ""},
-        {"tomorrow's card", "3/17/1972", "SpeedButton2", "Image3", "Tomorrow", ""},
+        {"the joker", "12/31/1970", nullptr, control::BirthCard, "Birth Card", "Birth Card: the Joker"},
+        {"the year's card", "3/17/1972", nullptr, control::LongRangeCard, "This Year", ""},
+        {"the period's card", "3/17/1972", nullptr, control::PeriodCard, "This 52 Days", ""},
+        {"today's card", "3/17/1972", nullptr, control::DayCard, "Today", ""},
+        {"yesterday's card", "3/17/1972", control::Yesterday, control::DayCard, "Yesterday", ""},
+        {"tomorrow's card", "3/17/1972", control::Tomorrow, control::DayCard, "Tomorrow", ""},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -306,10 +318,10 @@ TEST_F(Keyboard, ACardBoxReadsItsHeadingAndItsCard)
     }
     // A new reading names the new cards.
     open("3/17/1972");
-    widget("SpinEdit1")->findChild<QLineEdit*>()->setText("1");
-    widget("SpinEdit2")->findChild<QLineEdit*>()->setText("1");
-    press("Button1", Qt::Key_Space);
-    EXPECT_EQ(spokenName(widget("Image2")), "Birth Card: King of Spades");
+    widget(control::BirthMonth)->findChild<QLineEdit*>()->setText("1");
+    widget(control::BirthDay)->findChild<QLineEdit*>()->setText("1");
+    press(control::Go, Qt::Key_Space);
+    EXPECT_EQ(spokenName(widget(control::BirthCard)), "Birth Card: King of Spades");
 }
 
 TEST_F(Keyboard, TheArrowsReadAsTheirTooltips)
@@ -320,19 +332,19 @@ TEST_F(Keyboard, TheArrowsReadAsTheirTooltips)
     };
     const State states[] = {
         {nullptr, "Yesterday", "Tomorrow"},
-        {"SpeedButton1", "Yesterday", "Today"},
-        {"SpeedButton2", "Yesterday", "Tomorrow"},
-        {"SpeedButton2", "Today", "Tomorrow"},
+        {control::Yesterday, "Yesterday", "Today"},
+        {control::Tomorrow, "Yesterday", "Tomorrow"},
+        {control::Tomorrow, "Today", "Tomorrow"},
     };
     open();
     for (const State& s : states) {
         SCOPED_TRACE(s.click ? s.click : "opened");
         if (s.click)
             QTest::mouseClick(widget(s.click), Qt::LeftButton);
-        EXPECT_EQ(spokenName(widget("SpeedButton1")), s.left);
-        EXPECT_EQ(spokenName(widget("SpeedButton2")), s.right);
-        EXPECT_EQ(widget("SpeedButton1")->toolTip(), s.left);
-        EXPECT_EQ(widget("SpeedButton2")->toolTip(), s.right);
+        EXPECT_EQ(spokenName(widget(control::Yesterday)), s.left);
+        EXPECT_EQ(spokenName(widget(control::Tomorrow)), s.right);
+        EXPECT_EQ(widget(control::Yesterday)->toolTip(), s.left);
+        EXPECT_EQ(widget(control::Tomorrow)->toolTip(), s.right);
     }
 }
 
@@ -340,21 +352,23 @@ TEST_F(Keyboard, EveryControlOfTheMainWindowHasANameAndADescription)
 {
     open();
     for (const char* name :
-         {"Edit1", "SpinEdit1", "SpinEdit2", "SpinEdit3", "Button1", "Image2", "Image6", "Image4",
-          "Image3", "Image1", "Button2", "SpeedButton1", "SpeedButton2", "BitBtn1", "Label6"}) {
+         {control::NameBox, control::BirthMonth, control::BirthDay, control::BirthYear, control::Go,
+          control::BirthCard, control::LongRangeCard, control::PeriodCard, control::DayCard,
+          control::SpecialInformation, control::Catalogue, control::Yesterday, control::Tomorrow,
+          control::Close, control::DayText}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(spokenName(widget(name)).isEmpty());
         EXPECT_FALSE(spokenDescription(widget(name)).isEmpty());
     }
     // What takes the focus in a date box is what speaks.
-    EXPECT_EQ(spokenName(widget("SpinEdit3")->findChild<QLineEdit*>()), "Year of birth");
+    EXPECT_EQ(spokenName(widget(control::BirthYear)->findChild<QLineEdit*>()), "Year of birth");
 }
 
 // Label6 changes while the focus is elsewhere, so it tells each change itself.
 TEST_F(Keyboard, TheDayTextTellsEachChange)
 {
     open();
-    auto* label6 = form->findChild<QLabel*>("Label6");
+    auto* label6 = form->findChild<QLabel*>(control::DayText);
     auto* region = label6->findChild<platform::LiveRegion*>();
     ASSERT_TRUE(region);
     QStringList told;
@@ -366,11 +380,12 @@ TEST_F(Keyboard, TheDayTextTellsEachChange)
         bool tells;
     };
     const Row rows[] = {
-        {"focus on a card", [&] { widget("Image2")->setFocus(Qt::TabFocusReason); }, true},
+        {"focus on a card", [&] { widget(control::BirthCard)->setFocus(Qt::TabFocusReason); },
+         true},
         {"the same text again", [&] { form->Image2MouseMove(); }, false},
         {"the pointer on another card", [&] { form->Image6MouseMove(); }, true},
-        {"a day step", [&] { QTest::mouseClick(widget("SpeedButton2"), Qt::LeftButton); }, true},
-        {"a new reading", [&] { QTest::mouseClick(widget("Button1"), Qt::LeftButton); }, true},
+        {"a day step", [&] { QTest::mouseClick(widget(control::Tomorrow), Qt::LeftButton); }, true},
+        {"a new reading", [&] { QTest::mouseClick(widget(control::Go), Qt::LeftButton); }, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -395,7 +410,7 @@ TEST(CuspDialog, TheChoicesReadAsTheTwoSigns)
         ASSERT_EQ(choices.size(), 2);
         EXPECT_EQ(spokenName(choices[0]), row.first);
         EXPECT_EQ(spokenName(choices[1]), row.second);
-        EXPECT_EQ(spokenName(dialog.findChild<QPushButton*>("BitBtn1")), "Done");
+        EXPECT_EQ(spokenName(dialog.findChild<QPushButton*>(control::CuspDone)), "Done");
     }
 }
 

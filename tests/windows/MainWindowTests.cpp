@@ -30,6 +30,8 @@
 
 namespace {
 
+namespace control = fixture::control;
+
 using fixture::setToday;
 using support::ContentFolder;
 
@@ -65,14 +67,14 @@ protected:
     // The boxes as a person fills them: year, month, then day.
     void setBoxes(int month, int day, int year)
     {
-        spin("SpinEdit3")->setValue(year);
-        spin("SpinEdit1")->setValue(month);
-        spin("SpinEdit2")->setValue(day);
+        spin(control::BirthYear)->setValue(year);
+        spin(control::BirthMonth)->setValue(month);
+        spin(control::BirthDay)->setValue(day);
     }
     void go(int month, int day, int year)
     {
         setBoxes(month, day, year);
-        QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+        QTest::mouseClick(widget(control::Go), Qt::LeftButton);
     }
     // A box as a person fills it: moved into, what it shows selected, then typed key by key.
     // Moving into the next box leaves this one.
@@ -98,12 +100,12 @@ TEST_F(MainWindow, FirstRunInAnEmptyFolderUsesTheDefaultsAndSavesThem)
     open();
     EXPECT_TRUE(closer.shown().empty());
     EXPECT_EQ(ProgDir, content.path());
-    EXPECT_EQ(text("Edit1"), "Nell Vostra");
-    EXPECT_EQ(spin("SpinEdit1")->value(), 3);
-    EXPECT_EQ(spin("SpinEdit2")->value(), 17);
-    EXPECT_EQ(spin("SpinEdit3")->value(), 1972);
-    EXPECT_EQ(card("Image2"), 32);
-    EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
+    EXPECT_EQ(text(control::NameBox), "Nell Vostra");
+    EXPECT_EQ(spin(control::BirthMonth)->value(), 3);
+    EXPECT_EQ(spin(control::BirthDay)->value(), 17);
+    EXPECT_EQ(spin(control::BirthYear)->value(), 1972);
+    EXPECT_EQ(card(control::BirthCard), 32);
+    EXPECT_EQ(text(control::TodayLine), "Today is 6/1/2000.");
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(content.read("Pellora.ini"), SavedDefaults.toUtf8());
@@ -114,13 +116,13 @@ TEST_F(MainWindow, SavedSettingsComeBackAndAreWrittenBackUnchanged)
     const QByteArray saved = "; my settings\r\n[Main]\r\nName=Dr. Nell  O'Vostra-Smith, Jr.!\r\n"
                              "Birthday=2/29/1972\r\n";
     open(saved);
-    EXPECT_EQ(text("Edit1"), "Dr. Nell  O'Vostra-Smith, Jr.!");
-    EXPECT_EQ(spin("SpinEdit1")->text(), "2");
-    EXPECT_EQ(spin("SpinEdit2")->text(), "29");
-    EXPECT_EQ(spin("SpinEdit3")->text(), "1972");
-    EXPECT_EQ(spin("SpinEdit2")->maximum(), 29);
+    EXPECT_EQ(text(control::NameBox), "Dr. Nell  O'Vostra-Smith, Jr.!");
+    EXPECT_EQ(spin(control::BirthMonth)->text(), "2");
+    EXPECT_EQ(spin(control::BirthDay)->text(), "29");
+    EXPECT_EQ(spin(control::BirthYear)->text(), "1972");
+    EXPECT_EQ(spin(control::BirthDay)->maximum(), 29);
     EXPECT_EQ(form->Magi1.Birthday(), "2/29/1972");
-    EXPECT_EQ(card("Image2"), 22);
+    EXPECT_EQ(card(control::BirthCard), 22);
     form->close();
     EXPECT_EQ(content.read("Pellora.ini"), saved);
     EXPECT_TRUE(closer.shown().empty());
@@ -141,13 +143,13 @@ TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
     // clang-format off
     const Row rows[] = {
         {"a refused date is not saved", "5/5/1980",
-         {{"SpinEdit1", "2"}, {"SpinEdit2", "30"}, {"SpinEdit3", "1990"}},
+         {{control::BirthMonth, "2"}, {control::BirthDay, "30"}, {control::BirthYear, "1990"}},
          "2/30/1990", "5/5/1980", refused, "5/5/1980"},
         {"a year the boxes cannot show is kept", "1/5/1850",
          {},
          "1/5/1900", "1/5/1850", {}, "1/5/1850"},
         {"until the boxes change", "1/5/1850",
-         {{"SpinEdit3", "1960"}},
+         {{control::BirthYear, "1960"}},
          "1/5/1960", "1/5/1960", {}, "1/5/1960"},
         {"a stored impossible date gives way to the default", "2/30/1999",
          {},
@@ -161,17 +163,18 @@ TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
         SCOPED_TRACE(row.name);
         closer.clear();
         open("[Main]\nName=Ansel\nBirthday=" + row.stored + "\n");
-        EXPECT_EQ(card("Image2"), form->Magi1.BC()) << "the reading shown is the engine's";
-        EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
+        EXPECT_EQ(card(control::BirthCard), form->Magi1.BC())
+            << "the reading shown is the engine's";
+        EXPECT_EQ(text(control::TodayLine), "Today is 6/1/2000.");
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         for (const auto& [box, keys] : row.typed)
             type(box, keys);
         if (!row.typed.empty())
-            QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+            QTest::mouseClick(widget(control::Go), Qt::LeftButton);
         EXPECT_EQ(boxes(), row.boxes);
         EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
-        form->findChild<QLineEdit*>("Edit1")->setText("Nell");
+        form->findChild<QLineEdit*>(control::NameBox)->setText("Nell");
         form->close();
         EXPECT_EQ(closer.texts(), row.messages);
         EXPECT_EQ(content.read("Pellora.ini"), "[Main]\nName=Nell\nBirthday=" + row.saved + "\n");
@@ -189,12 +192,14 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         int maximum;
     };
     const Row rows[] = {
-        {"29 February in a common year becomes 28", 2, 29, 1972, "SpinEdit3", "1973", "28", 28},
-        {"a leap year only raises the maximum", 2, 28, 1973, "SpinEdit3", "1972", "28", 29},
-        {"April leaves the 31st standing", 1, 31, 1980, "SpinEdit1", "4", "31", 30},
-        {"no month leaves the maximum", 4, 30, 1980, "SpinEdit1", "13", "30", 30},
-        {"a year alone corrects no other day", 3, 31, 1980, "SpinEdit3", "1981", "31", 31},
-        {"a year not yet complete corrects nothing", 2, 29, 1972, "SpinEdit3", "197", "29", 28},
+        {"29 February in a common year becomes 28", 2, 29, 1972, control::BirthYear, "1973", "28",
+         28},
+        {"a leap year only raises the maximum", 2, 28, 1973, control::BirthYear, "1972", "28", 29},
+        {"April leaves the 31st standing", 1, 31, 1980, control::BirthMonth, "4", "31", 30},
+        {"no month leaves the maximum", 4, 30, 1980, control::BirthMonth, "13", "30", 30},
+        {"a year alone corrects no other day", 3, 31, 1980, control::BirthYear, "1981", "31", 31},
+        {"a year not yet complete corrects nothing", 2, 29, 1972, control::BirthYear, "197", "29",
+         28},
     };
     open();
     for (const Row& row : rows) {
@@ -202,8 +207,8 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         setBoxes(1, 1, 2000);
         setBoxes(row.month, row.day, row.year);
         spin(row.box)->setText(row.newText);
-        EXPECT_EQ(spin("SpinEdit2")->text(), row.dayShown);
-        EXPECT_EQ(spin("SpinEdit2")->maximum(), row.maximum);
+        EXPECT_EQ(spin(control::BirthDay)->text(), row.dayShown);
+        EXPECT_EQ(spin(control::BirthDay)->maximum(), row.maximum);
     }
     EXPECT_TRUE(closer.shown().empty());
 }
@@ -223,25 +228,25 @@ TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
     // clang-format off
     const Row rows[] = {
         {"2/29/1996 left to right in a common year", "3/17/1973",
-         {{"SpinEdit1", "2"}, {"SpinEdit2", "29"}, {"SpinEdit3", "1996"}}, "SpinEdit3",
+         {{control::BirthMonth, "2"}, {control::BirthDay, "29"}, {control::BirthYear, "1996"}}, control::BirthYear,
          "2/29/1996", "2/29/1996", {}},
         {"2/29/1996 year first", "3/17/1973",
-         {{"SpinEdit3", "1996"}, {"SpinEdit1", "2"}, {"SpinEdit2", "29"}}, "SpinEdit2",
+         {{control::BirthYear, "1996"}, {control::BirthMonth, "2"}, {control::BirthDay, "29"}}, control::BirthDay,
          "2/29/1996", "2/29/1996", {}},
         {"31 before 12", "6/1/1980",
-         {{"SpinEdit2", "31"}, {"SpinEdit1", "12"}}, nullptr,
+         {{control::BirthDay, "31"}, {control::BirthMonth, "12"}}, nullptr,
          "12/31/1980", "12/31/1980", {}},
         {"2/30/1990 refused", "5/5/1980",
-         {{"SpinEdit1", "2"}, {"SpinEdit2", "30"}, {"SpinEdit3", "1990"}}, nullptr,
+         {{control::BirthMonth, "2"}, {control::BirthDay, "30"}, {control::BirthYear, "1990"}}, nullptr,
          "2/30/1990", "5/5/1980", refused},
         {"2/29/1997 refused, not corrected", "5/5/1980",
-         {{"SpinEdit1", "2"}, {"SpinEdit2", "29"}, {"SpinEdit3", "1997"}}, "SpinEdit3",
+         {{control::BirthMonth, "2"}, {control::BirthDay, "29"}, {control::BirthYear, "1997"}}, control::BirthYear,
          "2/29/1997", "5/5/1980", refused},
         {"6/31/2000 refused", "5/5/1980",
-         {{"SpinEdit2", "31"}, {"SpinEdit1", "6"}, {"SpinEdit3", "2000"}}, "SpinEdit1",
+         {{control::BirthDay, "31"}, {control::BirthMonth, "6"}, {control::BirthYear, "2000"}}, control::BirthMonth,
          "6/31/2000", "5/5/1980", refused},
         {"Enter in the name box", "5/5/1980",
-         {{"SpinEdit3", "1990"}}, "Edit1",
+         {{control::BirthYear, "1990"}}, control::NameBox,
          "5/5/1990", "5/5/1990", {}},
     };
     // clang-format on
@@ -254,32 +259,32 @@ TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
         for (const auto& [box, keys] : row.typed)
             type(box, keys);
         if (row.enter)
-            QTest::keyClick(row.enter == std::string("Edit1")
-                                ? widget("Edit1")
+            QTest::keyClick(row.enter == std::string(control::NameBox)
+                                ? widget(control::NameBox)
                                 : spin(row.enter)->findChild<QLineEdit*>(),
                             Qt::Key_Return);
         else
-            QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+            QTest::mouseClick(widget(control::Go), Qt::LeftButton);
         EXPECT_EQ(boxes(), row.boxes);
         EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
         EXPECT_EQ(closer.texts(), row.messages);
-        EXPECT_EQ(card("Image2"), form->Magi1.BC());
+        EXPECT_EQ(card(control::BirthCard), form->Magi1.BC());
     }
 }
 
 TEST_F(MainWindow, GoWithTheThirtyFirstOfAprilKeepsThePreviousReading)
 {
     open();
-    const int birthCard = card("Image2");
+    const int birthCard = card(control::BirthCard);
     setToday(6, 2, 2000);
     go(1, 31, 1980);
-    spin("SpinEdit1")->setValue(4);
-    QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    spin(control::BirthMonth)->setValue(4);
+    QTest::mouseClick(widget(control::Go), Qt::LeftButton);
     ASSERT_EQ(closer.texts(), QStringList() << "Invalid or No Date.\nPlease enter a valid Date");
     EXPECT_EQ(form->Magi1.Birthday(), "1/31/1980");
-    EXPECT_EQ(card("Image2"), 55 - 33);
-    EXPECT_NE(card("Image2"), birthCard);
-    EXPECT_EQ(text("Label13"), "Today is 6/2/2000.");
+    EXPECT_EQ(card(control::BirthCard), 55 - 33);
+    EXPECT_NE(card(control::BirthCard), birthCard);
+    EXPECT_EQ(text(control::TodayLine), "Today is 6/2/2000.");
 }
 
 TEST_F(MainWindow, FillInCardsNamesThePeriodOfToday)
@@ -303,10 +308,10 @@ TEST_F(MainWindow, FillInCardsNamesThePeriodOfToday)
         SCOPED_TRACE(row.name);
         setToday(row.month, row.day, row.year);
         form->FillInCards();
-        EXPECT_EQ(text("Label5"), row.label5);
-        EXPECT_EQ(text("Label8"), row.label8);
-        EXPECT_EQ(text("Label7"), row.label7);
-        EXPECT_EQ(card("Image2"), 43);
+        EXPECT_EQ(text(control::PeriodName), row.label5);
+        EXPECT_EQ(text(control::PeriodDates), row.label8);
+        EXPECT_EQ(text(control::DaysAlive), row.label7);
+        EXPECT_EQ(card(control::BirthCard), 43);
     }
 }
 
@@ -321,27 +326,29 @@ TEST_F(MainWindow, TheArrowsStepOneDayAndBack)
         std::string day;
     };
     const std::vector<std::vector<State>> walks = {
-        {{"SpeedButton1", "Yesterday", false, true, "Yesterday", "Today", false, true, "5/31/2000"},
-         {"SpeedButton2", "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
-        {{"SpeedButton2", "Tomorrow", true, false, "Today", "Tomorrow", true, false, "6/2/2000"},
-         {"SpeedButton1", "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
-        {{"SpeedButton2", "Tomorrow", true, false, "Today", "Tomorrow", true, false, "6/2/2000"},
-         {"Button1", "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
+        {{control::Yesterday, "Yesterday", false, true, "Yesterday", "Today", false, true,
+          "5/31/2000"},
+         {control::Tomorrow, "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
+        {{control::Tomorrow, "Tomorrow", true, false, "Today", "Tomorrow", true, false, "6/2/2000"},
+         {control::Yesterday, "Today", true, true, "Yesterday", "Tomorrow", true, true,
+          "6/1/2000"}},
+        {{control::Tomorrow, "Tomorrow", true, false, "Today", "Tomorrow", true, false, "6/2/2000"},
+         {control::Go, "Today", true, true, "Yesterday", "Tomorrow", true, true, "6/1/2000"}},
     };
     open();
     for (const auto& walk : walks) {
         for (const State& s : walk) {
             SCOPED_TRACE(std::string(s.click) + " to " + s.label2.toStdString());
             QTest::mouseClick(widget(s.click), Qt::LeftButton);
-            EXPECT_EQ(text("Label2"), s.label2);
-            EXPECT_EQ(arrow("SpeedButton1")->isEnabled(), s.leftEnabled);
-            EXPECT_EQ(arrow("SpeedButton2")->isEnabled(), s.rightEnabled);
-            EXPECT_EQ(arrow("SpeedButton1")->toolTip(), s.leftHint);
-            EXPECT_EQ(arrow("SpeedButton2")->toolTip(), s.rightHint);
-            EXPECT_EQ(arrow("SpeedButton1")->showHint(), s.leftShown);
-            EXPECT_EQ(arrow("SpeedButton2")->showHint(), s.rightShown);
+            EXPECT_EQ(text(control::DayHeading), s.label2);
+            EXPECT_EQ(arrow(control::Yesterday)->isEnabled(), s.leftEnabled);
+            EXPECT_EQ(arrow(control::Tomorrow)->isEnabled(), s.rightEnabled);
+            EXPECT_EQ(arrow(control::Yesterday)->toolTip(), s.leftHint);
+            EXPECT_EQ(arrow(control::Tomorrow)->toolTip(), s.rightHint);
+            EXPECT_EQ(arrow(control::Yesterday)->showHint(), s.leftShown);
+            EXPECT_EQ(arrow(control::Tomorrow)->showHint(), s.rightShown);
             EXPECT_EQ(form->Magi1.CurDate(), s.day);
-            EXPECT_EQ(text("Label6"), DayCardText);
+            EXPECT_EQ(text(control::DayText), DayCardText);
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -363,16 +370,16 @@ TEST_F(MainWindow, TheDayTextNamesTheDayShown)
     // clang-format off
     const Row rows[] = {
         {"born today", "6/1/2000", nullptr, "Today is your" + mercury, "You were born today."},
-        {"yesterday for a person born today stays today", "6/1/2000", "SpeedButton1",
+        {"yesterday for a person born today stays today", "6/1/2000", control::Yesterday,
          "Today is your" + mercury, ""},
         {"today, six days after birth", "5/26/2000", nullptr,
          "Today is your Neptune Day.  Go to a movie or read a book. Today is good for creative and "
          "imaginative work, meditation and escape from the norm.",
          "You have been alive for 6 days."},
-        {"yesterday, five days after birth", "5/26/2000", "SpeedButton1",
+        {"yesterday, five days after birth", "5/26/2000", control::Yesterday,
          "Yesterday was your Uranus Day.  Unexpected events may rock your expectations but may also "
          "bring in good things you have not thought about.", ""},
-        {"tomorrow, seven days after birth", "5/26/2000", "SpeedButton2",
+        {"tomorrow, seven days after birth", "5/26/2000", control::Tomorrow,
          "Tomorrow is your" + mercury, ""},
         {"born tomorrow", "6/2/2000", nullptr, "", "You will be born tomorrow."},
         {"born in two days", "6/3/2000", nullptr, "", "You will be born in 2 days."},
@@ -385,11 +392,11 @@ TEST_F(MainWindow, TheDayTextNamesTheDayShown)
         if (row.click)
             QTest::mouseClick(widget(row.click), Qt::LeftButton);
         if (!row.dayText.isEmpty()) {
-            EXPECT_EQ(text("Label6"), prefix + row.dayText);
+            EXPECT_EQ(text(control::DayText), prefix + row.dayText);
             EXPECT_EQ(DayCardText, prefix + row.dayText);
         }
         if (!row.alive.isEmpty()) {
-            EXPECT_EQ(text("Label7"), row.alive);
+            EXPECT_EQ(text(control::DaysAlive), row.alive);
         }
     }
 }
@@ -403,14 +410,14 @@ TEST_F(MainWindow, ACardBoxDescribesTheCardDrawnInIt)
         QString folder;
     };
     const Row rows[] = {
-        {"Image2", "BCards"},
-        {"Image6", "basic"},
-        {"Image4", "basic"},
-        {"Image3", "basic"},
+        {control::BirthCard, "BCards"},
+        {control::LongRangeCard, "basic"},
+        {control::PeriodCard, "basic"},
+        {control::DayCard, "basic"},
     };
     open("[Main]\nBirthday=6/2/1980\n");
-    QTest::mouseClick(widget("SpeedButton2"), Qt::LeftButton);
-    ASSERT_EQ(text("Label2"), "Tomorrow");
+    QTest::mouseClick(widget(control::Tomorrow), Qt::LeftButton);
+    ASSERT_EQ(text(control::DayHeading), "Tomorrow");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.image);
         closer.clear();
@@ -423,23 +430,24 @@ TEST_F(MainWindow, ACardBoxDescribesTheCardDrawnInIt)
                       (row.folder == "BCards" ? QString::number(drawn)
                                               : QString::fromLatin1(name.data(), name.size())));
     }
-    hover("Image3");
-    EXPECT_TRUE(text("Label6").contains("Tomorrow is your Saturn Day"));
+    hover(control::DayCard);
+    EXPECT_TRUE(text(control::DayText).contains("Tomorrow is your Saturn Day"));
 }
 
 TEST_F(MainWindow, HoverTextsAndTheDayTextComingBack)
 {
     open();
-    const QString dayText = text("Label6");
-    hover("Image2");
-    EXPECT_TRUE(text("Label6").startsWith("Your Birth Card is the most important symbol"));
-    hover("Image6");
-    EXPECT_TRUE(text("Label6").startsWith("This is your Long Range Card"));
-    hover("Image4");
-    EXPECT_TRUE(text("Label6").startsWith("This is the main card for your current 52-day"));
-    hover("Image3");
-    EXPECT_EQ(text("Label6"), dayText);
-    EXPECT_EQ(widget("Panel1")->toolTip(), "Click here to see a description of this card.");
+    const QString dayText = text(control::DayText);
+    hover(control::BirthCard);
+    EXPECT_TRUE(text(control::DayText).startsWith("Your Birth Card is the most important symbol"));
+    hover(control::LongRangeCard);
+    EXPECT_TRUE(text(control::DayText).startsWith("This is your Long Range Card"));
+    hover(control::PeriodCard);
+    EXPECT_TRUE(text(control::DayText).startsWith("This is the main card for your current 52-day"));
+    hover(control::DayCard);
+    EXPECT_EQ(text(control::DayText), dayText);
+    EXPECT_EQ(widget(control::BirthCardBox)->toolTip(),
+              "Click here to see a description of this card.");
 }
 
 TEST_F(MainWindow, ClickingACardShowsItsDescription)
@@ -453,13 +461,14 @@ TEST_F(MainWindow, ClickingACardShowsItsDescription)
         QString description;
     };
     const Row rows[] = {
-        {"the joker as birth card", "12/31/1970", "Image2", "Your Birth Card", spYearly,
+        {"the joker as birth card", "12/31/1970", control::BirthCard, "Your Birth Card", spYearly,
          "BCards 53"},
-        {"a ten as long range card", "3/10/1960", "Image6", "Your Long Range Card", spYearly,
+        {"a ten as long range card", "3/10/1960", control::LongRangeCard, "Your Long Range Card",
+         spYearly, "basic 10H"},
+        {"a ten as period card", "3/10/1960", control::PeriodCard, "Your 52 Day Period Card",
+         spYearly, "basic 10S"},
+        {"a ten as day card", "3/17/1960", control::DayCard, "Your Daily Card", sp7Day,
          "basic 10H"},
-        {"a ten as period card", "3/10/1960", "Image4", "Your 52 Day Period Card", spYearly,
-         "basic 10S"},
-        {"a ten as day card", "3/17/1960", "Image3", "Your Daily Card", sp7Day, "basic 10H"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -480,11 +489,11 @@ TEST_F(MainWindow, AMissingDescriptionIsReportedAndNothingIsShown)
     content.remove("basic/10H.txt");
     open("[Main]\nBirthday=3/10/1960\n");
     form->Magi1.SetSpreadType(sp7Day);
-    QTest::mouseClick(widget("Image6"), Qt::LeftButton);
+    QTest::mouseClick(widget(control::LongRangeCard), Qt::LeftButton);
     ASSERT_EQ(closer.shown().size(), 1u);
     EXPECT_EQ(closer.shown()[0].window, "message");
     EXPECT_EQ(closer.shown()[0].text, "Cannot open file " + content.path() + "basic/10H.txt");
-    EXPECT_EQ(form2->findChild<QLabel*>("Label1")->text(), "Your Long Range Card");
+    EXPECT_EQ(form2->findChild<QLabel*>(control::DescriptionTitle)->text(), "Your Long Range Card");
     EXPECT_EQ(form->Magi1.SpreadType(), spYearly);
 }
 
@@ -494,21 +503,21 @@ TEST_F(MainWindow, AMissingCardPictureStopsTheDrawingThere)
     open();
     ASSERT_EQ(closer.texts(), QStringList()
                                   << "Cannot open file " + content.path() + "bmps/6D.bmp");
-    EXPECT_EQ(text("Label13"), "Today is 6/1/2000.");
-    EXPECT_EQ(card("Image2"), 0);
-    EXPECT_EQ(card("Image6"), 0);
-    EXPECT_EQ(card("Image4"), 0);
-    EXPECT_EQ(card("Image3"), 0);
+    EXPECT_EQ(text(control::TodayLine), "Today is 6/1/2000.");
+    EXPECT_EQ(card(control::BirthCard), 0);
+    EXPECT_EQ(card(control::LongRangeCard), 0);
+    EXPECT_EQ(card(control::PeriodCard), 0);
+    EXPECT_EQ(card(control::DayCard), 0);
 
     content.write("bmps/6D.bmp", "damaged");
     closer.clear();
     go(5, 5, 1980);
-    EXPECT_EQ(card("Image2"), 40) << "the new reading is drawn";
-    const int dayCard = card("Image3");
+    EXPECT_EQ(card(control::BirthCard), 40) << "the new reading is drawn";
+    const int dayCard = card(control::DayCard);
     go(3, 17, 1972);
     EXPECT_EQ(closer.texts(), QStringList() << "Bitmap image is not valid");
-    EXPECT_EQ(card("Image2"), 40) << "what was drawn stays";
-    EXPECT_EQ(card("Image3"), dayCard);
+    EXPECT_EQ(card(control::BirthCard), 40) << "what was drawn stays";
+    EXPECT_EQ(card(control::DayCard), dayCard);
 }
 
 TEST_F(MainWindow, TheCuspQuestionDecidesTheRuler)
@@ -533,7 +542,7 @@ TEST_F(MainWindow, TheCuspQuestionDecidesTheRuler)
             if (row.answer < 0)
                 return;
             cusp.findChildren<QRadioButton*>()[row.answer]->click();
-            cusp.findChild<QPushButton*>("BitBtn1")->click();
+            cusp.findChild<QPushButton*>(control::CuspDone)->click();
         });
         go(10, 23, 1980);
         ASSERT_EQ(closer.shown().size(), 1u);
@@ -555,9 +564,9 @@ TEST_F(MainWindow, AMissingDataFileIsReportedOnceAndTheWindowOpens)
     EXPECT_EQ(closer.texts(), QStringList() << error << error);
 
     content.restore("Verticle.DTA");
-    QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    QTest::mouseClick(widget(control::Go), Qt::LeftButton);
     EXPECT_EQ(closer.shown().size(), 2u);
-    EXPECT_EQ(card("Image2"), 32);
+    EXPECT_EQ(card(control::BirthCard), 32);
 }
 
 TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheWindowStillCloses)
@@ -588,13 +597,13 @@ TEST(InterpretationWindow, TheTextFillsTheWindowAndCloseStaysUsable)
     TForm2 form2;
     form2.setTitle("Your 52 Day Period Card");
     form2.show();
-    auto* title = form2.findChild<QLabel*>("Label1");
-    auto* memo = form2.findChild<QPlainTextEdit*>("Memo1");
+    auto* title = form2.findChild<QLabel*>(control::DescriptionTitle);
+    auto* memo = form2.findChild<QPlainTextEdit*>(control::DescriptionText);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         form2.resize(row.asked);
         EXPECT_EQ(memo->geometry(), row.memo);
-        EXPECT_EQ(form2.findChild<QWidget*>("BitBtn1")->geometry(), row.close);
+        EXPECT_EQ(form2.findChild<QWidget*>(control::DescriptionClose)->geometry(), row.close);
         EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
         EXPECT_GE(memo->height(), 4 * memo->fontMetrics().lineSpacing());
         EXPECT_TRUE(memo->verticalScrollBar()->isVisible());

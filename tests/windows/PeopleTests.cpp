@@ -17,7 +17,6 @@
 // Qt
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +40,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 QT_END_NAMESPACE
 
 namespace {
+
+namespace control = fixture::control;
 
 const QString CuspLine =
     QStringLiteral("The sign you choose decides your ruling planet and your ruling card.");
@@ -119,23 +120,23 @@ public:
         menu()->hide();
     }
 
-    QLineEdit* nameBox() const { return form->findChild<QLineEdit*>("Edit1"); }
+    QLineEdit* nameBox() const { return form->findChild<QLineEdit*>(control::NameBox); }
     void setBoxes(const QString& name, int month, int day, int year)
     {
         nameBox()->setText(name);
-        spin("SpinEdit3")->setValue(year);
-        spin("SpinEdit1")->setValue(month);
-        spin("SpinEdit2")->setValue(day);
+        spin(control::BirthYear)->setValue(year);
+        spin(control::BirthMonth)->setValue(month);
+        spin(control::BirthDay)->setValue(day);
     }
-    void go() { QTest::mouseClick(widget("Button1"), Qt::LeftButton); }
-    int birthCardShown() const { return card("Image2"); }
+    void go() { QTest::mouseClick(widget(control::Go), Qt::LeftButton); }
+    int birthCardShown() const { return card(control::BirthCard); }
 
     // The next cusp question is answered with the first (0) or the second sign.
     void answerCusp(int sign)
     {
         closer.inside("GetRuler", [sign](QDialog& cusp) {
             cusp.findChildren<QRadioButton*>()[sign]->click();
-            cusp.findChild<QPushButton*>("BitBtn1")->click();
+            cusp.findChild<QPushButton*>(control::CuspDone)->click();
         });
     }
     qsizetype asked() const { return closer.texts("GetRuler").size(); }
@@ -182,8 +183,8 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
         // Typed as a person types, so that a date no month has reaches the boxes.
         const QStringList parts = row.date.split('/');
         for (const auto& [box, text] :
-             {std::pair{"SpinEdit1", parts[0]}, std::pair{"SpinEdit2", parts[1]},
-              std::pair{"SpinEdit3", parts[2]}}) {
+             {std::pair{control::BirthMonth, parts[0]}, std::pair{control::BirthDay, parts[1]},
+              std::pair{control::BirthYear, parts[2]}}) {
             auto* edit = spin(box)->findChild<QLineEdit*>();
             edit->setFocus(Qt::TabFocusReason);
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -603,20 +604,18 @@ TEST_F(PeopleWindows, TheSettingsFileIsUntouchedByThePeople)
 }
 
 // A thousand people: the menu lists the first twenty, the first nine with a key, and the dialog
-// lists them all, each quickly.
-TEST_F(PeopleWindows, AThousandPeopleStayQuick)
+// lists them all. How quickly is window_bench's to say (BM_PeopleMenuOfAThousand and
+// BM_ManagePeopleOfAThousand).
+TEST_F(PeopleWindows, AThousandPeopleInTheMenuAndTheDialog)
 {
     std::vector<people::Person> many;
     for (int i = 1; i <= 1000; ++i)
         many.push_back({"Person " + std::to_string(i), "3/17/1972", ""});
     writePeople(many);
     open();
-    QElapsedTimer clock;
-    clock.start();
     form->savedPeople().reload();
     menu()->popup(QPoint(0, 0));
     QApplication::processEvents();
-    const qint64 menuMs = clock.elapsed();
     menu()->hide();
     ASSERT_EQ(items().size(), 20u);
     for (std::size_t i = 0; i < items().size(); ++i) {
@@ -625,18 +624,10 @@ TEST_F(PeopleWindows, AThousandPeopleStayQuick)
         EXPECT_EQ(items()[i]->shortcut(),
                   i < 9 ? QKeySequence(QString("Ctrl+%1").arg(i + 1)) : QKeySequence());
     }
-    clock.restart();
-    {
-        ManagePeople dialog(form->savedPeople(), form.get());
-        dialog.show();
-        QApplication::processEvents();
-        EXPECT_EQ(dialog.findChild<QTableWidget*>("people")->rowCount(), 1000);
-    }
-    const qint64 dialogMs = clock.elapsed();
-    std::printf("1000 people: menu read and shown in %lld ms, dialog built and shown in %lld ms\n",
-                static_cast<long long>(menuMs), static_cast<long long>(dialogMs));
-    EXPECT_LT(menuMs, 500);
-    EXPECT_LT(dialogMs, 1000);
+    ManagePeople dialog(form->savedPeople(), form.get());
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.findChild<QTableWidget*>("people")->rowCount(), 1000);
 }
 
 } // namespace

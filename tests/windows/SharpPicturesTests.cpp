@@ -33,6 +33,8 @@
 
 namespace {
 
+namespace control = fixture::control;
+
 using support::ContentFolder;
 
 // A picture of its own colour in every size, so that a test sees which file was taken.
@@ -166,14 +168,15 @@ TEST_F(SharpMainWindow, EveryPictureIsDrawnWithTwiceThePixels)
     // Opened, and the left arrow pressed so that it shows its greyed glyph.
     const auto openYesterday = [this] {
         open();
-        QTest::mouseClick(widget("SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(widget(control::Yesterday), Qt::LeftButton);
     };
     // The cards of the reading, read off numbered pictures first.
     std::map<QString, QString> cardFile;
     {
         ContentFolder numbered(ContentFolder::Numbered);
         openYesterday();
-        for (const char* image : {"Image2", "Image6", "Image4", "Image3"})
+        for (const char* image :
+             {control::BirthCard, control::LongRangeCard, control::PeriodCard, control::DayCard})
             cardFile[image] = QStringLiteral("bmps/") +
                               QString::fromLatin1(
                                   magi::shortName(ContentFolder::cardShown(widget(image))).data()) +
@@ -183,7 +186,7 @@ TEST_F(SharpMainWindow, EveryPictureIsDrawnWithTwiceThePixels)
     ContentFolder content(ContentFolder::Shipped);
     openYesterday();
     ASSERT_EQ(form->devicePixelRatioF(), 2.0);
-    ASSERT_FALSE(widget("SpeedButton1")->isEnabled());
+    ASSERT_FALSE(widget(control::Yesterday)->isEnabled());
 
     struct Row {
         const char* widget;
@@ -191,13 +194,13 @@ TEST_F(SharpMainWindow, EveryPictureIsDrawnWithTwiceThePixels)
         QPoint at;    // where the widget draws it, in logical pixels
     };
     const Row rows[] = {
-        {"Image2", content.path(cardFile["Image2"]), {0, 0}},
-        {"Image6", content.path(cardFile["Image6"]), {0, 0}},
-        {"Image4", content.path(cardFile["Image4"]), {0, 0}},
-        {"Image3", content.path(cardFile["Image3"]), {0, 0}},
-        {"Image1", ":/information.png", {0, 0}},
-        {"SpeedButton1", ":/arrow-left-disabled.png", {7, 4}},
-        {"SpeedButton2", ":/arrow-right.png", {7, 4}},
+        {control::BirthCard, content.path(cardFile[control::BirthCard]), {0, 0}},
+        {control::LongRangeCard, content.path(cardFile[control::LongRangeCard]), {0, 0}},
+        {control::PeriodCard, content.path(cardFile[control::PeriodCard]), {0, 0}},
+        {control::DayCard, content.path(cardFile[control::DayCard]), {0, 0}},
+        {control::SpecialInformation, ":/information.png", {0, 0}},
+        {control::Yesterday, ":/arrow-left-disabled.png", {7, 4}},
+        {control::Tomorrow, ":/arrow-right.png", {7, 4}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget);
@@ -221,14 +224,16 @@ TEST_F(SharpMainWindow, AFolderWithoutLargerPicturesShowsTheBitmapsWithNoMessage
     ContentFolder content(ContentFolder::Numbered);
     open();
     EXPECT_TRUE(closer.shown().empty()) << closer.texts().join('\n').toStdString();
-    for (const char* image : {"Image2", "Image6", "Image4", "Image3"}) {
+    for (const char* image :
+         {control::BirthCard, control::LongRangeCard, control::PeriodCard, control::DayCard}) {
         SCOPED_TRACE(image);
         const auto* box = form->findChild<platform::ImageBox*>(image);
         EXPECT_EQ(box->picture().size(), QSize(71, 96));
         EXPECT_EQ(box->picture().devicePixelRatio(), 1.0);
     }
-    EXPECT_EQ(ContentFolder::cardShown(widget("Image2")), 32);
-    EXPECT_EQ(seen(widget("Image2")).size(), QSize(142, 192)) << "drawn at its logical size";
+    EXPECT_EQ(ContentFolder::cardShown(widget(control::BirthCard)), 32);
+    EXPECT_EQ(seen(widget(control::BirthCard)).size(), QSize(142, 192))
+        << "drawn at its logical size";
 }
 
 TEST(SharpNewWindows, CardTilesTakeTheLargerPictures)
@@ -269,7 +274,7 @@ TEST(SharpScreenshots, TheViewerShowsTheLargerScreenshotAtTheScreenshotsOwnSize)
     ContentFolder content(ContentFolder::Shipped);
     TForm4 viewer;
     viewer.loadPicture(content.path("bmps/quor20.jpg"));
-    const auto* picture = viewer.findChild<platform::ImageBox*>("Image1");
+    const auto* picture = viewer.findChild<platform::ImageBox*>(control::Screenshot);
     EXPECT_EQ(picture->picture().size(), QSize(1500, 1208));
     EXPECT_EQ(picture->picture().devicePixelRatio(), 2.0);
     EXPECT_EQ(viewer.size(), QSize(750, 604)) << "the window fits the 1x screenshot";
@@ -293,8 +298,8 @@ TEST_F(SharpMainWindow, MovingToAScreenOfAnotherRatioRedrawsThePictures)
     month.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
     month.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&month));
-    const auto* birthCard = form->findChild<platform::ImageBox*>("Image2");
-    const auto* special = form->findChild<platform::ImageBox*>("Image1");
+    const auto* birthCard = form->findChild<platform::ImageBox*>(control::BirthCard);
+    const auto* special = form->findChild<platform::ImageBox*>(control::SpecialInformation);
     for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
         SCOPED_TRACE(screen->name().toStdString());
         form->windowHandle()->setScreen(screen);

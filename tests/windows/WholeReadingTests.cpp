@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -46,6 +47,8 @@
 #include <sstream>
 
 namespace {
+
+namespace control = fixture::control;
 
 using nlohmann::json;
 
@@ -160,23 +163,26 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
     struct Row {
         const char* name;
         Choices choices;
+        const char* neptuneEnd;  // the end of the span the spread covers
         std::string planet = {}; // the ruler the main window's engine found
     };
+    // clang-format off
     const Row rows[] = {
-        {"yearly, birth card", {"3/17/1972", {2000, 6, 1}, spYearly, sBC}},
-        {"seven-year, ruling card", {"1/10/1980", {2005, 2, 21}, sp7Year, sPR}},
-        {"life, jack", {"3/17/1972", {1999, 12, 31}, spLife, sJ}},
-        {"seven-week, queen, solar", {"7/4/1966", {2000, 6, 1}, sp7Week, sQ, dcmSolar}},
-        {"seven-day, king, combination", {"3/17/1972", {2000, 2, 21}, sp7Day, sK, dcmCombination}},
-        {"spiritual", {"11/2/1990", {2000, 6, 1}, spSpiritual, sBC}},
-        {"the joker", {"12/31/1980", {2000, 6, 1}, spYearly, sBC}},
-        {"the joker's jack on a seven-day spread", {"12/31/1980", {2000, 6, 2}, sp7Day, sJ}},
-        {"leap-day birthday", {"2/29/1984", {2001, 2, 28}, spYearly, sBC}},
-        {"birth date after today", {"6/9/2000", {}, sp7Week, sBC}},
+        {"yearly, birth card", {"3/17/1972", {2000, 6, 1}, spYearly, sBC}, "3/17/2001"},
+        {"seven-year, ruling card", {"1/10/1980", {2005, 2, 21}, sp7Year, sPR}, "1/10/2008"},
+        {"life, jack", {"3/17/1972", {1999, 12, 31}, spLife, sJ}, "3/17/2063"},
+        {"seven-week, queen, solar", {"7/4/1966", {2000, 6, 1}, sp7Week, sQ, dcmSolar}, "6/12/2000"},
+        {"seven-day, king, combination", {"3/17/1972", {2000, 2, 21}, sp7Day, sK, dcmCombination}, "2/25/2000"},
+        {"spiritual", {"11/2/1990", {2000, 6, 1}, spSpiritual, sBC}, "11/2/2081"},
+        {"the joker", {"12/31/1980", {2000, 6, 1}, spYearly, sBC}, "12/31/2000"},
+        {"the joker's jack on a seven-day spread", {"12/31/1980", {2000, 6, 2}, sp7Day, sJ}, "6/7/2000"},
+        {"leap-day birthday", {"2/29/1984", {2001, 2, 28}, spYearly, sBC}, "2/28/2002"},
+        {"birth date after today", {"6/9/2000", {}, sp7Week, sBC}, "6/9/2000"},
         {"cusp answered in the window",
-         {"10/23/1980", {2000, 6, 1}, spYearly, sPR, dcmQuadrate, 1}},
-        {"cusp answered in the main window", {"10/23/1980", {2000, 6, 1}, sp7Day, sPR}, "Pluto"},
+         {"10/23/1980", {2000, 6, 1}, spYearly, sPR, dcmQuadrate, 1}, "10/23/2000"},
+        {"cusp answered in the main window", {"10/23/1980", {2000, 6, 1}, sp7Day, sPR}, "6/8/2000", "Pluto"},
     };
+    // clang-format on
     const auto keys = listKeys();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -221,9 +227,12 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
                       QString::fromLatin1(period.name.data(), period.name.size()) +
                           (current ? " (current)" : ""));
             EXPECT_EQ(periods->item(r, 1)->text().toStdString(), j[cardKey(period) + "Date"]);
-            EXPECT_EQ(periods->item(r, 2)->text(), r + 1 < periods->rowCount()
-                                                       ? periods->item(r + 1, 1)->text()
-                                                       : periods->item(r, 2)->text());
+            // Each period ends where the reading starts the next; Neptune's with its span.
+            EXPECT_EQ(
+                periods->item(r, 2)->text().toStdString(),
+                r + 1 < periods->rowCount()
+                    ? j[cardKey(magi::Periods[std::size_t(r + 1)]) + "Date"].get<std::string>()
+                    : std::string(row.neptuneEnd));
             EXPECT_EQ(periods->item(r, 3)->text(), fullOf(j[cardKey(period)]));
         }
     }
@@ -350,6 +359,56 @@ TEST_F(WholeReadingWindows, EveryCardOfTheListsOpensItsDescription)
     }
 }
 
+// Where the joker holds every place, a row that opened its neighbour's description could not
+// show: here every card differs from the next, and each row of both lists opens the reading's
+// card on that row.
+TEST_F(WholeReadingWindows, EachRowOpensItsOwnCardsDescription)
+{
+    const Choices choices{"3/17/1972", {2000, 6, 1}, spYearly, sBC};
+    auto window = open(choices);
+    const json j = tool(choices);
+    const json day = tool(choices, sp7Day);
+    const auto keys = listKeys();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto click = [&](QTableWidget* table, int row) {
+        closer.clear();
+        table->scrollToItem(table->item(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(row, 0)).center());
+    };
+
+    QTableWidget* list = child<QTableWidget>(window.get(), "Reading");
+    for (int r = 0; r < list->rowCount(); ++r) {
+        const QString label = list->item(r, 0)->text();
+        SCOPED_TRACE(label.toStdString());
+        const bool dayRow = label.startsWith("Day Card");
+        const int card = (dayRow ? day : j)[dayRow ? "CurDayCard" : keys.at(label)];
+        click(list, r);
+        if (card == 0) {
+            EXPECT_TRUE(closer.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].heading, dayRow ? QString("Your Daily Card") : label);
+        EXPECT_EQ(closer.shown()[0].text, label == "Birth Card" ? "BCards " + QString::number(card)
+                                                                : "basic " + shortOf(card));
+    }
+
+    QTableWidget* periods = child<QTableWidget>(window.get(), "Periods");
+    ASSERT_EQ(periods->rowCount(), int(magi::PLANET_NB));
+    for (int r = 0; r < periods->rowCount(); ++r) {
+        const magi::PeriodInfo& period = magi::Periods[std::size_t(r)];
+        SCOPED_TRACE(std::string(period.name));
+        click(periods, r);
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].heading,
+                  QString::fromLatin1(period.name.data(), period.name.size()) + " Period");
+        EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(j[cardKey(period)]));
+    }
+}
+
 // The month window's days against the reading tool's seven-day reading of each day alone.
 TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
 {
@@ -411,6 +470,44 @@ TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
         ASSERT_EQ(closer.shown().size(), 1u);
         EXPECT_EQ(closer.shown()[0].heading, titleOf(card15) + ": Day Card");
         EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(window.tileOf(15)->card()));
+    }
+}
+
+// Day 1 in the grid column under its weekday's heading, for a month that starts midweek and
+// one that starts on a Sunday.
+TEST_F(WholeReadingWindows, MonthWindowPutsTheFirstDayUnderItsWeekday)
+{
+    struct Row {
+        const char* name;
+        int month;
+        int column;
+        QString heading;
+    } rows[] = {
+        {"June 2000", 6, 4, "Thu"},
+        {"October 2000", 10, 0, "Sun"},
+    };
+    MonthWindow window;
+    window.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        child<QComboBox>(&window, "monthPicker")->setCurrentIndex(row.month - 1);
+        ASSERT_EQ(window.month(), row.month);
+        QGridLayout* grid = nullptr;
+        int index = -1;
+        for (QGridLayout* layout : window.findChildren<QGridLayout*>())
+            if ((index = layout->indexOf(window.tileOf(1))) >= 0) {
+                grid = layout;
+                break;
+            }
+        ASSERT_TRUE(grid);
+        int gridRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &gridRow, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(gridRow, 1) << "the first week";
+        EXPECT_EQ(column, row.column);
+        auto* heading = qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget());
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->text(), row.heading);
+        EXPECT_EQ(window.tileOf(1)->topText(), "1");
     }
 }
 
@@ -672,6 +769,55 @@ TEST_F(ReadingOnPaper, PdfHoldsTheWrittenReadingThenTheSpreadThenTheMonth)
     EXPECT_FALSE(pdfText(target).contains(bare("Day Cards for June 2000")));
 }
 
+// The weekday printed over the column where day 1 of the month page stands, read back from
+// the words' places on the page, the last.
+QString printedWeekdayOfDayOne(const QString& pdf, int page)
+{
+    const QString last = QString::number(page);
+    const QString boxes = support::toolOutput(PDFTOTEXT, {"-f", last, "-l", last, "-bbox", pdf, "-"});
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    const QStringList weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
+    std::map<QString, double> centres;
+    std::optional<double> one;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+        const double left = m.captured(1).toDouble(), right = m.captured(2).toDouble();
+        if (weekdays.contains(m.captured(3)))
+            centres[m.captured(3)] = (left + right) / 2;
+        else if (m.captured(3) == "1" && !one)
+            one = left;
+    }
+    if (centres.size() != 7 || !one)
+        return QStringLiteral("no month grid on the last page");
+    const double width = (centres["Saturday"] - centres["Sunday"]) / 6;
+    for (const QString& name : weekdays)
+        if (*one >= centres[name] - width / 2 && *one < centres[name] + width / 2)
+            return name;
+    return QStringLiteral("no column");
+}
+
+// Day 1 under its weekday on the month page, for a month that starts midweek and one that
+// starts on a Sunday.
+TEST_F(ReadingOnPaper, TheMonthsFirstDayStandsUnderItsWeekday)
+{
+    struct Row {
+        const char* name;
+        QDate date;
+        QString weekday;
+    } rows[] = {
+        {"June 2000", {2000, 6, 1}, "Thursday"},
+        {"October 2000", {2000, 10, 15}, "Sunday"},
+    };
+    target = folder.filePath("reading.pdf");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        child<QDateEdit>(window.get(), "date")->setDate(row.date);
+        save();
+        EXPECT_EQ(printedWeekdayOfDayOne(target, pages(target)), row.weekday);
+    }
+}
+
 TEST_F(ReadingOnPaper, CardPicturesPrintSharpWithClearCorners)
 {
     target = folder.filePath("reading.pdf");
@@ -777,7 +923,7 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
     content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=10/23/1980\n");
     closer.inside("GetRuler", [](QDialog& cusp) { // Scorpio: Pluto rules
         cusp.findChildren<QRadioButton*>()[1]->click();
-        cusp.findChild<QPushButton*>("BitBtn1")->click();
+        cusp.findChild<QPushButton*>(control::CuspDone)->click();
     });
     TForm1 form;
     form.setInterpretationWindow(&form2);
@@ -793,7 +939,7 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
     const QWidget* client = form.findChild<QWidget*>("Client");
     EXPECT_EQ(client->geometry(), QRect(0, bar->height(), 498, 388));
     EXPECT_EQ(form.size(), QSize(498, 388 + bar->height()));
-    EXPECT_EQ(form.findChild<QWidget*>("Button1")->geometry(), QRect(387, 6, 46, 22));
+    EXPECT_EQ(form.findChild<QWidget*>(control::Go)->geometry(), QRect(387, 6, 46, 22));
 
     struct Row {
         const char* name;
@@ -831,10 +977,10 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
     EXPECT_EQ(form.monthWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
 
     // Boxes that hold no date: the birth date the engine accepted last.
-    form.findChild<platform::SpinEdit*>("SpinEdit3")->setValue(1980);
-    form.findChild<platform::SpinEdit*>("SpinEdit1")->setValue(1);
-    form.findChild<platform::SpinEdit*>("SpinEdit2")->setValue(31);
-    form.findChild<platform::SpinEdit*>("SpinEdit1")->setValue(4);
+    form.findChild<platform::SpinEdit*>(control::BirthYear)->setValue(1980);
+    form.findChild<platform::SpinEdit*>(control::BirthMonth)->setValue(1);
+    form.findChild<platform::SpinEdit*>(control::BirthDay)->setValue(31);
+    form.findChild<platform::SpinEdit*>(control::BirthMonth)->setValue(4);
     form.openWholeReading();
     EXPECT_EQ(form.readingWindow().findChild<QLabel*>("person")->text(), "Ansel, born 10/23/1980");
 
@@ -874,15 +1020,15 @@ TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
         const char* arrow; // nothing: today
         int day;
     };
-    const Row rows[] = {{"today", nullptr, 1}, {"tomorrow", "SpeedButton2", 2}};
+    const Row rows[] = {{"today", nullptr, 1}, {"tomorrow", control::Tomorrow, 2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.arrow)
             QTest::mouseClick(form.findChild<QWidget*>(row.arrow), Qt::LeftButton);
         QTest::mouseClick(month.tileOf(row.day), Qt::LeftButton);
-        EXPECT_EQ(month.chosenText(), form.findChild<QLabel*>("Label6")->text());
+        EXPECT_EQ(month.chosenText(), form.findChild<QLabel*>(control::DayText)->text());
         EXPECT_EQ(month.tileOf(row.day)->card(),
-                  support::ContentFolder::cardShown(form.findChild<QWidget*>("Image3")));
+                  support::ContentFolder::cardShown(form.findChild<QWidget*>(control::DayCard)));
     }
     // Days the arrows do not reach open with their date.
     QTest::mouseClick(month.tileOf(20), Qt::LeftButton);

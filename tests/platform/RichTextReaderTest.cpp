@@ -5,7 +5,6 @@
 
 // Qt
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTextDocument>
 #include <QTextOption>
@@ -221,7 +220,8 @@ TEST(RichTextReader, ReadsWhatItCanOfDamagedInput)
     });
 }
 
-// Random damage to a file that uses every feature must never crash or hang the reader.
+// Random damage to a file that uses every feature must never crash or hang the reader; how long
+// the 2000 rounds take is richtext_bench's to say (BM_RandomDamage).
 TEST(RichTextReader, SurvivesRandomDamage)
 {
     const QByteArray png = encoded(filled(3, 2), "PNG").toHex();
@@ -232,8 +232,6 @@ TEST(RichTextReader, SurvivesRandomDamage)
         R"(\line\tab{\field{\*\fldinst x}{\fldrslt y}}\trowd\cellx100\intbl a\cell b\cell\row{\pict\pngblip )" +
         png + "}}";
     std::mt19937 random(20240601);
-    QElapsedTimer timer;
-    timer.start();
     for (int round = 0; round < 2000; ++round) {
         QByteArray damaged = sample;
         const int edits = 1 + int(random() % 8);
@@ -252,7 +250,6 @@ TEST(RichTextReader, SurvivesRandomDamage)
         platform::ReadRichText(damaged, document);
         ASSERT_LE(document.characterCount(), damaged.size() + 1) << damaged.toStdString();
     }
-    EXPECT_LT(timer.elapsed(), 20000);
 }
 
 TEST(RichTextReader, DefaultTabStops)

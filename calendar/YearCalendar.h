@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The reading year as an iCalendar file (RFC 5545) that a calendar program imports: the seven
+// periods and every day's card as all-day events. Standard C++ and libical, never Qt; a window
+// writes the file with one call to writeYearFile.
+
+// own
+#include "Errors.h"
+#include "Month.h"
+#include "PeriodSpans.h"
+
+// Std
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace calendar {
+
+// The chosen date lies before the birth date: there is no reading year to write. The message
+// is the reading's own: "2/21/2000 lies before the birth date 6/1/2030".
+class EDateBeforeBirth : public platform::Exception {
+public:
+    EDateBeforeBirth(const std::string& date, const std::string& birthday);
+};
+
+// The calendar file could not be written whole; the file named is left as it was.
+class ECalendarWriteError : public platform::Exception {
+public:
+    explicit ECalendarWriteError(const std::filesystem::path& path);
+};
+
+// The reading year that holds a date, as the main window counts it: from the birthday that
+// opens the yearly spread to the next, its seven periods and every day's card.
+struct ReadingYear {
+    std::string birthday;                                  // the birth date text
+    std::array<magi::PeriodSpan, magi::PLANET_NB> periods; // Mercury's begin .. Neptune's end
+    std::vector<magi::MonthDay> days;                      // every day from the first to the last
+    TSignificator significator;
+    TDayCardMethod dayMethod;
+
+    platform::Date first() const { return periods.front().begin; }
+    platform::Date last() const { return periods.back().end - std::chrono::days{1}; }
+};
+
+// The year of `reading` (an engine holding the birth date, its cusp sign answered, the
+// significator and the day-card method) that holds `date`, in the yearly spread. The engine is
+// copied, never changed. Throws EDateBeforeBirth for a date before the birth date, and what
+// the engine throws (a missing data file).
+ReadingYear readingYear(const TMagi& reading, platform::Date date);
+
+// What the events say beyond their titles, as plain text; an empty function or text leaves
+// the description out.
+struct Descriptions {
+    std::function<std::string(const magi::PeriodSpan&)> period;
+    std::function<std::string(platform::Date, const magi::DayCardOn&)> day;
+};
+
+// The words the main window gives: a day's text ("Today is your Uranus Day. ...") and each
+// card's meaning from the content folder's basic/<short name>.txt. A missing file throws
+// EFOpenError naming it when the event that needs it is written.
+Descriptions contentDescriptions(const std::filesystem::path& contentFolder);
+
+// "the King of Spades", "the Joker".
+std::string cardPhrase(int card);
+// "Pellora: Nell Vostra, 3/17/2026 to 3/16/2027"; without a name, "Pellora: born 3/17/1972, ...".
+std::string calendarName(const ReadingYear& year, const std::string& person);
+
+// The file's text. `stamp` is when it is written (every event's DTSTAMP); the events' UIDs
+// are made from the birth date, the person's name, the event's kind and its date, so that a
+// year written again updates the events a calendar program imported before.
+std::string calendarText(const ReadingYear& year, const std::string& person,
+                         const Descriptions& words, std::chrono::sys_seconds stamp);
+
+void writeYear(std::ostream& out, const TMagi& reading, platform::Date date,
+               const std::string& person, const Descriptions& words,
+               std::chrono::sys_seconds stamp);
+
+// Writes the file whole or not at all: a temporary file beside it, renamed over it. Throws
+// ECalendarWriteError when it cannot, and what readingYear and the descriptions throw, in
+// which case nothing is written.
+void writeYearFile(
+    const std::filesystem::path& path, const TMagi& reading, platform::Date date,
+    const std::string& person, const Descriptions& words,
+    std::chrono::sys_seconds stamp =
+        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
+
+} // namespace calendar
