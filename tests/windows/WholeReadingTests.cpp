@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "CalendarExport.h"
 #include "CardPictures.h"
 #include "CardTile.h"
 #include "ContentFolder.h"
@@ -16,6 +17,7 @@
 #include "TestPaths.h"
 #include "ToolOutput.h"
 #include "Unit2.h"
+#include "YearCalendar.h"
 
 // Qt
 #include <QCheckBox>
@@ -24,8 +26,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
@@ -34,6 +38,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -774,7 +779,8 @@ TEST_F(ReadingOnPaper, PdfHoldsTheWrittenReadingThenTheSpreadThenTheMonth)
 QString printedWeekdayOfDayOne(const QString& pdf, int page)
 {
     const QString last = QString::number(page);
-    const QString boxes = support::toolOutput(PDFTOTEXT, {"-f", last, "-l", last, "-bbox", pdf, "-"});
+    const QString boxes =
+        support::toolOutput(PDFTOTEXT, {"-f", last, "-l", last, "-bbox", pdf, "-"});
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     const QStringList weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -1038,6 +1044,130 @@ TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
     QTest::mouseClick(month.tileOf(20), Qt::LeftButton);
     EXPECT_TRUE(month.chosenText().contains(" 5/20/2000 was your "))
         << month.chosenText().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CalendarFileName, IsSafeOnEverySystem)
+{
+    const std::pair<QString, QString> rows[] = {
+        {"Nell Vostra", "Pellora - Nell Vostra.ics"},
+        {"Ann \"Nan\" O'Hara", "Pellora - Ann Nan O Hara.ics"},
+        {"a/b\\c\nd\te\r", "Pellora - a b c d e.ics"},
+        {QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m"),
+         QStringLiteral("Pellora - Zo\u00EB \u00C5ngstr\u00F6m.ics")},
+        {"CON:*?<>|", "Pellora - CON.ics"},
+        {"../..", "Pellora.ics"},
+        {"", "Pellora.ics"},
+        {"Mary-Jane_2", "Pellora - Mary-Jane_2.ics"},
+    };
+    for (const auto& [name, file] : rows)
+        EXPECT_EQ(calendarExport::fileNameFor(name), file) << name.toStdString();
+}
+
+// The SUMMARY lines of a calendar file, in order: what each event says it is.
+QStringList summaries(const QString& text)
+{
+    QStringList found;
+    for (const QString& line : text.split("\r\n"))
+        if (line.startsWith("SUMMARY:"))
+            found << line;
+    return found;
+}
+
+// Reading > Export Year to Calendar, as a person reaches it, and the Whole Reading window's own
+// export with its choices.
+TEST_F(WholeReadingWindows, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
+{
+    content.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.findChild<QLineEdit*>("Edit1")->setText("Nell \"Vost/ra\"");
+    QAction* exportYear = nullptr;
+    for (QAction* a : form.findChild<QMenuBar*>("MenuBar")->findChildren<QAction*>())
+        if (a->text() == "&Export Year to Calendar...")
+            exportYear = a;
+    ASSERT_TRUE(exportYear);
+
+    QTemporaryDir folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto saveAs = [&](const QString& file, QString* suggested) {
+        closer.inside("SaveCalendar", [file, suggested, documents](QDialog& dialog) {
+            auto& save = static_cast<QFileDialog&>(dialog);
+            *suggested = save.findChild<QLineEdit*>("fileNameEdit")->text();
+            if (QDir(documents).exists()) {
+                EXPECT_EQ(save.directory().absolutePath(), QDir(documents).absolutePath());
+            }
+            if (file.isEmpty()) {
+                save.reject();
+                return;
+            }
+            save.selectFile(file);
+            save.accept();
+        });
+    };
+    auto readText = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    TMagi engine;
+    engine.SetBirthday("3/17/1972");
+    const calendar::ReadingYear year = calendar::readingYear(engine, platform::Today());
+    const int days = int((year.last() - year.first()).count()) + 1;
+
+    // The menu's keys: the main window's reading, today's year.
+    const QString file = folder.filePath("year.ics");
+    QString suggested;
+    saveAs(file, &suggested);
+    QTest::keySequence(&form, QKeySequence("Ctrl+E"));
+    EXPECT_FALSE(closer.waiting("SaveCalendar"));
+    EXPECT_EQ(suggested, "Pellora - Nell Vost ra.ics");
+    const QString written = readText(file);
+    EXPECT_TRUE(written.startsWith("BEGIN:VCALENDAR"));
+    EXPECT_EQ(written.count("BEGIN:VEVENT"), 7 + days);
+    EXPECT_EQ(summaries(written), summaries(QString::fromStdString(calendar::calendarText(
+                                      year, "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
+
+    // A cancelled dialog writes nothing and says nothing.
+    closer.clear();
+    saveAs({}, &suggested);
+    exportYear->trigger();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"year.ics"});
+
+    // A place that cannot be written is told once, and nothing is left there.
+    closer.clear();
+    const QString nowhere = folder.filePath("missing/year.ics");
+    saveAs(nowhere, &suggested);
+    exportYear->trigger();
+    ASSERT_EQ(closer.messages().size(), 1) << closer.texts().join("\n").toStdString();
+    EXPECT_TRUE(closer.messages()[0].contains(nowhere)) << closer.messages()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+
+    // The Whole Reading window: its own significator, day-card method and date.
+    form.openWholeReading();
+    ReadingWindow& window = form.readingWindow();
+    child<QComboBox>(&window, "significator")->setCurrentIndex(sK);
+    child<QComboBox>(&window, "method")->setCurrentIndex(dcmSolar);
+    child<QDateEdit>(&window, "date")->setDate({2001, 5, 1});
+    closer.clear();
+    const QString own = folder.filePath("own.ics");
+    saveAs(own, &suggested);
+    QTest::mouseClick(child<QPushButton>(&window, "exportCalendar"), Qt::LeftButton);
+    EXPECT_TRUE(closer.messages().isEmpty()) << closer.texts().join("\n").toStdString();
+    TMagi chosen;
+    chosen.SetBirthday("3/17/1972");
+    chosen.SetCard(sK);
+    chosen.SetDayCardMethod(dcmSolar);
+    const QStringList ownSummaries = summaries(readText(own));
+    EXPECT_EQ(ownSummaries, summaries(QString::fromStdString(calendar::calendarText(
+                                calendar::readingYear(chosen, platform::EncodeDate(2001, 5, 1)),
+                                "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
+    EXPECT_NE(ownSummaries, summaries(written));
 }
 
 } // namespace
