@@ -9,8 +9,8 @@
 #include <QScrollBar>
 
 // Std
-#include <exception>
 #include <QUrl>
+#include <exception>
 
 namespace {
 
@@ -79,18 +79,17 @@ void WrittenView::setReading(const std::optional<magi::WrittenReading>& reading,
                 const int link = int(m_links.size());
                 m_links.push_back({paragraph.card, placeOf(paragraph.text, section.title), false});
                 const QString picture = QStringLiteral("card:%1").arg(paragraph.card);
-                html += QStringLiteral(
-                            "<table cellspacing=\"0\" cellpadding=\"3\"><tr>"
-                            "<td valign=\"top\" width=\"%1\"><a href=\"link:%2\">"
-                            "<img src=\"%3\" width=\"%4\" height=\"%5\" alt=\"%6\"></a></td>"
-                            "<td valign=\"top\"><p><a href=\"link:%2\"><b>%7</b></a></p>")
-                            .arg(PictureWidth + 8)
-                            .arg(link)
-                            .arg(picture)
-                            .arg(PictureWidth)
-                            .arg(PictureHeight)
-                            .arg(cardPhrase(paragraph.card).toHtmlEscaped(),
-                                 escaped(paragraph.text));
+                html +=
+                    QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>"
+                                   "<td valign=\"top\" width=\"%1\"><a href=\"link:%2\">"
+                                   "<img src=\"%3\" width=\"%4\" height=\"%5\" alt=\"%6\"></a></td>"
+                                   "<td valign=\"top\"><p><a href=\"link:%2\"><b>%7</b></a></p>")
+                        .arg(PictureWidth + 8)
+                        .arg(link)
+                        .arg(picture)
+                        .arg(PictureWidth)
+                        .arg(PictureHeight)
+                        .arg(cardPhrase(paragraph.card).toHtmlEscaped(), escaped(paragraph.text));
                 open = true;
                 continue;
             }

@@ -21,8 +21,8 @@ public:
     // A card the page links to, with the place it holds and how its description is found.
     struct CardLink {
         int card;
-        QString place;  // "Long Range Card", "Your Birth Card"
-        bool byNumber;  // the Birth Card's own description
+        QString place; // "Long Range Card", "Your Birth Card"
+        bool byNumber; // the Birth Card's own description
     };
 
     explicit WrittenView(QWidget* parent = nullptr);
