@@ -396,7 +396,8 @@ TEST_F(WholeReadingWindows, EachRowOpensItsOwnCardsDescription)
             continue;
         }
         ASSERT_EQ(closer.shown().size(), 1u);
-        EXPECT_EQ(closer.shown()[0].heading, dayRow ? QString("Your Daily Card") : label);
+        EXPECT_EQ(closer.shown()[0].heading,
+                  titleOf(card) + ": " + (dayRow ? QString("Day Card") : label));
         EXPECT_EQ(closer.shown()[0].text, label == "Birth Card" ? "BCards " + QString::number(card)
                                                                 : "basic " + shortOf(card));
     }
@@ -409,7 +410,8 @@ TEST_F(WholeReadingWindows, EachRowOpensItsOwnCardsDescription)
         click(periods, r);
         ASSERT_EQ(closer.shown().size(), 1u);
         EXPECT_EQ(closer.shown()[0].heading,
-                  QString::fromLatin1(period.name.data(), period.name.size()) + " Period");
+                  titleOf(j[cardKey(period)]) + ": " +
+                      QString::fromLatin1(period.name.data(), period.name.size()) + " Period");
         EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(j[cardKey(period)]));
     }
 }
@@ -616,8 +618,11 @@ TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
         row.change();
         const QString shown = words->toPlainText().simplified();
         EXPECT_TRUE(shown.startsWith("The reading of Nell Vostra")) << shown.left(80).toStdString();
+        // The heading names the person the tool is not told of: from the date on it agrees.
         for (const QString& paragraph : toolParagraphs(row.now))
-            EXPECT_TRUE(shown.contains(paragraph)) << paragraph.toStdString();
+            EXPECT_TRUE(shown.contains(paragraph.mid(std::max<qsizetype>(
+                0, paragraph.startsWith("Born ") ? paragraph.indexOf("This reading") : 0))))
+                << paragraph.toStdString();
     }
     EXPECT_TRUE(closer.shown().empty());
 }
@@ -1107,8 +1112,8 @@ TEST_F(WholeReadingWindows, ExportYearToCalendarWritesTheYearThroughTheSaveDialo
                 save.reject();
                 return;
             }
-            save.selectFile(file);
-            save.accept();
+            save.findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            dialog.accept();
         });
     };
     auto readText = [](const QString& file) {
