@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "ReadingTool.h"
+#include "Files.h"
 #include "Magi.h"
 #include "Month.h"
 #include "People.h"
+#include "ReadableDates.h"
 #include "Reading.h"
 #include "ReadingTexts.h"
 #include "WrittenReading.h"
@@ -13,7 +15,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <istream>
@@ -24,6 +25,7 @@
 #include <sstream>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <variant>
 
 namespace cli {
 
@@ -253,8 +255,8 @@ nlohmann::ordered_json monthJson(const std::vector<magi::MonthDay>& days)
 // The saved person's birth date and remembered sun sign, from People.json in the content
 // folder. The tool only reads the file: it parses the text itself rather than going through
 // PeopleFile::read, which would move a damaged file aside. A missing file or an unknown name
-// is 2 as for other bad arguments, a file that cannot be read 1 as for the data file; the
-// message never lists who is saved.
+// is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged
+// text) 1 as for the data file; the message never lists who is saved.
 struct SavedPerson {
     std::string birthday;
     std::optional<std::string> sign;
@@ -264,20 +266,21 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
 {
     namespace fs = std::filesystem;
     const fs::path path = folder / people::PeopleFile::FileName;
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) {
-        err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
-            << path.string() << "\n";
-        status = 2;
-        return std::nullopt;
-    }
     // The program replaces the file by renaming a whole new one over it, so a read without its
     // lock still sees one whole file.
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::string text;
+    if (const platform::FileError error = platform::ReadWholeFile(path, text)) {
+        if (error.code == ENOENT) {
+            err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
+                << path.string() << "\n";
+            status = 2;
+        } else {
+            err << "pellora-reading: " << path.string() << ": " << error.text() << "\n";
+            status = 1;
+        }
+        return std::nullopt;
+    }
     try {
-        if (!in.is_open() || in.bad())
-            throw people::DamagedFile("unreadable");
         const people::People list = people::parse(text);
         if (const people::Person* person = people::find(list, name))
             return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
@@ -333,12 +336,22 @@ int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::o
     return 0;
 }
 
-} // namespace
+// What the command line asks for, with its dates already read.
+struct Request {
+    Options options;
+    bool byPerson = false;
+    std::optional<platform::Date> today;
+    std::optional<platform::Date> date;
+    std::optional<std::pair<int, int>> month;
+};
 
-int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               std::istream* prompt)
+// Reads and checks the arguments. Help and bad arguments end the run here, with the status
+// returned in place of a request.
+std::variant<Request, int> parseArguments(const std::vector<std::string>& args, std::ostream& out,
+                                          std::ostream& err)
 {
-    Options o;
+    Request r;
+    Options& o = r.options;
     CLI::App app{"Gives the playing cards that rule a life, a year, a period and a day.",
                  "pellora-reading"};
     CLI::Option* birthdayOption = app.add_option("--birthday", o.birthday, "Birth date, M/D/YYYY");
@@ -347,7 +360,8 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
                        "Read for this person saved in People.json in the content folder, with "
                        "the sun sign remembered for a cusp birth date")
             ->excludes(birthdayOption);
-    app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
+    CLI::Option* todayOption =
+        app.add_option("--today", o.today, "Take this as today's date, M/D/YYYY");
     CLI::Option* dateOption =
         app.add_option("--date", o.date, "Read the cards for this date, M/D/YYYY");
     CLI::Option* spreadOption =
@@ -360,9 +374,10 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         ->check(CLI::IsMember({"first", "second"}));
     app.add_flag("--scorpio-mars", o.scorpioMars,
                  "Start a Pluto ruler's reading from the second ruling card");
-    app.add_option("--content", o.content,
-                   "Folder holding Verticle.DTA (default: the current directory, the per-user "
-                   "content folder, the installed content)");
+    CLI::Option* contentOption =
+        app.add_option("--content", o.content,
+                       "Folder holding Verticle.DTA (default: the current directory, the per-user "
+                       "content folder, the installed content)");
     CLI::Option* monthOption =
         app.add_option("--month", o.month, "Print the day card of every day of this month, M/YYYY")
             ->excludes(dateOption)
@@ -375,13 +390,14 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
             ->excludes(jsonOption)
             ->excludes(monthOption);
     // A calendar is no printed reading, in words or otherwise.
-    app.add_option("--calendar", o.calendar,
-                   "Write the reading year holding --date as an iCalendar file (- for "
-                   "standard output): its periods and every day's card")
-        ->excludes(jsonOption)
-        ->excludes(monthOption)
-        ->excludes(spreadOption)
-        ->excludes(writtenOption);
+    CLI::Option* calendarOption =
+        app.add_option("--calendar", o.calendar,
+                       "Write the reading year holding --date as an iCalendar file (- for "
+                       "standard output): its periods and every day's card")
+            ->excludes(jsonOption)
+            ->excludes(monthOption)
+            ->excludes(spreadOption)
+            ->excludes(writtenOption);
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -398,80 +414,125 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "pellora-reading: --birthday or --person is required\nRun with --help for usage.\n";
         return 2;
     }
+    r.byPerson = personOption->count() > 0;
 
-    TMagi magi;
-    if (!o.today.empty()) {
-        auto today = platform::TryStrToDate(o.today);
-        if (!today) {
-            err << "pellora-reading: --today: "
-                << platform::EConvertError::invalidDate(o.today).what() << "\n";
-            return 2;
-        }
-        magi.SetClock([d = *today] { return d; });
+    // An option given with an empty value is refused as any other value that is no date.
+    if (todayOption->count() && !(r.today = platform::TryStrToDate(o.today))) {
+        err << "pellora-reading: --today: " << platform::EConvertError::invalidDate(o.today).what()
+            << "\n";
+        return 2;
     }
-    std::optional<platform::Date> date;
-    if (!o.date.empty() && !(date = platform::TryStrToDate(o.date))) {
+    if (dateOption->count() && !(r.date = platform::TryStrToDate(o.date))) {
         err << "pellora-reading: --date: " << platform::EConvertError::invalidDate(o.date).what()
             << "\n";
         return 2;
     }
-    std::optional<std::pair<int, int>> month;
-    if (!o.month.empty() && !(month = parseMonth(o.month))) {
+    if (monthOption->count() && !(r.month = parseMonth(o.month))) {
         err << "pellora-reading: --month: '" << o.month << "' is not a month, M/YYYY\n";
         return 2;
     }
-    magi.SetDataFile(o.content.empty() ? findDataFile() : o.content + "/" + DataFileName);
-    std::optional<std::string> savedSign;
-    if (personOption->count()) {
-        int status = 0;
-        const auto person =
-            findPerson(std::filesystem::path(magi.DataFile()).parent_path(), o.person, err, status);
-        if (!person)
-            return status;
-        o.birthday = person->birthday;
-        savedSign = person->sign;
+    if (contentOption->count() && o.content.empty()) {
+        err << "pellora-reading: --content: '' names no folder\n";
+        return 2;
     }
-    if (!o.cusp.empty())
-        magi.SetOnCuspQuestion(
-            [&](const std::string&, const std::string&) { return o.cusp == "second" ? 1 : 0; });
-    else if (savedSign)
-        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
-            if (const std::optional<int> answer = people::cuspAnswerFrom(*savedSign, a, b))
-                return *answer;
-            return prompt ? askCusp(*prompt, err, a, b) : 0;
+    if (calendarOption->count() && o.calendar.empty()) {
+        err << "pellora-reading: --calendar: '' names no file\n";
+        return 2;
+    }
+    return r;
+}
+
+// The cusp question is answered by --cusp, else by the sign remembered for the person, else by
+// the person at the terminal; with none of them the engine takes the first sign.
+void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
+                std::istream* prompt, std::ostream& err)
+{
+    if (!cusp.empty())
+        magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
+            return second ? 1 : 0;
         });
+    else if (savedSign)
+        magi.SetOnCuspQuestion(
+            [sign = *savedSign, prompt, &err](const std::string& a, const std::string& b) {
+                if (const std::optional<int> answer = people::cuspAnswerFrom(sign, a, b))
+                    return *answer;
+                return prompt ? askCusp(*prompt, err, a, b) : 0;
+            });
     else if (prompt)
-        magi.SetOnCuspQuestion([&](const std::string& a, const std::string& b) {
+        magi.SetOnCuspQuestion([prompt, &err](const std::string& a, const std::string& b) {
             return askCusp(*prompt, err, a, b);
         });
+}
+
+// The reading, or the month of day cards, for the request's birth date on an engine whose data
+// file and questions are set.
+// A date the engine cannot read for the birth date is a bad argument like any other: the
+// message names the option that gave it and says which dates can be read.
+bool readable(const TMagi& magi, const Request& r, std::ostream& err)
+{
+    const platform::Date birth = platform::StrToDate(magi.Birthday());
+    const TSpreadType spread = r.month ? sp7Day : Spreads.at(r.options.spread);
+    const magi::DateRange range = magi::readableDates(birth, spread);
+    platform::Date on = platform::StrToDate(magi.CurDate());
+    std::string option = r.date ? "--date" : r.today ? "--today" : "--birthday";
+    // Without --date or --today the date read is the clock's; the birth date is what is off.
+    std::string given = option == "--birthday" ? "today, " + magi.CurDate() + "," : magi.CurDate();
+    std::string what = "the " + std::string(magi::SpreadChoices[spread].phrase);
+    if (r.month) {
+        const auto [year, month] = *r.month;
+        on = platform::EncodeDate(year, month, platform::DaysInMonth(year, month));
+        option = "--month";
+        given = r.options.month;
+        what = "day cards";
+        if (on < birth)
+            return true;
+    }
+    if (range.contains(on))
+        return true;
+    err << "pellora-reading: " << option << ": " << given << " is too far from the birth date "
+        << magi.Birthday() << " for " << what << ": dates ";
+    if (on > range.last)
+        err << "up to " << platform::DateToStr(range.last) << " can be read\n";
+    else
+        err << "from " << platform::DateToStr(range.first) << " on can be read\n";
+    return false;
+}
+
+int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream& err)
+{
+    const Options& o = r.options;
     bool invalidBirthday = false;
-    magi.SetOnInvalidDate([&](const std::string& line1, const std::string& line2) {
-        err << line1 << "\n" << line2 << "\n";
+    // The engine's two lines, in the form of every other bad argument.
+    auto refuseBirthday = [&](const std::string& line1, const std::string& line2) {
+        err << "pellora-reading: --birthday: '" << o.birthday << "': " << line1 << "\n"
+            << "pellora-reading: --birthday: " << line2 << "\n";
         invalidBirthday = true;
-    });
+    };
+    magi.SetOnInvalidDate(refuseBirthday);
 
     try {
         magi.SetBirthday(o.birthday);
-        if (invalidBirthday || o.birthday.empty()) {
-            if (o.birthday.empty())
-                err << "Invalid or No Date.\nPlease enter a valid Date\n";
+        if (o.birthday.empty())
+            refuseBirthday("Invalid or No Date.", "Please enter a valid Date");
+        if (invalidBirthday)
             return 2;
-        }
         if (o.scorpioMars)
             magi.SetScorpioMars(true);
-        if (date) {
-            if (*date < platform::StrToDate(magi.Birthday())) {
+        if (r.date) {
+            if (*r.date < platform::StrToDate(magi.Birthday())) {
                 err << "pellora-reading: --date " << o.date << " lies before the birth date "
                     << o.birthday << "\n";
                 return 2;
             }
             magi.SetCurDate(o.date);
         }
-        if (month) {
+        if (!readable(magi, r, err))
+            return 2;
+        if (r.month) {
             magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
             magi.SetCard(Significators.at(o.significator));
             const std::vector<magi::MonthDay> days =
-                magi::monthOfDayCards(magi, month->first, month->second);
+                magi::monthOfDayCards(magi, r.month->first, r.month->second);
             if (o.json)
                 out << monthJson(days).dump(2) << "\n";
             else
@@ -503,6 +564,35 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     else
         printTable(magi, out);
     return 0;
+}
+
+} // namespace
+
+int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream* prompt)
+{
+    std::variant<Request, int> parsed = parseArguments(args, out, err);
+    if (const int* status = std::get_if<int>(&parsed))
+        return *status;
+    Request& r = std::get<Request>(parsed);
+
+    TMagi magi;
+    if (r.today)
+        magi.SetClock([d = *r.today] { return d; });
+    magi.SetDataFile(r.options.content.empty() ? findDataFile()
+                                               : r.options.content + "/" + DataFileName);
+    std::optional<std::string> savedSign;
+    if (r.byPerson) {
+        int status = 0;
+        const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
+                                       r.options.person, err, status);
+        if (!person)
+            return status;
+        r.options.birthday = person->birthday;
+        savedSign = person->sign;
+    }
+    answerCusp(magi, r.options.cusp, savedSign, prompt, err);
+    return printReading(magi, r, out, err);
 }
 
 int terminalColumns(const char* columns, int terminal)

@@ -3,6 +3,7 @@
 // lines (section, key, value) followed by the file as it was before the write; an input
 // with nothing after the third line starts with no file at all.
 // own
+#include "Errors.h"
 #include "FuzzCheck.h"
 #include "IniFile.h"
 
@@ -104,7 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Name& n : others)
         kept << ini.readString(n.section, n.key, absent);
 
-    ini.writeString(section, key, value);
+    try {
+        ini.writeString(section, key, value);
+    } catch (const platform::EIniFileException&) {
+        // Only a file whose bytes would not come back (UTF-16 that is none) is refused, and
+        // then it is left exactly as it was.
+        QFile file(path);
+        FUZZ_CHECK(file.open(QIODevice::ReadOnly) && file.readAll() == before);
+        return 0;
+    }
     if (!representable(section) || !representable(key))
         return 0;
 

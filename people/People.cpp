@@ -3,10 +3,10 @@
 #include "People.h"
 #include "DateText.h"
 #include "Errors.h"
+#include "Files.h"
 
 // Std
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -359,12 +359,6 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool opened() const { return m_fd >= 0; }
-    // Makes the folder's own changes, such as a rename in it, reach the disk.
-    void sync() const
-    {
-        if (m_fd >= 0)
-            ::fsync(m_fd);
-    }
 
 private:
     int m_fd = -1;
@@ -372,27 +366,12 @@ private:
 
 enum class Found { Missing, Text, Unreadable };
 
-Found load(const fs::path& path, std::string& text)
+Found load(const fs::path& path, std::string& text, platform::FileError& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Found::Missing : Found::Unreadable;
-    text.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return Found::Unreadable;
-        }
-        if (n == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return Found::Text;
+    error = platform::ReadWholeFile(path, text);
+    if (!error)
+        return Found::Text;
+    return error.code == ENOENT ? Found::Missing : Found::Unreadable;
 }
 
 // Moves the damaged file to the first free People.json.bak, People.json.2.bak, ...; an
@@ -425,7 +404,8 @@ bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::
 {
     people = {};
     std::string text;
-    const Found found = load(path, text);
+    platform::FileError error;
+    const Found found = load(path, text, error);
     if (found == Found::Missing)
         return true;
     if (found == Found::Text) {
@@ -436,55 +416,15 @@ bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::
         }
     }
     const std::optional<fs::path> kept = moveAside(path);
-    std::string message = "The people file " + path.string() +
-                          " could not be read, so the list of people starts empty. ";
+    // A file that is there but could not be opened or read says why, in the system's words.
+    std::string message = "The people file " + path.string() + " could not be read" +
+                          (error ? " (" + error.text() + ")" : std::string()) +
+                          ", so the list of people starts empty. ";
     message += kept ? "It was kept as " + kept->string() + "."
                     : std::string("It could not be kept aside and was left as it is.");
     if (damage)
         *damage = PeopleFile::Damage{std::move(message), kept.value_or(fs::path())};
     return kept.has_value();
-}
-
-bool writeAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes a temporary file beside the target and renames it over the target, so that a reader
-// sees the old file or the new one, never a part.
-bool replaceFile(const fs::path& path, std::string_view text)
-{
-    static std::atomic<unsigned> counter{0};
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path;
-        temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        // 0666 less the umask, as any new file of the user's.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    struct stat old;
-    bool ok = writeAll(fd, text);
-    if (ok && ::stat(path.c_str(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777);
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
 }
 
 } // namespace
@@ -516,10 +456,8 @@ People PeopleFile::change(const std::function<void(People&)>& edit,
     edit(people);
     if (auto problem = problemWith(people))
         throw std::invalid_argument(*problem);
-    if (!replaceFile(m_path, format(people)))
+    if (platform::ReplaceFile(m_path, format(people)))
         throw platform::EInOutError(failed);
-    // The rename itself reaches the disk with the folder; the new file is whole either way.
-    lock.sync();
     return people;
 }
 

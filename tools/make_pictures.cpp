@@ -6,19 +6,21 @@
 
 // own
 #include "Cards.h"
+#include "Files.h"
 #include "pictures.h"
 
 // Qt
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QList>
-#include <QTextStream>
 
 // Std
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -49,10 +51,23 @@ QImage cardByName(const QString& shortName, int scale)
     return card;
 }
 
+// Every file is replaced whole or not at all, so a full disk never leaves a committed picture
+// cut short.
+void writeFile(const QString& file, const QByteArray& bytes)
+{
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    if (platform::ReplaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size()))))
+        throw std::runtime_error("cannot write " + file.toStdString());
+}
+
 void save(const QImage& image, const QString& file, const char* format, int quality = -1)
 {
-    if (!image.save(file, format, quality))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
         throw std::runtime_error("cannot write " + file.toStdString());
+    writeFile(file, bytes);
     std::printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
 }
 
@@ -150,10 +165,7 @@ void drawScreens(const QDir& content, const QString& valuesFile)
     save(drawQuorvaleScreen(cardByName, nell, ivo, again, 2), bmps.filePath("quor20@2x.jpg"), "JPG",
          90);
 
-    QFile values(valuesFile);
-    if (!values.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) ||
-        values.write(shown.text().toUtf8()) < 0 || !values.flush())
-        throw std::runtime_error("cannot write " + valuesFile.toStdString());
+    writeFile(valuesFile, shown.text().toUtf8());
     std::printf("%s\n", qPrintable(valuesFile));
 }
 
@@ -189,20 +201,15 @@ void drawResources(const QDir& resources)
         }
 
     // The scalable icon is installed for the desktop, not built into the program.
-    QFile svg(resources.filePath("pellora.svg"));
-    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg()) < 0 ||
-        !svg.flush())
-        throw std::runtime_error("cannot write " + svg.fileName().toStdString());
-    std::printf("%s\n", qPrintable(svg.fileName()));
+    const QString svg = resources.filePath("pellora.svg");
+    writeFile(svg, iconSvg());
+    std::printf("%s\n", qPrintable(svg));
 
-    QFile qrc(resources.filePath("pellora.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        throw std::runtime_error("cannot write " + qrc.fileName().toStdString());
-    QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
+    QString qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
     for (const QString& file : files)
-        out << "    <file alias=\"" << file << "\">" << file << "</file>\n";
-    out << "  </qresource>\n</RCC>\n";
+        qrc += "    <file alias=\"" + file + "\">" + file + "</file>\n";
+    qrc += "  </qresource>\n</RCC>\n";
+    writeFile(resources.filePath("pellora.qrc"), qrc.toUtf8());
 }
 
 } // namespace

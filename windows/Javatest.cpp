@@ -61,6 +61,9 @@ using look::setButtonTextColour;
 
 const QString Caption = QStringLiteral("Pellora - \u00A9 Lunmarrow. All rights reserved.");
 const QString InvalidDateCaption = QStringLiteral("Error");
+const QString StoredDateRefused = QStringLiteral(
+    "Invalid or No Date.\nThe birth date \"%1\" stored in %2 is not a valid date, so %3 is "
+    "read instead.");
 
 const QString NameHint = QStringLiteral("Type Your Name in Here");
 const QString MonthHint = QStringLiteral("Your Month of Birth");
@@ -157,10 +160,7 @@ struct Setting {
     {
         return file.readString(section, key, defaultValue);
     }
-    void write(platform::IniFile& file, const QString& value) const
-    {
-        file.writeString(section, key, value);
-    }
+    platform::IniFile::Entry entry(const QString& value) const { return {section, key, value}; }
 };
 const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"),
                           QStringLiteral("Nell Vostra")};
@@ -239,6 +239,9 @@ void TForm1::buildInputs()
 {
     Edit1 = named(new QLineEdit(m_client), QStringLiteral("Edit1"));
     Edit1->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
+    // The box holds no more than the settings file gives back, so a pasted name is never cut
+    // behind the user's back on the next start.
+    Edit1->setMaxLength(platform::IniFile::MaxValueLength);
     Edit1->setToolTip(NameHint);
 
     auto spinEdit = [this](const QString& name, int minimum, int maximum, int initial,
@@ -558,9 +561,13 @@ void TForm1::loadSettings()
     Edit1->setText(NameSetting.read(settings));
     QString stored = BirthdaySetting.read(settings);
     if (!platform::TryStrToDate(stored.toStdString())) {
-        // The engine says what is wrong with the text; the window then stands for the default
+        // Said once, naming where the text came from; the window then stands for the default
         // reading rather than for a hidden one.
-        Magi1.SetBirthday(stored.toStdString());
+        QMessageBox box(
+            QMessageBox::Critical, InvalidDateCaption,
+            StoredDateRefused.arg(stored, settings.fileName(), BirthdaySetting.defaultValue),
+            QMessageBox::Ok, this);
+        box.exec();
         stored = BirthdaySetting.defaultValue;
     }
     putInBoxes(stored);
@@ -578,9 +585,11 @@ void TForm1::saveSettings()
 {
     platform::IniFile settings(ProgDir + SettingsName);
     std::optional<QString> birthday = birthdayToSave();
-    NameSetting.write(settings, Edit1->text());
+    // One replacement of the file: a full disk never leaves the name saved without the date.
+    QList<platform::IniFile::Entry> entries{NameSetting.entry(Edit1->text())};
     if (birthday)
-        BirthdaySetting.write(settings, *birthday);
+        entries << BirthdaySetting.entry(*birthday);
+    settings.writeStrings(entries);
 }
 
 // The boxes cannot show every stored year, so while they show what was read the stored text

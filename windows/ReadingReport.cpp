@@ -3,15 +3,17 @@
 #include "ReadingReport.h"
 #include "CardPictures.h"
 #include "Errors.h"
+#include "FileBytes.h"
+#include "Printing.h"
 #include "ReadingWords.h"
 #include "SpreadPicture.h"
 
 // Qt
+#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 // Std
@@ -203,18 +205,15 @@ double ReadingReport::widestCard()
 void ReadingReport::print(QPrinter& printer) const
 {
     printer.setDocName(QStringLiteral("Whole Reading"));
-    paint(printer);
+    platform::PrintJob(printer, [this](QPagedPaintDevice& device) { paint(device); });
 }
 
 void ReadingReport::savePdf(const QString& fileName) const
 {
-    const std::string failure =
-        platform::formatMessage("Unable to write to %s", fileName.toStdString());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw platform::Exception(failure);
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&pages);
         pdf.setTitle(QStringLiteral("Whole Reading for ") + m_reading.name);
         pdf.setCreator(QStringLiteral("Pellora"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -223,8 +222,9 @@ void ReadingReport::savePdf(const QString& fileName) const
         pdf.setResolution(600);
         paint(pdf);
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw platform::Exception(failure);
+    if (platform::ReplaceFile(fileName, pages.data()))
+        throw platform::Exception(
+            platform::formatMessage("Unable to write to %s", fileName.toStdString()));
 }
 
 void ReadingReport::paint(QPagedPaintDevice& device) const

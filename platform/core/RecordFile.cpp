@@ -2,11 +2,14 @@
 // own
 #include "RecordFile.h"
 #include "Errors.h"
+#include "Files.h"
 
 // Std
 #include <cassert>
 #include <cerrno>
-#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -14,17 +17,28 @@ namespace {
 
 [[noreturn]] void raise(int code)
 {
-    throw EInOutError(code == ENOENT ? "File not found" : std::strerror(code));
+    throw EInOutError(FileError{code}.text());
 }
 
 } // namespace
 
 RecordFile::RecordFile(const std::string& name, std::size_t recordSize) : m_recordSize(recordSize)
 {
+    // Without O_NONBLOCK the open of a pipe waits for a writer that never comes.
     errno = 0;
-    m_file = std::fopen(name.c_str(), "rb");
-    if (!m_file)
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         raise(errno ? errno : EIO);
+    struct stat st;
+    int failure = ::fstat(fd, &st) != 0 ? (errno ? errno : EIO) : 0;
+    if (!failure && !S_ISREG(st.st_mode))
+        failure = S_ISDIR(st.st_mode) ? EISDIR : FileError::NotRegular;
+    if (!failure && !(m_file = ::fdopen(fd, "rb")))
+        failure = errno ? errno : EIO;
+    if (failure) {
+        ::close(fd);
+        raise(failure);
+    }
 }
 
 RecordFile::~RecordFile()

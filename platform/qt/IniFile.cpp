@@ -2,12 +2,13 @@
 // own
 #include "IniFile.h"
 #include "Errors.h"
+#include "FileBytes.h"
 #include "TextDecode.h"
 
 // Qt
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 // Std
 #include <algorithm>
@@ -155,30 +156,42 @@ QByteArray encodeValue(QString value)
 
 IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
-std::optional<QByteArray> IniFile::load() const
+std::optional<IniFile::Contents> IniFile::load() const
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    std::optional<QByteArray> bytes = ReadFileBytes(m_fileName, MaxFileSize);
+    if (!bytes)
         return std::nullopt;
-    // Asking for no more than the file holds: a read reserves all it asks for. The byte
-    // beyond tells a file that changed meanwhile, which is refused rather than cut.
-    const qint64 size = file.size();
-    QByteArray bytes = file.read(size + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() != size)
-        return std::nullopt;
-    return bytes;
+    Contents contents;
+    const bool little = bytes->startsWith("\xFF\xFE");
+    if (!little && !bytes->startsWith("\xFE\xFF")) {
+        contents.bytes = std::move(*bytes);
+        return contents;
+    }
+    // The lines are looked up as UTF-8 and turned back into the file's UTF-16 when written.
+    contents.encoding = little ? Encoding::Utf16LE : Encoding::Utf16BE;
+    QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                         QStringDecoder::Flag::Stateless);
+    const QByteArrayView body = QByteArrayView(*bytes).sliced(2);
+    const QString text = utf16.decode(body);
+    // Written back only when every byte would come back as it was.
+    QStringEncoder again(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    contents.bytes = text.toUtf8();
+    contents.writable = !utf16.hasError() && QByteArray(again.encode(text)) == body &&
+                        QString::fromUtf8(contents.bytes) == text; // no lone surrogate
+    return contents;
 }
 
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const
 {
-    std::optional<QByteArray> bytes = load();
-    if (!bytes)
+    std::optional<Contents> contents = load();
+    if (!contents)
         return defaultValue;
-    Lookup found = find(*bytes, section, key);
+    const QByteArray& bytes = contents->bytes;
+    Lookup found = find(bytes, section, key);
     if (!found.keyFound)
         return defaultValue;
-    QString value = decode(*bytes, found.value).left(MaxValueLength).trimmed();
+    QString value = decode(bytes, found.value).left(MaxValueLength).trimmed();
     if (value.size() >= 2 && isQuote(value.front()) && value.front() == value.back())
         value = value.mid(1, value.size() - 2);
     return value;
@@ -186,36 +199,49 @@ QString IniFile::readString(const QString& section, const QString& key,
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    writeStrings({{section, key, value}});
+}
+
+void IniFile::writeStrings(const QList<Entry>& entries)
+{
     const std::string fullName = QFileInfo(m_fileName).absoluteFilePath().toStdString();
-    QByteArray bytes;
+    Contents contents;
     QFileInfo info(m_fileName);
     if (info.exists()) {
         // Never replace a file we could not read whole, nor one marked read-only.
-        std::optional<QByteArray> old = load();
-        if (!old || !info.isWritable())
+        std::optional<Contents> old = load();
+        if (!old || !old->writable || !info.isWritable())
             throw EIniFileException(fullName);
-        bytes = std::move(*old);
+        contents = std::move(*old);
     }
+    QByteArray& bytes = contents.bytes;
 
     const QByteArray eol =
         bytes.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
-    const QByteArray line = key.toUtf8() + '=' + encodeValue(value);
-    Lookup found = find(bytes, section, key);
-    if (found.keyFound) {
-        bytes.replace(found.keyLine.begin, found.keyLine.end - found.keyLine.begin, line);
-    } else if (found.sectionFound) {
-        QByteArray insert = line + eol;
-        if (!found.tailHasBreak)
-            insert.prepend(eol);
-        bytes.insert(found.sectionTail, insert);
-    } else {
-        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-            bytes.append(eol);
-        bytes.append('[' + section.toUtf8() + ']' + eol + line + eol);
+    for (const Entry& entry : entries) {
+        const QByteArray line = entry.key.toUtf8() + '=' + encodeValue(entry.value);
+        Lookup found = find(bytes, entry.section, entry.key);
+        if (found.keyFound) {
+            bytes.replace(found.keyLine.begin, found.keyLine.end - found.keyLine.begin, line);
+        } else if (found.sectionFound) {
+            QByteArray insert = line + eol;
+            if (!found.tailHasBreak)
+                insert.prepend(eol);
+            bytes.insert(found.sectionTail, insert);
+        } else {
+            if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+                bytes.append(eol);
+            bytes.append('[' + entry.section.toUtf8() + ']' + eol + line + eol);
+        }
     }
 
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (contents.encoding != Encoding::Bytes) {
+        const bool little = contents.encoding == Encoding::Utf16LE;
+        QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        bytes = QByteArray(little ? "\xFF\xFE" : "\xFE\xFF") +
+                QByteArray(utf16.encode(QString::fromUtf8(bytes)));
+    }
+    if (ReplaceFile(m_fileName, bytes))
         throw EIniFileException(fullName);
 }
 

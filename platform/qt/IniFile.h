@@ -3,6 +3,7 @@
 
 // Qt
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Std
@@ -20,8 +21,14 @@ namespace platform {
 //
 // Writing: only the line of the key changes (or one line is added, with its section
 // header when the section is missing); every other byte of the file stays as it
-// was. The new file is written beside the old one and then takes its place, so a
-// failed write leaves the old file whole and reports "Unable to write to <name>".
+// was. The new file is written beside the old one (through a symbolic link, beside the
+// file it names) and then takes its place, so a failed write leaves the old file whole
+// and reports "Unable to write to <name>".
+//
+// A file that starts with a UTF-16 byte-order mark (little or big endian) is read as
+// UTF-16 and written back in it; one that is not valid UTF-16 is read as far as it can be
+// and never written. Anything but a regular file (a folder, a pipe) reads as missing and
+// is never replaced.
 class IniFile {
 public:
     // Larger files are refused: reading gives the defaults, writing fails.
@@ -35,11 +42,25 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+
+    struct Entry {
+        QString section;
+        QString key;
+        QString value;
+    };
     // Throws EIniFileException when the file cannot be read whole or written.
     void writeString(const QString& section, const QString& key, const QString& value);
+    // Several keys in one replacement of the file: all of them are written or none.
+    void writeStrings(const QList<Entry>& entries);
 
 private:
-    std::optional<QByteArray> load() const;
+    enum class Encoding { Bytes, Utf16LE, Utf16BE };
+    struct Contents {
+        QByteArray bytes; // UTF-8 or single bytes as the lines are looked up
+        Encoding encoding = Encoding::Bytes;
+        bool writable = true; // false when the file's own bytes would not come back
+    };
+    std::optional<Contents> load() const;
 
     QString m_fileName;
 };

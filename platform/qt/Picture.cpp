@@ -2,10 +2,10 @@
 // own
 #include "Picture.h"
 #include "Errors.h"
+#include "FileBytes.h"
 
 // Qt
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -95,10 +95,10 @@ bool looksWhole(const QByteArray& bytes, const QByteArray& format)
 
 QImage LoadPicture(const QString& fullName)
 {
-    QFile file(fullName);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> read = ReadFileBytes(fullName);
+    if (!read)
         throw EFOpenError(fullName.toStdString());
-    QByteArray bytes = file.readAll();
+    QByteArray& bytes = *read;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -2,10 +2,13 @@
 // own
 #include "Printing.h"
 #include "Errors.h"
+#include "FileBytes.h"
 
 // Qt
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -39,11 +42,9 @@ void scaleIndents(QTextDocument& document, qreal factor)
     }
 }
 
-} // namespace
-
-void PrintDocument(const QTextDocument& document, QPrinter& printer)
+// The document laid out for the device, one page after another.
+void printPages(const QTextDocument& document, QPagedPaintDevice& printer)
 {
-    printer.setDocName(QString());
     QPainter painter;
     if (!painter.begin(&printer))
         throw Exception("Printer selected is not valid");
@@ -71,6 +72,36 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer)
         painter.restore();
     }
     painter.end();
+}
+
+} // namespace
+
+void PrintJob(QPrinter& printer, const std::function<void(QPagedPaintDevice& device)>& paint)
+{
+    const QString fileName = printer.outputFileName();
+    if (fileName.isEmpty() || printer.outputFormat() != QPrinter::PdfFormat) {
+        paint(printer);
+        return;
+    }
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&pages);
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        paint(pdf);
+    }
+    if (ReplaceFile(fileName, pages.data()))
+        throw Exception(formatMessage("Unable to write to %s", fileName.toStdString()));
+}
+
+void PrintDocument(const QTextDocument& document, QPrinter& printer)
+{
+    printer.setDocName(QString());
+    PrintJob(printer, [&document](QPagedPaintDevice& device) { printPages(document, device); });
 }
 
 PrintDialog::PrintDialog(QWidget* parent) : m_parent(parent)

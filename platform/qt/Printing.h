@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -17,6 +18,12 @@ namespace platform {
 // Prints a document on the printer's whole printable page, as many sheets as it needs, under
 // an empty job title. Throws Exception when the printer cannot be started.
 void PrintDocument(const QTextDocument& document, QPrinter& printer);
+
+// Runs one print job: paint draws every page on the device it is given. A printer that prints
+// to a file gets the pages as a PDF made in memory, which replaces the file only when whole
+// (ReplaceFile), so a full disk leaves an earlier file as it was; that failure throws
+// Exception "Unable to write to <file>".
+void PrintJob(QPrinter& printer, const std::function<void(QPagedPaintDevice& device)>& paint);
 
 // The print dialog as a form holds it: execute() asks the person where and how to print and
 // says whether to go ahead. The answer comes from a runner, which tests replace so that no

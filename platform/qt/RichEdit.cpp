@@ -2,12 +2,10 @@
 // own
 #include "RichEdit.h"
 #include "Errors.h"
+#include "FileBytes.h"
 #include "Printing.h"
 #include "RichTextReader.h"
 #include "RichTextWriter.h"
-
-// Qt
-#include <QFile>
 
 namespace platform {
 
@@ -21,19 +19,17 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent)
 
 void RichEdit::loadFromFile(const QString& fullName)
 {
-    QFile file(fullName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadFileBytes(fullName);
+    if (!bytes)
         throw EFOpenError(fullName.toStdString());
-    const QByteArray bytes = file.readAll();
-    ReadRichText(bytes, *document());
+    ReadRichText(*bytes, *document());
     moveCursor(QTextCursor::Start);
 }
 
 void RichEdit::saveToFile(const QString& fullName) const
 {
     const QByteArray bytes = WriteRichText(*document());
-    QFile file(fullName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (ReplaceFile(fullName, bytes))
         throw Exception(formatMessage("Cannot create file %s", fullName.toStdString()));
 }
 

@@ -2,9 +2,9 @@
 // own
 #include "TextDecode.h"
 #include "Errors.h"
+#include "FileBytes.h"
 
 // Qt
-#include <QFile>
 #include <QStringDecoder>
 
 // Std
@@ -48,10 +48,10 @@ QString DecodeText(const QByteArray& bytes, ByteOrderMark mark)
 
 QString LoadTextFile(const QString& fullName)
 {
-    QFile file(fullName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadFileBytes(fullName);
+    if (!bytes)
         throw EFOpenError(fullName.toStdString());
-    return DecodeText(file.readAll());
+    return DecodeText(*bytes);
 }
 
 } // namespace platform

@@ -105,7 +105,7 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
     } rows[] = {
         // clang-format off
         {"no birthday", {"--today", "6/1/2010"}, 2, "--birthday"},
-        {"invalid birthday", {"--birthday", "2/30/2000"}, 2, "Invalid or No Date.\nPlease enter a valid Date\n"},
+        {"invalid birthday", {"--birthday", "2/30/2000"}, 2, "pellora-reading: --birthday: '2/30/2000': Invalid or No Date.\npellora-reading: --birthday: Please enter a valid Date\n"},
         {"blank birthday", {"--birthday", ""}, 2, "Invalid or No Date."},
         {"invalid today", {"--birthday", "3/17/1972", "--today", "31/12/2000"}, 2, "'31/12/2000' is not a valid date"},
         {"invalid date", {"--birthday", "3/17/1972", "--date", "x"}, 2, "'x' is not a valid date"},
@@ -114,7 +114,7 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         {"unknown option", {"--birthday", "3/17/1972", "--colour"}, 2, "--colour"},
         {"missing data file", {"--birthday", "3/17/1972", "--content", "/nonexistent"}, 1,
          "pellora-reading: /nonexistent/Verticle.DTA: File not found\n"},
-        {"too old", {"--birthday", "1/1/1300", "--today", "1/1/2000", "--spread", "7day"}, 1, "out of range"},
+        {"too old", {"--birthday", "1/1/1300", "--today", "1/1/2000", "--spread", "7day"}, 2, "dates up to 1/5/1928 can be read"},
         // clang-format on
     };
     for (Row& r : rows) {
@@ -125,6 +125,75 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         EXPECT_EQ(got.status, r.status);
         EXPECT_TRUE(got.out.empty()) << got.out;
         EXPECT_NE(got.err.find(r.message), std::string::npos) << got.err;
+    }
+}
+
+// Every value the tool cannot take: exit 2 and a message that opens with the option, or with
+// the engine's own words for a birth date that is none.
+TEST(ReadingTool, BadValuesNameTheOption)
+{
+    struct Row {
+        const char* option;
+        const char* value;
+        std::vector<std::string> others;
+        int status;
+        std::string opening; // the message's first words
+    } rows[] = {
+        // clang-format off
+        {"--today",    "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --today: '' is not a valid date\n"},
+        {"--date",     "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --date: '' is not a valid date\n"},
+        {"--month",    "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --month: '' is not a month"},
+        {"--content",  "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --content: '' names no folder\n"},
+        {"--calendar", "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --calendar: '' names no file\n"},
+        {"--birthday", "0/0/0",      {}, 2, "pellora-reading: --birthday: '0/0/0': Invalid or No Date.\npellora-reading: --birthday: Please enter a valid Date\n"},
+        {"--birthday", "2/29/1900",  {}, 2, "pellora-reading: --birthday: '2/29/1900': Invalid or No Date."},
+        {"--birthday", "13/1/2000",  {}, 2, "pellora-reading: --birthday: '13/1/2000': Invalid or No Date."},
+        {"--birthday", "3/17/1972x", {}, 2, "pellora-reading: --birthday: '3/17/1972x': Invalid or No Date."},
+        {"--birthday", "",           {}, 2, "pellora-reading: --birthday: '': Invalid or No Date.\npellora-reading: --birthday: Please enter a valid Date\n"},
+        // The engine counts a seven-day reading's weeks in 16 bits: 32,768 weeks from the birth date.
+        {"--month",    "12/9999",    {"--birthday", "3/17/1972"}, 2,
+         "pellora-reading: --month: 12/9999 is too far from the birth date 3/17/1972 for day cards: dates up to 3/20/2600 can be read\n"},
+        {"--month",    "3/2600",     {"--birthday", "3/17/1972"}, 2, "pellora-reading: --month: 3/2600 is too far"},
+        {"--date",     "12/31/9999", {"--birthday", "3/17/1972", "--spread", "7day"}, 2,
+         "pellora-reading: --date: 12/31/9999 is too far from the birth date 3/17/1972 for the seven-day spread: dates up to 3/20/2600 can be read\n"},
+        {"--date",     "3/21/2600",  {"--birthday", "3/17/1972", "--spread", "7day"}, 2, "pellora-reading: --date: 3/21/2600 is too far"},
+        {"--date",     "12/31/9999", {"--birthday", "3/17/1972", "--spread", "7week"}, 2,
+         "pellora-reading: --date: 12/31/9999 is too far from the birth date 3/17/1972 for the seven-week spread: dates up to 4/11/6368 can be read\n"},
+        {"--birthday", "1/1/1000",   {"--spread", "7day"}, 2, "pellora-reading: --birthday: today, "},
+        {"--today",    "12/28/8371", {"--birthday", "1/1/9000", "--spread", "7day"}, 2,
+         "pellora-reading: --today: 12/28/8371 is too far from the birth date 1/1/9000 for the seven-day spread: dates from 12/29/8371 on can be read\n"},
+        // clang-format on
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.option) + " '" + r.value + "'");
+        std::vector<std::string> args = r.others;
+        args.insert(args.end(), {r.option, r.value});
+        if (std::string(r.option) != "--content")
+            args.insert(args.end(), {"--content", Content});
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, r.status);
+        EXPECT_EQ(got.out, "");
+        EXPECT_EQ(got.err.substr(0, r.opening.size()), r.opening);
+    }
+}
+
+// The last date each limited spread reads, and the day cards of the last month that fits.
+TEST(ReadingTool, TheEdgesOfTheRangeAreRead)
+{
+    const std::vector<std::string> rows[] = {
+        {"--birthday", "3/17/1972", "--date", "3/20/2600", "--spread", "7day"},
+        {"--birthday", "3/17/1972", "--date", "4/11/6368", "--spread", "7week"},
+        {"--birthday", "1/1/9000", "--today", "12/29/8371", "--spread", "7day"},
+        {"--birthday", "3/17/1972", "--month", "2/2600"},
+        {"--birthday", "1/1/0001", "--today", "12/31/9999", "--spread", "life"},
+        {"--birthday", "12/31/9999", "--today", "1/1/0001", "--spread", "7year"},
+    };
+    for (std::vector<std::string> args : rows) {
+        SCOPED_TRACE(args[1] + " " + args[3]);
+        args.insert(args.end(), {"--content", Content});
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, 0) << got.err;
+        EXPECT_EQ(got.err, "");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "FileSizeLimit.h"
 #include "People.h"
 #include "TempFolder.h"
+#include "Watchdog.h"
 
 // Std
 #include <algorithm>
@@ -231,6 +232,71 @@ TEST(PeopleFile, AFolderInThePlaceOfTheFileIsKeptAsideToo)
     ASSERT_TRUE(damage);
     EXPECT_EQ(damage->keptAs, folder / "People.json.bak");
     EXPECT_EQ(readBytes(folder / "People.json.bak" / "inside"), "kept");
+}
+
+// What is in the place of People.json when it is no plain file. A link is followed both ways,
+// and one to nothing is a file yet to be made; anything else is damage, found without waiting.
+TEST(PeopleFile, OddFilesInItsPlace)
+{
+    const std::string valid =
+        R"({"people":[{"name":"Ada","birthday":"3/21/1990","sign":""}],"cusps":[]})";
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& elsewhere)> make;
+        std::vector<std::string> read; // the names read, then Bo after the change
+        std::string damage;            // the reason the message gives, empty for none
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"link", [&](const fs::path& file, const fs::path& elsewhere) {
+             writeBytes(elsewhere / "mine.json", valid);
+             fs::create_symlink(elsewhere / "mine.json", file);
+         }, {"Ada"}, ""},
+        {"relative link", [&](const fs::path& file, const fs::path& elsewhere) {
+             writeBytes(elsewhere / "mine.json", valid);
+             fs::create_symlink(fs::path("elsewhere") / "mine.json", file);
+         }, {"Ada"}, ""},
+        {"link to nothing", [](const fs::path& file, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "mine.json", file);
+         }, {}, ""},
+        {"pipe", [](const fs::path& file, const fs::path&) {
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         }, {}, "Not a regular file"},
+        {"folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); },
+         {}, "Is a directory"},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Watchdog watchdog(std::string("People.json as a ") + r.name, std::chrono::seconds(20));
+        Folder folder;
+        const fs::path elsewhere = folder / "elsewhere";
+        fs::create_directory(elsewhere);
+        const PeopleFile file(folder.path());
+        r.make(file.path(), elsewhere);
+        std::optional<PeopleFile::Damage> damage;
+        EXPECT_EQ(namesOf(file.read(&damage)), r.read);
+        EXPECT_EQ(damage.has_value(), !r.damage.empty());
+        if (damage) {
+            EXPECT_NE(damage->message.find("could not be read (" + r.damage + ")"),
+                      std::string::npos)
+                << damage->message;
+            EXPECT_EQ(damage->keptAs, folder / "People.json.bak");
+        }
+        const People after =
+            file.change([](People& l) { people::save(l, "Bo", "7/4/1976"); }, &damage);
+        std::vector<std::string> names = r.read;
+        names.push_back("Bo");
+        EXPECT_EQ(namesOf(after), names);
+        EXPECT_EQ(namesOf(file.read()), names);
+        // A link stays a link, and the file it names is the one that changed.
+        if (std::string(r.name).find("link") != std::string::npos) {
+            EXPECT_TRUE(fs::is_symlink(file.path()));
+            EXPECT_EQ(namesOf(people::parse(readBytes(elsewhere / "mine.json"))), names);
+            EXPECT_EQ(folder.names(), (std::set<std::string>{"People.json", "elsewhere"}));
+            EXPECT_EQ(Folder::namesIn(elsewhere), std::set<std::string>{"mine.json"});
+        }
+    }
 }
 
 using support::FileSizeLimit;

@@ -10,9 +10,11 @@
 // Qt
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTest>
 
 // Std
@@ -123,6 +125,65 @@ TEST(IniFile, WritingChangesOneLineAndKeepsTheRest)
         EXPECT_EQ(folder.read("test.ini"), row.after);
         EXPECT_EQ(ini.readString("Main", row.key, "default"), row.value);
     }
+}
+
+// A file saved as UTF-16 with a byte-order mark is read, and written back in its own encoding
+// with only the changed line new; one that is not whole UTF-16 is read as far as it goes and
+// never written, so the file never mixes encodings.
+TEST(IniFile, Utf16FilesStayUtf16)
+{
+    const QString text = QStringLiteral("; R\u00E9n\u00E9e's\r\n[Main]\r\nName=Ren\u00E9e\r\n");
+    const QString after = QStringLiteral("; R\u00E9n\u00E9e's\r\n[Main]\r\nName=Ren\u00E9e\r\n"
+                                         "Birthday=7/7/1977\r\n");
+    auto utf16 = [](QStringEncoder::Encoding encoding, const QByteArray& mark, const QString& s) {
+        QStringEncoder encoder(encoding);
+        return mark + QByteArray(encoder.encode(s));
+    };
+    struct Row {
+        const char* name;
+        QByteArray before;
+        QByteArray after; // empty: refused, the file unchanged
+    };
+    const Row rows[] = {
+        {"little endian", utf16(QStringEncoder::Utf16LE, "\xFF\xFE", text),
+         utf16(QStringEncoder::Utf16LE, "\xFF\xFE", after)},
+        {"big endian", utf16(QStringEncoder::Utf16BE, "\xFE\xFF", text),
+         utf16(QStringEncoder::Utf16BE, "\xFE\xFF", after)},
+        {"an odd byte at the end", utf16(QStringEncoder::Utf16LE, "\xFF\xFE", text) + 'x', {}},
+        {"half a surrogate pair",
+         utf16(QStringEncoder::Utf16LE, "\xFF\xFE", text) + "\x3D\xD8",
+         {}},
+    };
+    ContentFolder folder{ContentFolder::Numbered};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        folder.write("test.ini", row.before);
+        platform::IniFile ini(folder.path() + "test.ini");
+        EXPECT_EQ(ini.readString("Main", "Name", "default"), QStringLiteral("Ren\u00E9e"));
+        if (row.after.isEmpty()) {
+            EXPECT_THROW(ini.writeString("Main", "Birthday", "7/7/1977"),
+                         platform::EIniFileException);
+            EXPECT_EQ(folder.read("test.ini"), row.before);
+        } else {
+            ini.writeString("Main", "Birthday", "7/7/1977");
+            EXPECT_EQ(folder.read("test.ini"), row.after);
+        }
+    }
+}
+
+// Several keys go into one new copy of the file, and a link to it stays a link to the file
+// that changed.
+TEST(IniFile, WritesSeveralKeysThroughALink)
+{
+    ContentFolder folder{ContentFolder::Numbered};
+    QDir(folder.path()).mkdir("elsewhere");
+    folder.write("elsewhere/mine.ini", "[Main]\nName=old\n");
+    ASSERT_TRUE(QFile::link(folder.path() + "elsewhere/mine.ini", folder.path() + "test.ini"));
+    platform::IniFile ini(folder.path() + "test.ini");
+    ini.writeStrings({{"Main", "Name", "new"}, {"Main", "Birthday", "7/7/1977"}});
+    EXPECT_TRUE(QFileInfo(folder.path() + "test.ini").isSymLink());
+    EXPECT_EQ(folder.read("elsewhere/mine.ini"), "[Main]\nName=new\nBirthday=7/7/1977\n");
+    EXPECT_EQ(QDir(folder.path() + "elsewhere").entryList(QDir::Files), QStringList{"mine.ini"});
 }
 
 TEST(IniFile, AFailedWriteLeavesTheOldFileWhole)

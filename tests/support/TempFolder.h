@@ -36,10 +36,11 @@ public:
     fs::path operator/(const std::string& name) const { return m_path / name; }
 
     // The names in the folder, sorted.
-    std::set<std::string> names() const
+    std::set<std::string> names() const { return namesIn(m_path); }
+    static std::set<std::string> namesIn(const fs::path& folder)
     {
         std::set<std::string> all;
-        for (const auto& entry : fs::directory_iterator(m_path))
+        for (const auto& entry : fs::directory_iterator(folder))
             all.insert(entry.path().filename().string());
         return all;
     }

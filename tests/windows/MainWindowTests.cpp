@@ -140,6 +140,13 @@ TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
         QByteArray saved;
     };
     const QStringList refused{"Invalid or No Date.\nPlease enter a valid Date"};
+    // A stored text says where it came from.
+    auto storedRefused = [this](const QString& text) {
+        return QStringList{"Invalid or No Date.\nThe birth date \"" + text + "\" stored in " +
+                           content.path() +
+                           "Pellora.ini is not a valid date, so 3/17/1972 is "
+                           "read instead."};
+    };
     // clang-format off
     const Row rows[] = {
         {"a refused date is not saved", "5/5/1980",
@@ -153,10 +160,13 @@ TEST_F(MainWindow, TheSettingsNeverLoseABirthDate)
          "1/5/1960", "1/5/1960", {}, "1/5/1960"},
         {"a stored impossible date gives way to the default", "2/30/1999",
          {},
-         "3/17/1972", "3/17/1972", refused, "3/17/1972"},
+         "3/17/1972", "3/17/1972", storedRefused("2/30/1999"), "3/17/1972"},
         {"a stored text that is no date", "soon",
          {},
-         "3/17/1972", "3/17/1972", refused, "3/17/1972"},
+         "3/17/1972", "3/17/1972", storedRefused("soon"), "3/17/1972"},
+        {"an empty stored date", "",
+         {},
+         "3/17/1972", "3/17/1972", storedRefused(""), "3/17/1972"},
     };
     // clang-format on
     for (const Row& row : rows) {

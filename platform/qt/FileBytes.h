@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// own
+#include "Files.h"
+
+// Qt
+#include <QByteArray>
+#include <QString>
+
+// Std
+#include <optional>
+
+namespace platform {
+
+// The whole of a regular file, read without waiting on a pipe or a device; nothing when it is
+// missing, is no regular file, is larger than maxSize or cannot be read (error says why).
+// A name that starts with ":" is one of the program's own resources.
+std::optional<QByteArray> ReadFileBytes(const QString& fullName, qint64 maxSize = qint64(1) << 30,
+                                        FileError* error = nullptr);
+
+// ReplaceFile for a name and bytes as Qt holds them.
+FileError ReplaceFile(const QString& fullName, const QByteArray& bytes);
+
+} // namespace platform
