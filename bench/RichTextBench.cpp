@@ -3,6 +3,7 @@
 // of RichTextReader.SurvivesRandomDamage should take well under 20 s.
 
 // own
+#include "Junk.h"
 #include "RichTextReader.h"
 
 // Qt
@@ -39,19 +40,7 @@ void BM_RandomDamage(benchmark::State& state)
     for (auto _ : state) {
         std::mt19937 random(20240601);
         for (int round = 0; round < 2000; ++round) {
-            QByteArray damaged = whole;
-            const int edits = 1 + int(random() % 8);
-            for (int e = 0; e < edits && !damaged.isEmpty(); ++e) {
-                const auto at = qsizetype(random() % damaged.size());
-                switch (random() % 4) {
-                case 0: damaged[at] = char(random()); break;
-                case 1: damaged.remove(at, qsizetype(random() % 16)); break;
-                case 2:
-                    damaged.insert(at, damaged.mid(qsizetype(random() % damaged.size()), 24));
-                    break;
-                case 3: damaged.truncate(at); break;
-                }
-            }
+            const QByteArray damaged = support::damaged(whole, random);
             QTextDocument document;
             platform::ReadRichText(damaged, document);
             benchmark::DoNotOptimize(document.characterCount());

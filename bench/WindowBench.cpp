@@ -5,6 +5,7 @@
 // own
 #include "Application.h"
 #include "ContentFiles.h"
+#include "Javatest.h"
 #include "ManagePeople.h"
 #include "MonthWindow.h"
 #include "People.h"

@@ -9,6 +9,7 @@
 #include "Errors.h"
 #include "Month.h"
 #include "PeriodSpans.h"
+#include "ReadingTexts.h"
 
 // Std
 #include <array>
@@ -28,10 +29,11 @@ public:
     EDateBeforeBirth(const std::string& date, const std::string& birthday);
 };
 
-// The calendar file could not be written whole; the file named is left as it was.
+// The calendar file could not be written whole; the file named is left as it was. The reason
+// is the platform's words ("Permission denied").
 class ECalendarWriteError : public platform::Exception {
 public:
-    explicit ECalendarWriteError(const std::filesystem::path& path);
+    ECalendarWriteError(const std::filesystem::path& path, const std::string& reason);
 };
 
 // The reading year that holds a date, as the main window counts it: from the birthday that
@@ -60,13 +62,11 @@ struct Descriptions {
     std::function<std::string(platform::Date, const magi::DayCardOn&)> day;
 };
 
-// The words the main window gives: a day's text ("Today is your Uranus Day. ...") and each
-// card's meaning from the content folder's basic/<short name>.txt. A missing file throws
-// EFOpenError naming it when the event that needs it is written.
-Descriptions contentDescriptions(const std::filesystem::path& contentFolder);
+// The written reading's words: a period's place text in the yearly spread and its card's
+// meaning; a day's text as it reads on that day ("Today is your Uranus Day") and its card's
+// meaning. The descriptions keep their own copy of the texts.
+Descriptions writtenDescriptions(const magi::ReadingTexts& texts);
 
-// "the King of Spades", "the Joker".
-std::string cardPhrase(int card);
 // "Pellora: Nell Vostra, 3/17/2026 to 3/16/2027"; without a name, "Pellora: born 3/17/1972, ...".
 std::string calendarName(const ReadingYear& year, const std::string& person);
 
@@ -80,7 +80,7 @@ void writeYear(std::ostream& out, const TMagi& reading, platform::Date date,
                const std::string& person, const Descriptions& words,
                std::chrono::sys_seconds stamp);
 
-// Writes the file whole or not at all: a temporary file beside it, renamed over it. Throws
+// Writes the file, through its links, whole or not at all (platform::ReplaceFile). Throws
 // ECalendarWriteError when it cannot, and what readingYear and the descriptions throw, in
 // which case nothing is written.
 void writeYearFile(

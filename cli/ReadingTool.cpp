@@ -108,19 +108,25 @@ int writtenWidth(const std::ostream& out)
     return terminalColumns(std::getenv("COLUMNS"), tty ? size.ws_col : 0);
 }
 
-// The written reading of the reading the engine holds, with the texts of the folder that holds
-// the data file; a text that cannot be read fails the reading (1) as the data file does.
+// The texts of the folder that holds the data file. A text that cannot be read fails the run
+// (1) as the data file does: the message is written here and nothing is returned.
+std::optional<magi::ReadingTexts> textsBeside(const TMagi& magi, std::ostream& err)
+{
+    magi::ReadingTexts::Loaded texts =
+        magi::ReadingTexts::load(std::filesystem::path(magi.DataFile()).parent_path());
+    if (!texts)
+        err << "pellora-reading: " << texts.error << "\n";
+    return std::move(texts.texts);
+}
+
+// The written reading of the reading the engine holds.
 int printWritten(const TMagi& magi, const std::string& person, platform::Date today,
                  std::ostream& out, std::ostream& err)
 {
-    const std::filesystem::path folder = std::filesystem::path(magi.DataFile()).parent_path();
-    const magi::ReadingTexts::Loaded texts = magi::ReadingTexts::load(folder);
-    if (!texts) {
-        err << "pellora-reading: " << texts.error << "\n";
+    const std::optional<magi::ReadingTexts> texts = textsBeside(magi, err);
+    if (!texts)
         return 1;
-    }
-    out << magi::plainText(magi::writeReading(magi, *texts.texts, person, today),
-                           writtenWidth(out));
+    out << magi::plainText(magi::writeReading(magi, *texts, person, today), writtenWidth(out));
     return 0;
 }
 
@@ -322,8 +328,10 @@ int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::o
         o.today.empty()
             ? std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now())
             : std::chrono::sys_seconds(platform::StrToDate(o.today));
-    const auto words =
-        calendar::contentDescriptions(std::filesystem::path(magi.DataFile()).parent_path());
+    const std::optional<magi::ReadingTexts> texts = textsBeside(magi, err);
+    if (!texts)
+        return 1;
+    const calendar::Descriptions words = calendar::writtenDescriptions(*texts);
     try {
         if (o.calendar == "-")
             calendar::writeYear(out, magi, date, o.person, words, stamp);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,8 +38,9 @@ TGetRuler::TGetRuler(QWidget* parent)
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     for (int i = 0; i < 2; ++i) {
         m_item[i] = new QRadioButton(RadioGroup1);
-        m_item[i]->setGeometry(8, 17 + 21 * i, 132, 20);
+        m_item[i]->setGeometry(8, 17 + 21 * i, 190, 20);
         m_items->addButton(m_item[i], i);
+        m_item[i]->installEventFilter(this);
         m_item[i]->setAccessibleDescription(QStringLiteral("A sun sign to answer with"));
     }
     setSigns(QStringLiteral("Capricorn"), QStringLiteral("Aquarius"));
@@ -59,12 +61,13 @@ TGetRuler::TGetRuler(QWidget* parent)
 // The group and Done keep their sizes; the line above them takes the height its words need.
 void TGetRuler::placeControls()
 {
-    constexpr int Width = 154;
+    // Wide enough for the title bar to show "Cusp Date" whole beside its buttons.
+    constexpr int Width = 220;
     const int line = Label1->heightForWidth(Width - 10);
     Label1->setGeometry(5, 4, Width - 10, line);
     const int top = 4 + line + 2;
-    RadioGroup1->setGeometry(4, top, 146, 61);
-    BitBtn1->setGeometry(3, top + 64, 148, 27);
+    RadioGroup1->setGeometry(4, top, Width - 8, 61);
+    BitBtn1->setGeometry(3, top + 64, Width - 6, 27);
     setFixedSize(Width, top + 93);
 }
 
@@ -73,6 +76,25 @@ void TGetRuler::setSigns(const QString& sign1, const QString& sign2)
     m_item[0]->setText(sign1);
     m_item[1]->setText(sign2);
     m_item[0]->setChecked(true);
+}
+
+// The arrow keys choose the sign they move to, as in any desktop's radio group.
+bool TGetRuler::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_item[0] || watched == m_item[1])) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int to = -1;
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+            to = 0;
+        else if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+            to = 1;
+        if (to >= 0 && key->modifiers() == Qt::NoModifier) {
+            m_item[to]->setFocus(Qt::TabFocusReason);
+            m_item[to]->setChecked(true);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int TGetRuler::itemIndex() const

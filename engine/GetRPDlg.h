@@ -31,6 +31,9 @@ public:
 
     void BitBtn1Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void placeControls();
 

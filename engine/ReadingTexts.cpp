@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "ReadingTexts.h"
+#include "Files.h"
 #include "Reading.h"
+#include "Windows1252.h"
 
 // Std
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace magi {
 
 namespace {
-
-// Code points of bytes 0x80..0x9F in Windows-1252; the five unassigned bytes map to themselves.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 void appendUtf8(std::string& out, char32_t c)
 {
@@ -79,16 +72,13 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-bool readFile(const std::filesystem::path& path, std::string& text)
+// A folder, pipe or device in a text's place is refused without waiting on it.
+platform::FileError readFile(const std::filesystem::path& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad())
-        return false;
-    text = decodeText(text);
-    return true;
+    const platform::FileError error = platform::ReadWholeFile(path, text);
+    if (!error)
+        text = decodeText(text);
+    return error;
 }
 
 // The placeholder name with its first letter small, and whether it was a capital.
@@ -123,8 +113,7 @@ std::string decodeText(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        appendUtf8(out, b >= 0x80 && b < 0xA0 ? char32_t(Cp1252High[b - 0x80]) : char32_t(b));
+        appendUtf8(out, platform::Windows1252Char(static_cast<unsigned char>(c)));
     }
     return out;
 }
@@ -223,8 +212,8 @@ ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
     // The words, spread by spread.
     const fs::path wordsFile = fs::path("Places") / "Words.txt";
     std::string text;
-    if (!readFile(folder / wordsFile, text))
-        return fail(shown(folder, wordsFile) + ": cannot be read");
+    if (const platform::FileError error = readFile(folder / wordsFile, text))
+        return fail(shown(folder, wordsFile) + ": " + error.text());
     int spread = -1; // the block being read
     int lineNumber = 0;
     for (std::string_view rest = text; !rest.empty();) {
@@ -270,8 +259,8 @@ ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
     for (const PlaceInfo& place : Places) {
         const fs::path file = fs::path("Places") / (std::string(place.file) + ".txt");
         std::string& body = texts.m_places[std::size_t(place.place)];
-        if (!readFile(folder / file, text))
-            return fail(shown(folder, file) + ": cannot be read");
+        if (const platform::FileError error = readFile(folder / file, text))
+            return fail(shown(folder, file) + ": " + error.text());
         const std::vector<std::string> paragraphs = paragraphsOf(text);
         if (paragraphs.empty())
             return fail(shown(folder, file) + ": holds no text");
@@ -295,16 +284,16 @@ ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
     // The cards' meanings and the Birth Card descriptions.
     for (Card card = 1; card <= JOKER; ++card) {
         const fs::path meaning = fs::path("basic") / (std::string(shortName(card)) + ".txt");
-        if (!readFile(folder / meaning, text))
-            return fail(shown(folder, meaning) + ": cannot be read");
+        if (const platform::FileError error = readFile(folder / meaning, text))
+            return fail(shown(folder, meaning) + ": " + error.text());
         const std::vector<std::string> paragraphs = paragraphsOf(text);
         if (paragraphs.empty())
             return fail(shown(folder, meaning) + ": holds no text");
         texts.m_meanings[card] = paragraphs.front();
 
         const fs::path birth = fs::path("BCards") / (std::to_string(card) + ".txt");
-        if (!readFile(folder / birth, text))
-            return fail(shown(folder, birth) + ": cannot be read");
+        if (const platform::FileError error = readFile(folder / birth, text))
+            return fail(shown(folder, birth) + ": " + error.text());
         texts.m_birthCards[card] = paragraphsOf(text);
         if (texts.m_birthCards[card].empty())
             return fail(shown(folder, birth) + ": holds no text");

@@ -116,9 +116,11 @@ std::size_t wordCount(std::string_view text);
 class ReadingTexts {
 public:
     struct Loaded;
-    // Reads and checks every text from the content folder: a missing or empty file, a
-    // placeholder no spread fills or a spread without its words is an error naming the file
-    // (and line) at fault. Files are UTF-8 or Windows-1252 as the windows read them.
+    // Reads and checks every text from the content folder: a file that cannot be read (with the
+    // platform's words: "File not found", "Is a directory"; a pipe is never waited on), an
+    // empty file, a placeholder no spread fills or a spread without its words is an error
+    // naming the file (and line) at fault. Files are UTF-8 or Windows-1252 as the windows read
+    // them.
     static Loaded load(const std::filesystem::path& folder);
 
     // A place's text with the words of a spread filled in.

@@ -8,8 +8,10 @@
 // Qt
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 // Std
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -21,14 +23,39 @@ const QColor MarkColour(0, 0, 160);
 // The focus frame is as wide as this, in the text's colour, so it stands out as the text does.
 constexpr int FocusThickness = 2;
 
-// Screen readers see a tile as a button that activates it.
+// The room kept round the picture for the mark, so that it covers neither picture nor texts.
+constexpr int MarkRoom = 3;
+
+// Screen readers see a tile as a button that activates it, selected when it is the chosen day.
+class TileInterface : public platform::PressableInterface {
+public:
+    explicit TileInterface(CardTile* tile)
+        : PressableInterface(tile, [tile] { emit tile->activated(); })
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return static_cast<const CardTile*>(object())->isBlank() ? QAccessible::Client
+                                                                 : QAccessible::Button;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = PressableInterface::state();
+        const auto* tile = static_cast<const CardTile*>(object());
+        s.selectable = tile->isSelected();
+        s.selected = tile->isSelected();
+        return s;
+    }
+};
+
 QAccessibleInterface* tileInterface(const QString& key, QObject* object)
 {
     if (key != QLatin1String(CardTile::staticMetaObject.className()))
         return nullptr;
     auto* tile = qobject_cast<CardTile*>(object);
-    return tile ? new platform::PressableInterface(tile, [tile] { emit tile->activated(); })
-                : nullptr;
+    return tile ? new TileInterface(tile) : nullptr;
 }
 
 } // namespace
@@ -64,12 +91,14 @@ void CardTile::reloadPicture()
 void CardTile::setTopText(const QString& text)
 {
     m_top = text;
+    updateGeometry();
     update();
 }
 
 void CardTile::setBottomText(const QString& text)
 {
     m_bottom = text;
+    updateGeometry();
     update();
 }
 
@@ -81,8 +110,31 @@ void CardTile::setMarked(bool marked)
 
 void CardTile::setSelected(bool selected)
 {
+    if (m_selected == selected)
+        return;
     m_selected = selected;
     update();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CardTile::setBlank(bool blank)
+{
+    m_blank = blank;
+    if (blank) {
+        setCard(0);
+        setTopText(QStringLiteral(" "));
+        setBottomText({});
+        setMarked(false);
+        setSelected(false);
+        setToolTip({});
+        setAccessibleName({});
+        setAccessibleDescription({});
+        setFocusPolicy(Qt::NoFocus);
+    }
+    setEnabled(!blank);
 }
 
 void CardTile::setBottomLines(int lines)
@@ -111,6 +163,36 @@ QSize CardTile::sizeHint() const
     return {72, 64 + lines * line};
 }
 
+QSize CardTile::minimumSizeHint() const
+{
+    const QFontMetrics metrics(captionFont());
+    const int line = metrics.height();
+    const int lines = (m_top.isEmpty() ? 0 : 1) + m_bottomLines;
+    // A card 27 pixels wide still shows its corner's value and suit.
+    constexpr int SmallestCard = 27;
+    int width = SmallestCard + 2 * MarkRoom + 6;
+    // The bottom text may wrap over its lines; its longest word must fit one.
+    for (const QString& word :
+         m_bottom.split(QRegularExpression(QStringLiteral("[ /]")), Qt::SkipEmptyParts))
+        width = std::max(width, metrics.horizontalAdvance(word) + 8);
+    width = std::max(width, metrics.horizontalAdvance(m_top) + 8);
+    return {width, int(SmallestCard / CardAspect) + 2 * MarkRoom + lines * line + 6};
+}
+
+void CardTile::takeTabStop(const QList<CardTile*>& group)
+{
+    for (CardTile* tile : group)
+        if (tile != this && tile->focusPolicy() == Qt::StrongFocus)
+            tile->setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CardTile::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit focused();
+}
+
 void CardTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -135,6 +217,7 @@ void CardTile::paintEvent(QPaintEvent*)
     QRect caption(area.left() - 2, area.bottom() - captionHeight + 1, area.width() + 4,
                   captionHeight);
     area.setBottom(caption.top() - 2);
+    area.adjust(MarkRoom, MarkRoom, -MarkRoom, -MarkRoom);
 
     // The largest card of the right proportions that the tile leaves room for.
     QSizeF size(area.width(), area.width() / CardAspect);

@@ -3,6 +3,7 @@
 
 // Qt
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 // A card's picture with a line above it and captions below, as the spread picture and the
@@ -29,22 +30,34 @@ public:
     // A tinted ground: the chosen day.
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
+    // A tile that holds nothing (a cell of the month grid before the first day or after the
+    // last) shows nothing, takes no focus and is no button to a screen reader.
+    bool isBlank() const { return m_blank; }
+    void setBlank(bool blank);
     // Lines of caption the tile keeps room for below the picture.
     void setBottomLines(int lines);
     // What the texts stand on: the window's colour, or a tint of the highlight when selected.
     QColor groundColour() const;
 
     QSize sizeHint() const override;
+    // Room for the texts, a card that can still be told from the others, and the frames.
+    QSize minimumSizeHint() const override;
+
+    // Of a group of tiles, Tab stops on one only, the one last in focus; the arrows reach the
+    // rest. Takes the stop for this tile from the others in `group`.
+    void takeTabStop(const QList<CardTile*>& group);
 
 signals:
     void activated();
     void moveRequested(int columns, int rows);
+    void focused();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QFont captionFont() const;
@@ -57,5 +70,6 @@ private:
     bool m_marked = false;
     bool m_selected = false;
     bool m_pressed = false;
+    bool m_blank = false;
     int m_bottomLines = 2;
 };

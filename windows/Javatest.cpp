@@ -7,6 +7,7 @@
 #include "Cards.h"
 #include "ContentFiles.h"
 #include "DayText.h"
+#include "DayWatch.h"
 #include "DesignTime.h"
 #include "EngineText.h"
 #include "FocusFrame.h"
@@ -230,6 +231,13 @@ TForm1::TForm1(QWidget* parent)
         box.exec();
     });
     applyStoredValues();
+
+    // Past midnight the reading is today's again, labels and arrows alike.
+    auto* dayWatch = new platform::DayWatch(this);
+    connect(dayWatch, &platform::DayWatch::dayChanged, this, [this] {
+        if (m_shown)
+            platform::Guarded([this] { FillInCards(); });
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -658,6 +666,11 @@ void TForm1::readingFromBoxes()
     // The engine shows its own message for a date it rejects and keeps the old one.
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
+    m_readingMenu->mainReadingChanged();
+    // The focus goes to the day card, whose text the window shows: a screen reader speaks the
+    // new reading's day as the focus reaches it, and Shift+Tab goes back over the other cards.
+    if (isActiveWindow())
+        Image3->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
@@ -736,12 +749,19 @@ void TForm1::GetDayCard(platform::LocalTime day)
 }
 
 // The arrows step one day from today at most; the arrow that would go further is disabled.
+// The focus goes to the day card, whose frame shows what changed and whose name and text a
+// screen reader speaks as the focus reaches it ("Yesterday: Five of Clubs"); Qt 6.4 tells a
+// screen reader of no other change in a way it speaks.
 void TForm1::stepDay(int by)
 {
     const int next = viewOf(m_dayShown).offset + by;
-    for (std::size_t i = 0; i < DayViews.size(); ++i)
-        if (DayViews[i].offset == next)
-            showDay(static_cast<DayShown>(i));
+    for (std::size_t i = 0; i < DayViews.size(); ++i) {
+        if (DayViews[i].offset != next)
+            continue;
+        showDay(static_cast<DayShown>(i));
+        if (isActiveWindow())
+            Image3->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // The day card of `day`, then the heading and arrows that say which day it is.
@@ -791,6 +811,11 @@ void TForm1::buildKeyboardAccess()
     for (platform::ImageBox* box : {Image2, Image6, Image4, Image3, Image1}) {
         box->setFocusPolicy(Qt::StrongFocus);
         new platform::FocusFrame(box, FocusColour);
+    }
+    // The buttons' own focus lines hardly show on black; Enter presses them as Space does.
+    for (QPushButton* button : {Button1, Button2, BitBtn1}) {
+        new platform::FocusFrame(button, FocusColour);
+        button->setAutoDefault(true);
     }
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);

@@ -31,11 +31,12 @@ QString fromStd(const std::string& text)
 }
 
 QPushButton* button(const QString& text, const QString& name, const QString& accessible,
-                    QWidget* parent)
+                    const QString& description, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAccessibleName(accessible);
+    b->setAccessibleDescription(description);
     b->setAutoDefault(false);
     return b;
 }
@@ -62,20 +63,25 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     auto* listLabel = new QLabel(QStringLiteral("&People:"), this);
     listLabel->setBuddy(m_list);
 
-    m_rename = button(QStringLiteral("&Rename..."), QStringLiteral("rename"),
-                      QStringLiteral("Rename"), this);
+    m_rename =
+        button(QStringLiteral("&Rename..."), QStringLiteral("rename"), QStringLiteral("Rename"),
+               QStringLiteral("Gives the person chosen another name (F2)"), this);
     m_birthDate = button(QStringLiteral("Change &Birth Date..."), QStringLiteral("birthDate"),
-                         QStringLiteral("Change birth date"), this);
-    m_up =
-        button(QStringLiteral("Move &Up"), QStringLiteral("up"), QStringLiteral("Move up"), this);
-    m_down = button(QStringLiteral("Move &Down"), QStringLiteral("down"),
-                    QStringLiteral("Move down"), this);
-    m_delete = button(QStringLiteral("D&elete..."), QStringLiteral("delete"),
-                      QStringLiteral("Delete"), this);
+                         QStringLiteral("Change birth date"),
+                         QStringLiteral("Gives the person chosen another birth date"), this);
+    m_up = button(QStringLiteral("Move &Up"), QStringLiteral("up"), QStringLiteral("Move up"),
+                  QStringLiteral("Moves the person chosen up the list (Ctrl+Up)"), this);
+    m_down =
+        button(QStringLiteral("Move &Down"), QStringLiteral("down"), QStringLiteral("Move down"),
+               QStringLiteral("Moves the person chosen down the list (Ctrl+Down)"), this);
+    m_delete =
+        button(QStringLiteral("D&elete..."), QStringLiteral("delete"), QStringLiteral("Delete"),
+               QStringLiteral("Deletes the person chosen, after asking (Delete)"), this);
     auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_close = closeBox->button(QDialogButtonBox::Close);
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setAccessibleName(QStringLiteral("Close"));
+    m_close->setAccessibleDescription(QStringLiteral("Closes the list; every change is saved"));
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {m_rename, m_birthDate, m_up, m_down, m_delete})
@@ -165,26 +171,31 @@ void ManagePeople::updateButtons()
 void ManagePeople::renameClick()
 {
     platform::Guarded([this] { rename(); });
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void ManagePeople::birthDateClick()
 {
     platform::Guarded([this] { changeBirthDate(); });
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void ManagePeople::moveUpClick()
 {
     platform::Guarded([this] { move(-1); });
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void ManagePeople::moveDownClick()
 {
     platform::Guarded([this] { move(+1); });
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void ManagePeople::deleteClick()
 {
     platform::Guarded([this] { remove(); });
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void ManagePeople::rename()
@@ -223,14 +234,18 @@ void ManagePeople::changeBirthDate()
     ask.setLabelText(
         QStringLiteral("Birth date of %1 (month/day/year):").arg(PeopleMenu::oneLine(person.name)));
     ask.setTextValue(fromStd(person.birthday));
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    const std::optional<platform::Date> date =
-        platform::TryStrToDate(ask.textValue().trimmed().toStdString());
-    if (!date)
-        throw std::runtime_error(QStringLiteral("%1 is not a date.\nPlease enter a valid date.")
-                                     .arg(ask.textValue())
-                                     .toStdString());
+    // A date refused is said and asked again with what was typed, to be put right.
+    std::optional<platform::Date> date;
+    while (!date) {
+        if (ask.exec() != QDialog::Accepted)
+            return;
+        date = platform::TryStrToDate(ask.textValue().trimmed().toStdString());
+        if (!date)
+            platform::ShowException(
+                std::runtime_error(QStringLiteral("%1 is not a date.\nPlease enter a valid date.")
+                                       .arg(ask.textValue())
+                                       .toStdString()));
+    }
     const std::string birthday = platform::DateToStr(*date);
     m_people.change([&](people::People& list) { people::redate(list, person.name, birthday); });
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "MonthWindow.h"
+#include "Accessible.h"
 #include "Application.h"
 #include "CardTile.h"
 #include "DayText.h"
+#include "DayWatch.h"
 #include "PersonChoice.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
@@ -18,10 +20,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+// Std
+#include <algorithm>
 
 namespace {
 
@@ -42,12 +48,14 @@ MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_perso
     look::setReadableHighlight(this);
     // The heading names the person too, so the narrower window may cut the entry short.
     m_person.choice()->setMinimumContentsLength(30);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(m_person.layout());
     layout->addLayout(buildMonthChoice());
     layout->addLayout(buildGrid(), 1);
     layout->addLayout(buildChosenDay());
-    resize(600, 720);
+    look::scrollWhenSmall(this, layout);
+    look::resizeToFit(this, QSize(600, 720));
+    look::addCloseKeys(this);
     describeControls();
     connectHandlers();
 }
@@ -107,6 +115,10 @@ QGridLayout* MonthWindow::buildGrid()
         connect(tile, &CardTile::activated, this, [this, cell] { dayActivated(cell); });
         connect(tile, &CardTile::moveRequested, this,
                 [this, cell](int columns, int rows) { moveFocus(cell, columns, rows); });
+        connect(tile, &CardTile::focused, this, [this, tile, cell] {
+            tile->takeTabStop(tiles());
+            m_stopDay = cell - m_lead + 1;
+        });
         grid->addWidget(tile, 1 + cell / Columns, cell % Columns);
         m_tiles[cell] = tile;
     }
@@ -120,7 +132,8 @@ QHBoxLayout* MonthWindow::buildChosenDay()
 {
     m_dayCard = new CardTile(this);
     m_dayCard->setObjectName(QStringLiteral("dayCard"));
-    m_dayCard->setFocusPolicy(Qt::NoFocus);
+    m_dayCard->setFocusPolicy(Qt::ClickFocus);
+    connect(m_dayCard, &CardTile::activated, this, &MonthWindow::descriptionClick);
     m_dayCard->setBottomLines(0);
     m_dayCard->setFixedSize(77, 100);
     m_dayLine = new QLabel(this);
@@ -181,11 +194,41 @@ void MonthWindow::connectHandlers()
     connect(m_description, &QPushButton::clicked, this, &MonthWindow::descriptionClick);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
+    auto* dayWatch = new platform::DayWatch(this);
+    connect(dayWatch, &platform::DayWatch::dayChanged, this,
+            [this](platform::Date before) { dayChanged(before); });
+}
+
+// Today's frame moves to the new day; a window on the month of the day that has ended moves on
+// with it, and any other month stays as it was chosen.
+void MonthWindow::dayChanged(platform::Date before)
+{
+    platform::Guarded([this, before] {
+        if (m_days.empty())
+            return;
+        const platform::YMD was = platform::DecodeDate(before);
+        if (was.year == m_year && was.month == m_month) {
+            const platform::YMD now = platform::DecodeDate(platform::Today());
+            showMonth(now.year, now.month);
+        } else {
+            const int chosen = m_chosen;
+            showMonth(m_year, m_month);
+            choose(chosen);
+        }
+    });
 }
 
 void MonthWindow::setSavedPeople(SavedPeople* people)
 {
     m_person.setSavedPeople(people);
+}
+
+void MonthWindow::followMainPerson(const ReadingPerson& person)
+{
+    if (m_person.choice()->currentIndex() <= 0)
+        setPerson(person);
+    else
+        m_person.choice()->renameMainPerson(person);
 }
 
 void MonthWindow::setPerson(const ReadingPerson& person)
@@ -215,29 +258,22 @@ void MonthWindow::showMonth(int year, int month)
         const int index = cell - lead;
         if (index < 0 || index >= int(days.size())) {
             tile->setObjectName(QString());
-            tile->setCard(0);
-            tile->setTopText(QStringLiteral(" "));
-            tile->setBottomText({});
-            tile->setMarked(false);
-            tile->setSelected(false);
-            tile->setToolTip({});
-            tile->setAccessibleName({});
-            tile->setFocusPolicy(Qt::NoFocus);
-            tile->setEnabled(false);
+            tile->setBlank(true);
             continue;
         }
         const magi::MonthDay& day = days[std::size_t(index)];
         const int card = day.dayCard ? day.dayCard->card : 0;
         tile->setObjectName(QStringLiteral("day%1").arg(index + 1));
-        tile->setEnabled(true);
-        tile->setFocusPolicy(Qt::StrongFocus);
+        tile->setBlank(false);
+        tile->setFocusPolicy(Qt::ClickFocus);
         tile->setCard(card);
         tile->setTopText(QString::number(index + 1));
         tile->setBottomText(day.dayCard ? planetWord(day.dayCard->planet) : QString());
         tile->setMarked(day.date == today);
         tile->setSelected(false);
+        // Read out of sight of the grid's column heads and the window's title.
         const QString name =
-            english.toString(QDate(year, month, index + 1), QStringLiteral("MMMM d"));
+            english.toString(QDate(year, month, index + 1), QStringLiteral("dddd, MMMM d, yyyy"));
         auto says = [&](const QString& cardText) {
             return day.dayCard ? QStringLiteral("%1: %2 day, %3")
                                      .arg(name, planetWord(day.dayCard->planet), cardText)
@@ -262,6 +298,14 @@ void MonthWindow::showMonth(int year, int month)
     setWindowTitle(QStringLiteral("Month of Day Cards: ") + ReadingReport::monthTitle(year, month));
     m_chosen = -1;
     choose(chosen);
+    // Tab comes back to the day it left, or to the chosen one.
+    const int stop = std::clamp(m_stopDay, 1, int(m_days.size()));
+    tileOf(chosen >= 0 && m_stopDay == 0 ? chosen + 1 : stop)->takeTabStop(tiles());
+}
+
+QList<CardTile*> MonthWindow::tiles() const
+{
+    return {m_tiles.begin(), m_tiles.end()};
 }
 
 CardTile* MonthWindow::tileOf(int day) const
@@ -313,6 +357,9 @@ void MonthWindow::choose(int dayIndex)
         m_meaningLabel->setText(cardMeaning(card));
     }
     m_dayCard->setAccessibleName(m_dayLine->text());
+    m_dayCard->setAccessibleDescription(m_dayTextLabel->text().isEmpty()
+                                            ? QStringLiteral("The chosen day's card")
+                                            : m_dayTextLabel->text());
 }
 
 // Past the first or the last day of the month the arrow keys go on into the month before or
@@ -369,9 +416,16 @@ void MonthWindow::personChosen(const ReadingPerson& person)
     platform::Guarded([this, &person] { readFor(person); });
 }
 
+// The day's card and text show below the grid; the focus goes to the day's card there, which a
+// screen reader reads with the day's text, Enter opens its description, and Shift+Tab goes back
+// to the day in the grid.
 void MonthWindow::dayActivated(int cell)
 {
-    platform::Guarded([this, cell] { choose(cell - m_lead); });
+    platform::Guarded([this, cell] {
+        choose(cell - m_lead);
+        if (m_dayCard->card() != 0)
+            m_dayCard->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MonthWindow::descriptionClick()

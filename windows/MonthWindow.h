@@ -40,6 +40,9 @@ public:
     // Takes the main window's person, the selector's first entry, and opens on the current
     // month with today chosen. Throws what the engine throws.
     void setPerson(const ReadingPerson& person);
+    // The main window reads for another person: a window reading for the main window's person
+    // reads for the new one, one reading for a saved person only renames the first entry.
+    void followMainPerson(const ReadingPerson& person);
     // Shows a month; throws what the engine or a card picture throws.
     void showMonth(int year, int month);
 
@@ -72,6 +75,8 @@ private:
     void readFor(const ReadingPerson& person);
     void choose(int dayIndex);
     void moveFocus(int cell, int columns, int rows);
+    QList<CardTile*> tiles() const;
+    void dayChanged(platform::Date before);
 
     static constexpr int Cells = 42; // six weeks
 
@@ -95,5 +100,6 @@ private:
     int m_lead = 0; // cells before the month's first day
     std::vector<magi::MonthDay> m_days;
     int m_chosen = -1; // index into m_days
+    int m_stopDay = 0; // the day Tab comes back to, 0 before any had the focus
     TForm2* m_form2 = nullptr;
 };

@@ -7,6 +7,9 @@
 // Qt
 #include <QAbstractItemView>
 
+// Std
+#include <algorithm>
+
 namespace {
 
 QString entry(const QString& name, const std::string& birthday)
@@ -50,6 +53,12 @@ void PersonChoice::setMainPerson(const ReadingPerson& person)
     m_main = person;
     m_current = person;
     fill(0);
+}
+
+void PersonChoice::renameMainPerson(const ReadingPerson& person)
+{
+    m_main = person;
+    fill(std::max(currentIndex(), 0));
 }
 
 ReadingPerson PersonChoice::chosen() const

@@ -29,6 +29,8 @@ public:
 
     // Puts the main window's person first and chooses them, without telling.
     void setMainPerson(const ReadingPerson& person);
+    // The main window's person has changed: the first entry names them, the entry chosen stays.
+    void renameMainPerson(const ReadingPerson& person);
     ReadingPerson chosen() const;
 
 private:

@@ -57,6 +57,16 @@ ReadingPerson ReadingMenu::person() const
     return {m_form.nameInBoxes(), birthday, same ? m_form.Magi1.Planet() : std::string()};
 }
 
+void ReadingMenu::mainReadingChanged()
+{
+    platform::Guarded([this] {
+        if (m_readingWindow && m_readingWindow->isVisible())
+            m_readingWindow->followMainPerson(person());
+        if (m_monthWindow && m_monthWindow->isVisible())
+            m_monthWindow->followMainPerson(person());
+    });
+}
+
 ReadingWindow& ReadingMenu::readingWindow()
 {
     if (!m_readingWindow) {

@@ -24,6 +24,8 @@ public:
     // The menu's commands, each through the default error handler.
     void openWholeReading();
     void openMonthOfDayCards();
+    // After the main window has read: the open windows follow its person.
+    void mainReadingChanged();
     void printReading();
     void saveReadingAsPdf();
     void exportYearToCalendar();

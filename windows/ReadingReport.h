@@ -31,6 +31,10 @@ public:
     void savePdf(const QString& fileName) const;
 
     static QString monthTitle(int year, int month);
+    // The file name a save dialog suggests for a person's reading, "Reading for <name>.pdf", with
+    // every character that a file system or a file dialog reads as more than a letter made a
+    // plain one: the name can be anything a person types.
+    static QString suggestedFileName(const QString& name);
 
     // The widest a card prints, in points: its largest picture then has 250 pixels an inch.
     static double widestCard();

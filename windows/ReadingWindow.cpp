@@ -4,9 +4,12 @@
 #include "Application.h"
 #include "CalendarExport.h"
 #include "CardPictures.h"
+#include "DateBox.h"
 #include "DayText.h"
+#include "DayWatch.h"
 #include "PersonChoice.h"
 #include "Printing.h"
+#include "ReadableDates.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
 #include "ReadingWords.h"
@@ -19,9 +22,9 @@
 // Qt
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +41,13 @@
 namespace {
 
 const QString NotACuspDate = QStringLiteral("Not a cusp date");
+
+// The last date the window reads on for a person born on `birth`: every reading here shows a
+// day card, a seven-day reading, the spread whose count runs out first.
+QDate lastReadable(platform::Date birth)
+{
+    return toQDate(magi::readableDates(birth, sp7Day).last);
+}
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -60,6 +70,8 @@ QTableWidget* table(const QString& name, const QStringList& heads, QWidget* pare
     t->verticalHeader()->setDefaultSectionSize(t->iconSize().height() + 6);
     t->horizontalHeader()->setStretchLastSection(true);
     t->setShowGrid(false);
+    // One stop for Tab, which would otherwise walk every cell; the arrows move inside.
+    t->setTabKeyNavigation(false);
     return t;
 }
 
@@ -87,17 +99,20 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
 
 ReadingWindow::ReadingWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_person(this),
-      m_printDialog(std::make_unique<platform::PrintDialog>(this))
+      m_printDialog(std::make_unique<platform::PrintDialog>(this)),
+      m_dayWatch(new platform::DayWatch(this))
 {
     setObjectName(QStringLiteral("ReadingWindow"));
     setWindowTitle(QStringLiteral("Whole Reading"));
     look::setReadableHighlight(this);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(m_person.layout());
     layout->addLayout(buildChoices());
     layout->addLayout(buildReading(), 1);
     layout->addLayout(buildButtons());
-    resize(1000, 680);
+    look::scrollWhenSmall(this, layout);
+    look::resizeToFit(this, QSize(1000, 680));
+    look::addCloseKeys(this);
     describeControls();
     connectHandlers();
     m_saveRunner = [](QWidget* owner, const QString& suggested) {
@@ -111,14 +126,44 @@ ReadingWindow::ReadingWindow(QWidget* parent)
 
 ReadingWindow::~ReadingWindow() = default;
 
-// The choices a reading is read with, in the reading tool's order.
-QHBoxLayout* ReadingWindow::buildChoices()
+// From the birth date (or today, for a birth date still to come, which the engine holds at its
+// own date) to the last date the engine reads on.
+void ReadingWindow::setDateRange()
 {
-    m_date = new QDateEdit(this);
+    const platform::Date birth = platform::StrToDate(m_born.Birthday());
+    m_date->setDateRange(std::min(toQDate(birth), toQDate(platform::Today())), lastReadable(birth));
+}
+
+void ReadingWindow::showToday()
+{
+    m_date->setDate(toQDate(platform::Today()));
+}
+
+// A window left on the day that has just ended moves on to the new one; any other date stays.
+void ReadingWindow::dayChanged(platform::Date before)
+{
+    platform::Guarded([this, before] {
+        if (m_born.Birthday().empty())
+            return;
+        const bool onToday = m_date->date() == toQDate(before);
+        {
+            const QSignalBlocker block(m_date);
+            setDateRange();
+            if (onToday)
+                m_date->setDate(toQDate(platform::Today()));
+        }
+        recompute();
+    });
+}
+
+// The choices a reading is read with, in the reading tool's order.
+QLayout* ReadingWindow::buildChoices()
+{
+    m_date = new platform::DateBox(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setAccessibleName(QStringLiteral("Date"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    m_today = new QPushButton(QStringLiteral("&Today"), this);
+    m_today->setObjectName(QStringLiteral("today"));
     m_spread =
         choiceBox(QStringLiteral("spread"), QStringLiteral("Spread"), magi::SpreadChoices, this);
     m_significator = choiceBox(QStringLiteral("significator"), QStringLiteral("Significator"),
@@ -131,7 +176,11 @@ QHBoxLayout* ReadingWindow::buildChoices()
     m_cusp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cusp->setMinimumContentsLength(int(NotACuspDate.size()));
 
-    auto* choices = new QHBoxLayout;
+    // Three to a row, so that the window fits a small screen.
+    auto* choices = new QGridLayout;
+    auto* dated = new QHBoxLayout;
+    dated->addWidget(m_date);
+    dated->addWidget(m_today);
     const std::pair<QString, QWidget*> labelled[] = {
         {QStringLiteral("&Date:"), m_date},
         {QStringLiteral("S&pread:"), m_spread},
@@ -139,12 +188,19 @@ QHBoxLayout* ReadingWindow::buildChoices()
         {QStringLiteral("Day card &method:"), m_method},
         {QStringLiteral("C&usp sign:"), m_cusp},
     };
+    constexpr int PerRow = 3;
+    int place = 0;
     for (const auto& [text, widget] : labelled) {
-        choices->addWidget(buddyLabel(text, widget, this));
-        choices->addWidget(widget);
-        choices->addSpacing(8);
+        const int row = place / PerRow;
+        const int column = place % PerRow * 2;
+        choices->addWidget(buddyLabel(text, widget, this), row, column, Qt::AlignRight);
+        if (widget == m_date)
+            choices->addLayout(dated, row, column + 1);
+        else
+            choices->addWidget(widget, row, column + 1);
+        ++place;
     }
-    choices->addStretch();
+    choices->setColumnStretch(PerRow * 2, 1);
     return choices;
 }
 
@@ -188,10 +244,10 @@ QHBoxLayout* ReadingWindow::buildReading()
 QHBoxLayout* ReadingWindow::buildButtons()
 {
     m_monthPage =
-        new QCheckBox(QStringLiteral("Print the month of day cards as a second &page"), this);
+        new QCheckBox(QStringLiteral("Print the mont&h of day cards as a second page"), this);
     m_monthPage->setObjectName(QStringLiteral("monthPage"));
     m_monthPage->setChecked(true);
-    m_print = new QPushButton(QStringLiteral("P&rint..."), this);
+    m_print = new QPushButton(QStringLiteral("Pr&int..."), this);
     m_print->setObjectName(QStringLiteral("print"));
     m_save = new QPushButton(QStringLiteral("&Save as PDF..."), this);
     m_save->setObjectName(QStringLiteral("save"));
@@ -214,7 +270,9 @@ QHBoxLayout* ReadingWindow::buildButtons()
 void ReadingWindow::describeControls()
 {
     const std::pair<QWidget*, QString> described[] = {
-        {m_date, QStringLiteral("The day the reading is for, from the birth date on")},
+        {m_date, QStringLiteral("The day the reading is for, from the birth date on; type it as "
+                                "month, day and year")},
+        {m_today, QStringLiteral("Reads for today")},
         {m_spread, QStringLiteral("The spread the reading is laid out in")},
         {m_significator, QStringLiteral("The card the reading starts from")},
         {m_method, QStringLiteral("How the day card is found")},
@@ -241,6 +299,10 @@ void ReadingWindow::connectHandlers()
 {
     auto changed = [this] { choiceChanged(); };
     connect(m_date, &QDateEdit::dateChanged, this, changed);
+    connect(m_dayWatch, &platform::DayWatch::dayChanged, this,
+            [this](platform::Date before) { dayChanged(before); });
+    connect(m_today, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { showToday(); }); });
     for (QComboBox* box : {m_spread, m_significator, m_method})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(m_cusp, &QComboBox::currentIndexChanged, this, [this] { cuspChanged(); });
@@ -284,6 +346,14 @@ void ReadingWindow::setSavedPeople(SavedPeople* people)
     m_person.setSavedPeople(people);
 }
 
+void ReadingWindow::followMainPerson(const ReadingPerson& person)
+{
+    if (m_person.choice()->currentIndex() <= 0)
+        setPerson(person);
+    else
+        m_person.choice()->renameMainPerson(person);
+}
+
 void ReadingWindow::setPerson(const ReadingPerson& person)
 {
     m_person.choice()->setMainPerson(person);
@@ -304,10 +374,8 @@ void ReadingWindow::readFor(const ReadingPerson& person)
         m_cusp->setEnabled(!m_signs.isEmpty());
 
         const QSignalBlocker blockDate(m_date);
-        const QDate birth = toQDate(platform::StrToDate(m_born.Birthday()));
-        const QDate today = toQDate(platform::Today());
-        m_date->setMinimumDate(std::min(birth, today));
-        m_date->setDate(today);
+        setDateRange();
+        m_date->setDate(toQDate(platform::Today()));
         m_person.name(person, m_born.Birthday());
     }
     recompute();
@@ -383,7 +451,10 @@ void ReadingWindow::display(const WholeReading& reading)
 
     m_periods->setRowCount(int(reading.periods.size()));
     row = 0;
+    int current = -1;
     for (const magi::PeriodSpan& period : reading.periods) {
+        if (period.current)
+            current = row;
         setRow(m_periods, row++,
                {planetWord(period.planet) +
                     (period.current ? QStringLiteral(" (current)") : QString()),
@@ -391,6 +462,12 @@ void ReadingWindow::display(const WholeReading& reading)
                period.card, period.current);
     }
     m_periods->resizeColumnsToContents();
+    // The arrows start from the current period, and it is in sight.
+    if (current >= 0) {
+        const QModelIndex index = m_periods->model()->index(current, 0);
+        m_periods->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        m_periods->scrollTo(index);
+    }
     m_words->setReading(reading.written, reading.writtenError);
 }
 
@@ -476,10 +553,12 @@ void ReadingWindow::printReading()
 
 void ReadingWindow::saveReading()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(folder).filePath(
-        QStringLiteral("Reading for %1.pdf")
-            .arg(m_reader.name.isEmpty() ? QStringLiteral("you") : m_reader.name));
+    // A dialog given a folder that does not exist opens in the current one, the content folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suggested =
+        QDir(folder).filePath(ReadingReport::suggestedFileName(m_reader.name));
     const QString file = m_saveRunner(this, suggested);
     if (file.isEmpty())
         return;

@@ -15,8 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -26,8 +26,10 @@ class TForm2;
 class WrittenView;
 
 namespace platform {
+class DateBox;
+class DayWatch;
 class PrintDialog;
-}
+} // namespace platform
 
 // The whole reading of one person on any date: the spread as a picture, every position, the
 // periods with their dates, and the day card, or in place of those the reading in words, for the
@@ -55,6 +57,9 @@ public:
     // with the cusp answer their ruler tells; the same one keeps every choice. Throws what the
     // engine throws.
     void setPerson(const ReadingPerson& person);
+    // The main window reads for another person: a window reading for the main window's person
+    // reads for the new one, one reading for a saved person only renames the first entry.
+    void followMainPerson(const ReadingPerson& person);
     const WholeReading& reading() const { return m_reading; }
 
     // The whole reading through the print dialog, or as a PDF file through a save dialog. A
@@ -77,7 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QHBoxLayout* buildChoices();
+    QLayout* buildChoices();
     QHBoxLayout* buildReading();
     QHBoxLayout* buildButtons();
     void describeControls();
@@ -88,9 +93,13 @@ private:
     void display(const WholeReading& reading);
     WholeReading printable() const;
     void showDescription(const QString& place, int card, bool byNumber);
+    void setDateRange();
+    void showToday();
+    void dayChanged(platform::Date before);
 
     PersonRow m_person;
-    QDateEdit* m_date;
+    platform::DateBox* m_date;
+    QPushButton* m_today;
     QComboBox* m_spread;
     QComboBox* m_significator;
     QComboBox* m_method;
@@ -114,4 +123,5 @@ private:
     TForm2* m_form2 = nullptr;
     SaveRunner m_saveRunner;
     std::unique_ptr<platform::PrintDialog> m_printDialog;
+    platform::DayWatch* m_dayWatch;
 };

@@ -20,7 +20,13 @@ SpreadPicture::SpreadPicture(QWidget* parent) : QWidget(parent)
                 [this, slot](int columns, int rows) { moveFocus(slot, columns, rows); });
         m_tiles[slot - 1] = tile;
     }
-    // Tab walks the cards in the spread's own order.
+    // The picture is one stop for Tab, at the card last in focus; the arrows move over it.
+    const QList<CardTile*> group(m_tiles.begin(), m_tiles.end());
+    for (CardTile* tile : m_tiles) {
+        tile->setFocusPolicy(Qt::ClickFocus);
+        connect(tile, &CardTile::focused, this, [tile, group] { tile->takeTabStop(group); });
+    }
+    m_tiles[0]->takeTabStop(group);
     for (int slot = 1; slot < magi::CARD_NB; ++slot)
         setTabOrder(m_tiles[slot - 1], m_tiles[slot]);
 }
@@ -53,10 +59,14 @@ QSize SpreadPicture::sizeHint() const
     return {tile.width() * magi::GRID_COLUMNS, tile.height() * ScreenRows};
 }
 
+// Every tile at least as large as its texts need, which a screen's scale makes larger.
 QSize SpreadPicture::minimumSizeHint() const
 {
-    const QSize tile = m_tiles[0]->sizeHint();
-    return {tile.width() * magi::GRID_COLUMNS * 3 / 4, tile.height() * ScreenRows * 3 / 4};
+    const QSize hint = m_tiles[0]->sizeHint();
+    QSize tile(hint.width() * 3 / 4, hint.height() * 3 / 4);
+    for (const CardTile* t : m_tiles)
+        tile = tile.expandedTo(t->minimumSizeHint());
+    return {tile.width() * magi::GRID_COLUMNS, tile.height() * ScreenRows};
 }
 
 void SpreadPicture::resizeEvent(QResizeEvent* event)

@@ -5,10 +5,13 @@
 #include "WindowLook.h"
 
 // Qt
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, look::DialogFlags), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)),
@@ -58,10 +61,20 @@ void TForm2::describe(QWidget* owner, const QString& title, int card, Descriptio
     QWidget* const keeper = parentWidget();
     if (owner && owner != keeper)
         setParent(owner, windowFlags());
+    // The control that opened it, a card or a row, has the focus again after, in its window.
+    const QPointer<QWidget> opener = QApplication::focusWidget();
     exec();
     // The window that made it keeps it, whichever window goes first.
     if (parentWidget() != keeper)
         setParent(keeper, windowFlags());
+    // After the window system has activated a window of its choosing for the one that closed.
+    if (opener)
+        QTimer::singleShot(0, opener, [opener] {
+            if (!opener->isVisible())
+                return;
+            opener->window()->activateWindow();
+            opener->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 void TForm2::loadDescription(const QString& fullName)

@@ -164,7 +164,8 @@ void TForm3::buildControls()
     RichEdit1->setAccessibleDescription(QStringLiteral("The information page; Tab types a tab"));
     RadioGroup1->setAccessibleDescription(
         QStringLiteral("Choosing a program shows its page; Alt+S comes here"));
-    Label2->setAccessibleName(QStringLiteral("Price"));
+    // The price line names itself with its text, "Price: $299 plus shipping".
+    Label2->setAccessibleDescription(QStringLiteral("The price of the program chosen"));
     BitBtn2->setAccessibleDescription(QStringLiteral("Shows a screen shot of the program chosen"));
     BitBtn3->setAccessibleDescription(QStringLiteral("Prints the page"));
     BitBtn1->setAccessibleDescription(QStringLiteral("Closes the dialog"));

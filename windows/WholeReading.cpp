@@ -51,9 +51,22 @@ QString cellText(const SpreadCell& cell)
     return cellWithName(cell, cardTitle(cell.card));
 }
 
+// The place first, as a person looking at the picture names it: "Mercury: King of Spades", and
+// for a card that holds no position its row and column.
 QString spokenCellText(const SpreadCell& cell)
 {
-    return cellWithName(cell, spokenCardName(cell.card));
+    QStringList held;
+    if (cell.significator)
+        held << QStringLiteral("Significator");
+    for (const QString& label : cell.labels)
+        held << shortLabel(label);
+    if (held.isEmpty()) {
+        held << (cell.place.row == 0 ? QStringLiteral("Crown, place %1").arg(cell.place.column)
+                                     : QStringLiteral("Row %1, place %2")
+                                           .arg(cell.place.row)
+                                           .arg(cell.place.column));
+    }
+    return held.join(QStringLiteral(", ")) + QStringLiteral(": ") + spokenCardName(cell.card);
 }
 
 QString shortLabel(QString text)

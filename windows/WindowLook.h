@@ -5,6 +5,7 @@
 // dialog, the Close buttons' icon, and where a window first shows.
 
 // Qt
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -13,6 +14,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <QWidget>
 
 // Std
@@ -100,6 +104,48 @@ inline void centreOnScreen(QWidget* window)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->frameGeometry().center() +
                      window->pos());
+}
+
+// Lays a window's contents out inside a scroll area, so that on a screen too small for what the
+// contents need the window still fits and scrolls, instead of running off the screen.
+inline void scrollWhenSmall(QWidget* window, QLayout* contents)
+{
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("body"));
+    body->setLayout(contents);
+    auto* area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(body);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+}
+
+// Esc and Ctrl+W close a window of the menu's, Ctrl+Q quits from it as from the main window:
+// every window closes, the main window saving its settings as it does.
+inline void addCloseKeys(QWidget* window)
+{
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
+                         &QWidget::close);
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window),
+                     &QShortcut::activated, window, [] { QApplication::closeAllWindows(); });
+}
+
+// The size a window opens at: the one it was drawn for, or the screen's free area less room
+// for the window's frame where that is smaller.
+inline void resizeToFit(QWidget* window, QSize drawn)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // A title bar and borders as desktops draw them.
+        const QSize frame(16, 40);
+        drawn = drawn.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    window->resize(drawn);
 }
 
 // A widget with its name for tests and the given name of a form's control.

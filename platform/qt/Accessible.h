@@ -7,6 +7,7 @@
 // Std
 #include <functional>
 
+class QComboBox;
 class QLabel;
 
 namespace platform {
@@ -25,7 +26,12 @@ private:
     std::function<void()> m_press;
 };
 
-// Lets screen readers see the platform's picture boxes as buttons. Safe to call more than once.
+// Keeps a drop-down's current item selected in its list, where a screen reader reads the value
+// of a closed drop-down. installAccessibleInterfaces() does this for every drop-down.
+void tellChoices(QComboBox* box);
+
+// Lets screen readers see the platform's picture boxes as buttons, plain frames as panels, and
+// every drop-down's value. Safe to call more than once; needs the application object.
 void installAccessibleInterfaces();
 
 // A label whose changes a screen reader should read out wherever the focus is. The label's
@@ -46,5 +52,11 @@ signals:
 private:
     QLabel* m_label;
 };
+
+// Tells a screen reader something that changed away from the focus, such as a new reading: the
+// focused control describes itself with the text until the focus leaves it, when its own
+// description comes back. Screen readers speak a change of the focused control's description;
+// Qt has no announcement of its own to send. Nothing happens while no control has the focus.
+void announce(const QString& text);
 
 } // namespace platform

@@ -26,6 +26,11 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void endAltAfterShortcut(QObject* receiver, QEvent* event);
+
+    bool m_shortcutWithAlt = false; // a shortcut ran since Alt went down
 };
 
 } // namespace platform

@@ -4,7 +4,11 @@
 
 // Qt
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
+
+// Std
+#include <algorithm>
 
 namespace platform {
 
@@ -16,6 +20,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(i));
         m_group->addButton(button, int(i));
+        button->installEventFilter(this);
         m_buttons.append(button);
     }
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -44,6 +49,28 @@ void RadioGroup::setItemIndex(int index)
 QRadioButton* RadioGroup::button(int index) const
 {
     return index >= 0 && index < m_buttons.size() ? m_buttons[index] : nullptr;
+}
+
+// The arrow keys choose, as in any desktop's radio group: Qt's own only move the focus while no
+// row is marked yet, or from a row that is not.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int from = int(m_buttons.indexOf(static_cast<QRadioButton*>(watched)));
+        int by = 0;
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+            by = -1;
+        else if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+            by = 1;
+        if (from >= 0 && by != 0 && key->modifiers() == Qt::NoModifier) {
+            const int to = std::clamp(from + by, 0, int(m_buttons.size()) - 1);
+            m_buttons[to]->setFocus(Qt::TabFocusReason);
+            m_buttons[to]->setChecked(true);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event)

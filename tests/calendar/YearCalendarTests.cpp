@@ -5,6 +5,8 @@
 #include "ReadingTool.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "ToolRun.h"
+#include "WrittenReading.h"
 #include "YearCalendar.h"
 
 // Std
@@ -20,18 +22,12 @@ namespace {
 
 const std::string Content = PELLORA_CONTENT_DIR;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using support::ToolRun;
 
 ToolRun run(std::vector<std::string> args)
 {
     args.insert(args.end(), {"--content", Content});
-    std::ostringstream out, err;
-    const int status = cli::runReading(args, out, err);
-    return {status, out.str(), err.str()};
+    return support::runTool(args);
 }
 
 struct Event {
@@ -94,6 +90,17 @@ platform::Date nextBirthday(platform::Date start)
 {
     platform::YMD d = platform::DecodeDate(start);
     return platform::EncodeDate(d.year + 1, d.month, d.month == 2 && d.day == 29 ? 28 : d.day);
+}
+
+// A content folder for the tool: the data file and the texts of a written reading, the card
+// meanings copied so that a test may change them, or left out.
+void toolContent(const std::filesystem::path& folder, bool meanings)
+{
+    std::filesystem::copy_file(Content + "/Verticle.DTA", folder / "Verticle.DTA");
+    for (const char* texts : {"Places", "BCards"})
+        std::filesystem::create_directory_symlink(Content + "/" + texts, folder / texts);
+    if (meanings)
+        std::filesystem::copy(Content + "/basic", folder / "basic");
 }
 
 } // namespace
@@ -279,42 +286,56 @@ TEST(YearCalendar, NamesAndTextsRoundTrip)
     }
 }
 
-// The content's words: a day's text as the main window gives it and the card's meaning.
-TEST(YearCalendar, DescriptionsCarryTheDayTextAndTheCardsMeaning)
+// Every event carries the written reading's words for it: a period its place's text for the
+// yearly spread and its card's meaning, a day the day's text as read on that day and its
+// card's meaning, plain text with no carriage return.
+TEST(YearCalendar, DescriptionsAreTheWrittenReadingsTexts)
 {
     const ToolRun r = run({"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar", "-"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Parsed parsed = parse(r.out);
-    ASSERT_FALSE(parsed.events.empty());
-    const std::string meaning = support::readBytes(Content + "/basic/AC.txt");
-    const std::string firstLine = meaning.substr(0, meaning.find('\n'));
-    int aces = 0;
-    for (const Event& e : parsed.events) {
-        EXPECT_EQ(e.description.find('\r'), std::string::npos);
-        if (e.summary.find("Ace of Clubs") == std::string::npos)
-            continue;
-        ++aces;
-        EXPECT_NE(e.description.find(firstLine), std::string::npos) << e.summary;
-        if (e.summary.rfind("Day card", 0) == 0) {
-            const std::string planet = e.summary.substr(e.summary.rfind('(') + 1);
-            EXPECT_EQ(e.description.rfind(
-                          "Today is your " + planet.substr(0, planet.find(' ')) + " Day", 0),
-                      0u)
-                << e.description;
-        }
+    ASSERT_EQ(parsed.events.size(), 7u + 366u);
+    const magi::ReadingTexts::Loaded texts = magi::ReadingTexts::load(Content);
+    ASSERT_TRUE(texts) << texts.error;
+
+    TMagi magi;
+    magi.SetDataFile(PELLORA_VERTICLE);
+    magi.SetBirthday("3/17/1972");
+    const calendar::ReadingYear year =
+        calendar::readingYear(magi, platform::EncodeDate(2000, 2, 21));
+    for (std::size_t i = 0; i < magi::PLANET_NB; ++i) {
+        const magi::PeriodSpan& period = year.periods[i];
+        const std::string& description = parsed.events[i].description;
+        SCOPED_TRACE(parsed.events[i].summary);
+        EXPECT_EQ(description, texts.texts->placeText(magi::placeOf(period.planet), spYearly) +
+                                   "\n\n" + texts.texts->cardMeaning(period.card));
+        // The yearly spread's words fill the place's placeholders.
+        EXPECT_EQ(description.find('{'), std::string::npos);
     }
-    EXPECT_GT(aces, 0);
+    for (std::size_t i = 0; i < year.days.size(); ++i) {
+        const magi::DayCardOn& day = *year.days[i].dayCard;
+        const std::string& description = parsed.events[magi::PLANET_NB + i].description;
+        SCOPED_TRACE(parsed.events[magi::PLANET_NB + i].summary);
+        const std::string opening =
+            "Today is your " + std::string(magi::planetName(day.planet)) + " Day";
+        EXPECT_NE(description.find(opening), std::string::npos) << description;
+        EXPECT_EQ(
+            description.substr(description.size() - texts.texts->cardMeaning(day.card).size()),
+            texts.texts->cardMeaning(day.card));
+    }
+    for (const Event& e : parsed.events)
+        EXPECT_EQ(e.description.find('\r'), std::string::npos) << e.summary;
 }
 
 // A meaning saved by an older editor (Windows-1252, CRLF lines) goes into the calendar as
-// UTF-8 with plain line breaks, never as bytes a calendar program cannot read.
+// UTF-8 with plain line breaks, never as bytes a calendar program cannot read; its first
+// paragraph is the meaning, as in the written reading.
 TEST(YearCalendar, AnOlderMeaningFileIsReadAsWindows1252)
 {
     support::Folder content;
-    std::filesystem::copy_file(Content + "/Verticle.DTA", content / "Verticle.DTA");
-    std::filesystem::copy(Content + "/basic", content / "basic");
+    toolContent(content.path(), true);
     support::writeBytes(content / "basic" / "AC.txt",
-                        "\r\nCaf\xE9 \x93news\x94 \x80 5\r\n\r\nOn its day.\r\n\r\n");
+                        "\r\nCaf\xE9 \x93news\x94\r\n\x80 5\r\n\r\nOn its day.\r\n\r\n");
     std::ostringstream out, err;
     ASSERT_EQ(cli::runReading({"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar", "-",
                                "--content", content.path().string()},
@@ -325,7 +346,7 @@ TEST(YearCalendar, AnOlderMeaningFileIsReadAsWindows1252)
     for (const Event& e : parse(out.str()).events)
         if (e.summary.find("the Ace of Clubs") != std::string::npos) {
             ++aces;
-            const std::string want = "Caf\u00e9 \u201cnews\u201d \u20ac 5\n\nOn its day.";
+            const std::string want = "\n\nCaf\u00e9 \u201cnews\u201d \u20ac 5";
             EXPECT_EQ(e.description.substr(e.description.size() - want.size()), want);
         }
     EXPECT_GT(aces, 0);
@@ -393,7 +414,7 @@ TEST(YearCalendar, FileIsReplacedWholeOrNotAtAll)
 
     // A content folder with the data file and no card meanings.
     support::Folder content;
-    std::filesystem::copy_file(Content + "/Verticle.DTA", content / "Verticle.DTA");
+    toolContent(content.path(), false);
     support::writeBytes(target, "an older year");
     std::vector<std::string> bare =
         with({"--calendar", target, "--content", content.path().string()});
@@ -423,8 +444,7 @@ TEST(YearCalendar, ADateBeforeTheBirthDateHasNoYear)
 TEST(YearCalendar, ASavedPersonExportsWithTheirRememberedSign)
 {
     support::Folder content;
-    std::filesystem::copy_file(Content + "/Verticle.DTA", content / "Verticle.DTA");
-    std::filesystem::create_directory_symlink(Content + "/basic", content / "basic");
+    toolContent(content.path(), true);
     const std::string name = "Cy \"the elder\" 李\nQuorvale";
     support::writeBytes(
         content / "People.json",

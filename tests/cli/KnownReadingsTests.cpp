@@ -4,6 +4,7 @@
 // own
 #include "ReadingTool.h"
 #include "TestPaths.h"
+#include "ToolRun.h"
 
 // Std
 #include <fstream>
@@ -17,25 +18,11 @@ namespace {
 
 const std::string Golden = PELLORA_GOLDEN_DIR;
 
-struct Case {
-    std::string name;
-    std::vector<std::string> args;
-};
+using Case = support::GoldenCase;
 
 std::vector<Case> readCases(const std::string& list = "cases.txt")
 {
-    std::vector<Case> cases;
-    std::ifstream in(Golden + "/" + list);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        Case c;
-        if (line.empty() || line[0] == '#' || !(words >> c.name))
-            continue;
-        c.args.assign(std::istream_iterator<std::string>(words), {});
-        cases.push_back(std::move(c));
-    }
-    return cases;
+    return support::goldenCases(Golden + "/" + list);
 }
 
 // The reading a case asks for, as its arguments name it: birth date, day, spread and the rest.

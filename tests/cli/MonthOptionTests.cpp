@@ -2,6 +2,7 @@
 // own
 #include "ReadingTool.h"
 #include "TestPaths.h"
+#include "ToolRun.h"
 
 // Std
 #include <gtest/gtest.h>
@@ -13,18 +14,12 @@ namespace {
 
 const std::string Content = PELLORA_CONTENT_DIR;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using support::ToolRun;
 
 ToolRun run(std::vector<std::string> args)
 {
     args.insert(args.end(), {"--today", "6/1/2010", "--content", Content});
-    std::ostringstream out, err;
-    int status = cli::runReading(args, out, err);
-    return {status, out.str(), err.str()};
+    return support::runTool(args);
 }
 
 std::vector<std::string> lines(const std::string& text)

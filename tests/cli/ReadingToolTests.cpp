@@ -4,6 +4,7 @@
 #include "ReadingTool.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "ToolRun.h"
 
 // Std
 #include <algorithm>
@@ -16,19 +17,13 @@
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using support::ToolRun;
 
-ToolRun run(std::vector<std::string> args, const std::string& answers = "",
+ToolRun run(const std::vector<std::string>& args, const std::string& answers = "",
             bool interactive = false)
 {
-    std::ostringstream out, err;
     std::istringstream in(answers);
-    int status = cli::runReading(args, out, err, interactive ? &in : nullptr);
-    return {status, out.str(), err.str()};
+    return support::runTool(args, interactive ? &in : nullptr);
 }
 
 const std::string Content = PELLORA_CONTENT_DIR;

@@ -6,6 +6,7 @@
 #include "ReadingTool.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "ToolRun.h"
 
 // Std
 #include <filesystem>
@@ -17,17 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using support::ToolRun;
 
 ToolRun run(const std::vector<std::string>& args)
 {
-    std::ostringstream out, err;
-    const int status = cli::runReading(args, out, err);
-    return {status, out.str(), err.str()};
+    return support::runTool(args);
 }
 
 const std::string Content = PELLORA_CONTENT_DIR;
@@ -52,33 +47,17 @@ std::string golden(const std::string& name)
     return support::readBytes(std::string(PELLORA_GOLDEN_DIR) + "/" + name);
 }
 
-struct Case {
-    std::string name;
-    std::vector<std::string> args;
-};
-
 // The cases golden/record.sh records into NAME.txt.
-std::vector<Case> writtenCases()
+std::vector<support::GoldenCase> writtenCases()
 {
-    std::vector<Case> cases;
-    std::istringstream in(golden("written-cases.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        Case c;
-        if (line.empty() || line[0] == '#' || !(words >> c.name))
-            continue;
-        c.args.assign(std::istream_iterator<std::string>(words), {});
-        cases.push_back(std::move(c));
-    }
-    return cases;
+    return support::goldenCases(std::string(PELLORA_GOLDEN_DIR) + "/written-cases.txt");
 }
 
 } // namespace
 
 TEST(WrittenOption, ReadingsAreAsRecorded)
 {
-    const std::vector<Case> cases = writtenCases();
+    const std::vector<support::GoldenCase> cases = writtenCases();
     ASSERT_EQ(cases.size(), 2u);
     for (const auto& [name, args] : cases) {
         SCOPED_TRACE(name);
@@ -166,7 +145,7 @@ TEST(WrittenOption, RefusedWithJsonAndMonthOrWithoutItsTexts)
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(got.err,
-              "pellora-reading: " + (folder / "Places/Words.txt").string() + ": cannot be read\n");
+              "pellora-reading: " + (folder / "Places/Words.txt").string() + ": File not found\n");
 }
 
 TEST(WrittenOption, WidthFromColumnsThenTheTerminalThenEighty)

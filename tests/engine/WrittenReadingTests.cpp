@@ -8,14 +8,15 @@
 #include "ReadingTexts.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "Watchdog.h"
 #include "WrittenReading.h"
 
 // Std
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
-
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -263,19 +264,19 @@ TEST(ReadingTexts, LoadNamesWhatIsWrong)
         // clang-format off
     } rows[] = {
         {"shipped texts",         nullptr, "", ""},
-        {"place missing",         "Places/Pluto.txt", "", "Places/Pluto.txt: cannot be read"},
+        {"place missing",         "Places/Pluto.txt", "", "Places/Pluto.txt: File not found"},
         {"place blank",           "Places/Moon.txt", "\n  \n", "Places/Moon.txt: holds no text"},
         {"unknown placeholder",   "Places/Venus.txt", "Love {in this era}.", "Places/Venus.txt: {in this era} is no placeholder"},
         {"unclosed placeholder",  "Places/Venus.txt", "Love {in this", "Places/Venus.txt: a \"{\" without its \"}\""},
         {"unopened placeholder",  "Places/Venus.txt", "Love in this} time", "Places/Venus.txt: a \"}\" without its \"{\""},
-        {"words missing",         "Places/Words.txt", "", "Places/Words.txt: cannot be read"},
+        {"words missing",         "Places/Words.txt", "", "Places/Words.txt: File not found"},
         {"spread lacks a word",   "Places/Words.txt", "[yearly]\nthis period = x\n", "Places/Words.txt: [yearly] lacks \"in this period\""},
         {"unknown spread",        "Places/Words.txt", "# c\n[monthly]\n", "Places/Words.txt line 2: \"[monthly]\" names no spread"},
         {"word before a spread",  "Places/Words.txt", "a period = a day\n", "Places/Words.txt line 1: \"a period\" comes before any [spread]"},
         {"unknown word",          "Places/Words.txt", "[7day]\nthis era = a day\n", "Places/Words.txt line 2: \"this era\" is no placeholder the texts can hold"},
         {"not name = words",      "Places/Words.txt", "[7day]\nthis period\n", "Places/Words.txt line 2: \"this period\" is not \"name = words\""},
-        {"card meaning missing",  "basic/JOK.txt", "", "basic/JOK.txt: cannot be read"},
-        {"Birth Card missing",    "BCards/53.txt", "", "BCards/53.txt: cannot be read"},
+        {"card meaning missing",  "basic/JOK.txt", "", "basic/JOK.txt: File not found"},
+        {"Birth Card missing",    "BCards/53.txt", "", "BCards/53.txt: File not found"},
         // clang-format on
     };
     for (const Row& r : rows) {
@@ -294,6 +295,24 @@ TEST(ReadingTexts, LoadNamesWhatIsWrong)
         if (!r.error.empty()) {
             EXPECT_EQ(loaded.error, (folder.path() / "").string() + r.error);
         }
+    }
+
+    // Something other than a file in a text's place is refused at once, never waited on.
+    for (const char* kind : {"folder", "pipe"}) {
+        SCOPED_TRACE(kind);
+        support::Watchdog watchdog(std::string("a text as a ") + kind, std::chrono::seconds(20));
+        support::Folder folder;
+        for (const char* sub : {"Places", "basic", "BCards"})
+            fs::copy(ContentDir / sub, folder / sub);
+        const fs::path place = folder / "Places" / "Mars.txt";
+        fs::remove(place);
+        if (std::string(kind) == "folder")
+            fs::create_directory(place);
+        else
+            ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+        EXPECT_EQ(magi::ReadingTexts::load(folder.path()).error,
+                  place.string() + (std::string(kind) == "folder" ? ": Is a directory"
+                                                                  : ": Not a regular file"));
     }
 
     support::Folder folder;

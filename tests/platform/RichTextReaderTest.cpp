@@ -2,6 +2,7 @@
 // own
 #include "RichTextReader.h"
 #include "DocumentDump.h"
+#include "Junk.h"
 
 // Qt
 #include <QBuffer>
@@ -233,19 +234,7 @@ TEST(RichTextReader, SurvivesRandomDamage)
         png + "}}";
     std::mt19937 random(20240601);
     for (int round = 0; round < 2000; ++round) {
-        QByteArray damaged = sample;
-        const int edits = 1 + int(random() % 8);
-        for (int e = 0; e < edits && !damaged.isEmpty(); ++e) {
-            const auto at = qsizetype(random() % damaged.size());
-            switch (random() % 4) {
-            case 0: damaged[at] = char(random()); break;
-            case 1: damaged.remove(at, qsizetype(random() % 16)); break;
-            case 2:
-                damaged.insert(at, damaged.mid(qsizetype(random() % damaged.size()), 24));
-                break;
-            case 3: damaged.truncate(at); break;
-            }
-        }
+        const QByteArray damaged = support::damaged(sample, random);
         QTextDocument document;
         platform::ReadRichText(damaged, document);
         ASSERT_LE(document.characterCount(), damaged.size() + 1) << damaged.toStdString();

@@ -21,4 +21,26 @@ Bytes junk(std::size_t size, std::uint32_t seed)
     return bytes;
 }
 
+// A copy of `whole` with one to eight random edits: a byte changed, a run removed, a run of its
+// own bytes inserted again, or the rest cut off. Bytes is a QByteArray; the template keeps this
+// header free of Qt.
+template <typename Bytes>
+Bytes damaged(const Bytes& whole, std::mt19937& random)
+{
+    Bytes bytes = whole;
+    const int edits = 1 + int(random() % 8);
+    for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+        const auto at = typename Bytes::size_type(random() % bytes.size());
+        switch (random() % 4) {
+        case 0: bytes[at] = char(random()); break;
+        case 1: bytes.remove(at, typename Bytes::size_type(random() % 16)); break;
+        case 2:
+            bytes.insert(at, bytes.mid(typename Bytes::size_type(random() % bytes.size()), 24));
+            break;
+        case 3: bytes.truncate(at); break;
+        }
+    }
+    return bytes;
+}
+
 } // namespace support

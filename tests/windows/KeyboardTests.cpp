@@ -248,16 +248,17 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
         int key;
         QString label2;
         std::string day;
+        bool moved; // the day card changed, and the focus went to it
     };
     // The arrow that would go past one day is disabled, and its key does nothing.
     // clang-format off
     const Step steps[] = {
-        {Qt::Key_Left,  "Yesterday", "5/31/2000"},
-        {Qt::Key_Left,  "Yesterday", "5/31/2000"},
-        {Qt::Key_Right, "Today",     "6/1/2000"},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000"},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000"},
-        {Qt::Key_Left,  "Today",     "6/1/2000"},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", true},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", false},
+        {Qt::Key_Right, "Today",     "6/1/2000",  true},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  true},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  false},
+        {Qt::Key_Left,  "Today",     "6/1/2000",  true},
     };
     // clang-format on
     open();
@@ -275,8 +276,13 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
             ASSERT_TRUE(QTest::qWaitFor([arrow] { return !arrow->isDown(); }, 5000));
             EXPECT_EQ(label(control::DayHeading), step.label2);
             EXPECT_EQ(form->Magi1.CurDate(), step.day);
-            EXPECT_EQ(label(control::DayText), DayCardText);
-            EXPECT_EQ(focusedControl(), from);
+            // A screen reader hears the new day card as the focus reaches it; where the arrow
+            // did nothing, the card box in focus keeps its own text.
+            if (step.moved) {
+                EXPECT_EQ(label(control::DayText), DayCardText);
+                EXPECT_TRUE(spokenName(widget(control::DayCard)).startsWith(step.label2 + ": "));
+            }
+            EXPECT_EQ(focusedControl(), step.moved ? control::DayCard : from);
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -534,14 +540,18 @@ TEST_F(NewWindows, CardsReadWithTheirFullNames)
     auto* picture = reading.findChild<SpreadPicture*>("picture");
     for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
+        // The place first, as one looking at the picture names it: "Mercury: King of Spades".
         const CardTile* tile = picture->tileAt(slot);
-        EXPECT_TRUE(spokenName(const_cast<CardTile*>(tile))
-                        .startsWith(QString::fromStdString(magi::fullName(tile->card()))));
+        const QString name = spokenName(const_cast<CardTile*>(tile));
+        EXPECT_TRUE(name.endsWith(": " + QString::fromStdString(magi::fullName(tile->card()))))
+            << name.toStdString();
+        EXPECT_FALSE(name.startsWith(QString::fromStdString(magi::fullName(tile->card()))))
+            << name.toStdString();
     }
     MonthWindow month;
     month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
     const QString first = spokenName(month.tileOf(1));
-    EXPECT_TRUE(first.startsWith("June 1: ")) << first.toStdString();
+    EXPECT_TRUE(first.startsWith("Thursday, June 1, 2000: ")) << first.toStdString();
     EXPECT_TRUE(first.endsWith(QString::fromStdString(magi::fullName(month.tileOf(1)->card()))))
         << first.toStdString();
 }
@@ -557,8 +567,9 @@ TEST_F(NewWindows, EveryControlHasANameAndADescription)
     for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month),
                             static_cast<QWidget*>(&cusp)}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            // Parts of a control (a box's text part, a list's scroll bars) speak for it.
-            if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() ||
+            // Parts of a control (a box's text part, a list's scroll bars, a drop-down's list)
+            // speak for it.
+            if (w->window() != window || w->focusPolicy() == Qt::NoFocus || !w->isEnabled() ||
                 (w->parentWidget() != window && w->parentWidget()->focusPolicy() != Qt::NoFocus))
                 continue;
             if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<CardTile*>(w) &&

@@ -1,0 +1,492 @@
+// SPDX-License-Identifier: MIT
+// The windows as a new user meets them: dates typed into the reading window, the day changing
+// while they are open, Tab and Enter, the radio groups' arrows, and the file name a save offers.
+// own
+#include "CardTile.h"
+#include "ContentFolder.h"
+#include "DateBox.h"
+#include "Fixture.h"
+#include "GetRPDlg.h"
+#include "Javatest.h"
+#include "ModalCloser.h"
+#include "MonthWindow.h"
+#include "Printing.h"
+#include "RadioGroup.h"
+#include "ReadingReport.h"
+#include "ReadingWindow.h"
+#include "SpinEdit.h"
+#include "SpreadPicture.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+// Qt
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Std
+#include <chrono>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+using fixture::noon;
+
+// The control holding the focus, a card tile by the picture or month it belongs to.
+QString focusStop()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("<none>");
+    if (qobject_cast<CardTile*>(focus))
+        return QStringLiteral("tiles");
+    if (qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    while (focus->objectName().isEmpty() && focus->parentWidget())
+        focus = focus->parentWidget();
+    return focus->objectName();
+}
+
+// Tab from a control until it comes round again, at most 60 presses.
+QStringList tabStops(QWidget* first)
+{
+    first->setFocus(Qt::TabFocusReason);
+    QStringList stops{focusStop()};
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (focusStop() == stops.first())
+            break;
+        stops << focusStop();
+    }
+    return stops;
+}
+
+void showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
+{
+    struct Row {
+        const char* name;
+        QDateTimeEdit::Section from;
+        const char* keys;
+        QDate expected;
+    };
+    // The box shows 12/16/2026 and takes 3/17/1972 to 12/31/2599.
+    // clang-format off
+    const Row rows[] = {
+        {"with slashes after full sections", QDateTimeEdit::MonthSection, "6/15/1999",  {1999, 6, 15}},
+        {"with leading zeros, no slashes",   QDateTimeEdit::MonthSection, "06151999",   {1999, 6, 15}},
+        {"two-digit month and day",          QDateTimeEdit::MonthSection, "12/31/1985", {1985, 12, 31}},
+        {"one-digit day ended by a slash",   QDateTimeEdit::MonthSection, "11/5/2010",  {2010, 11, 5}},
+        {"one-digit month ended by a slash", QDateTimeEdit::MonthSection, "1/5/2010",   {2010, 1, 5}},
+        {"leap day",                         QDateTimeEdit::MonthSection, "2/29/2000",  {2000, 2, 29}},
+        {"day then year",                    QDateTimeEdit::DaySection,   "3/2001",     {2001, 12, 3}},
+        {"the year alone",                   QDateTimeEdit::YearSection,  "1999",       {1999, 12, 16}},
+        {"a year past the range",            QDateTimeEdit::YearSection,  "3999",       {2026, 12, 16}},
+        {"a year before the range",          QDateTimeEdit::MonthSection, "1/1/1960",   {2026, 12, 16}},
+        {"no such day",                      QDateTimeEdit::MonthSection, "2/30/2001",  {2026, 12, 16}},
+        {"the last day of the range",        QDateTimeEdit::MonthSection, "12/31/2599", {2599, 12, 31}},
+    };
+    // clang-format on
+    platform::DateBox box;
+    box.setDateRange({1972, 3, 17}, {2599, 12, 31});
+    showActive(&box);
+    int changes = 0;
+    QObject::connect(&box, &QDateEdit::dateChanged, [&changes] { ++changes; });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        box.setDate({2026, 12, 16});
+        changes = 0;
+        box.setCurrentSection(row.from);
+        box.setSelectedSection(row.from);
+        QTest::keyClicks(&box, row.keys);
+        const bool changed = changes > 0;
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.date(), row.expected);
+        EXPECT_EQ(box.text(), box.date().toString("M/d/yyyy"));
+        // A change once the date is taken, none for a date refused.
+        EXPECT_EQ(changed, row.expected != QDate(2026, 12, 16));
+    }
+
+    // Nothing is taken while the date is half typed, so the window never reads a passing date.
+    box.setDate({2026, 12, 16});
+    changes = 0;
+    box.setCurrentSection(QDateTimeEdit::MonthSection);
+    box.setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(&box, "6/15/19");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(box.date(), QDate(2026, 12, 16));
+    EXPECT_EQ(box.text(), "6/15/19");
+    QTest::keyClicks(&box, "99");
+    EXPECT_EQ(box.date(), QDate(1999, 6, 15));
+
+    // Typed in turn, each from the month chosen again, as a person corrects a date.
+    box.setDate({2026, 12, 16});
+    for (const char* keys : {"6/15/1999", "12/31/1985", "11/5/2010"}) {
+        box.setCurrentSection(QDateTimeEdit::MonthSection);
+        box.setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(&box, keys);
+    }
+    EXPECT_EQ(box.date(), QDate(2010, 11, 5));
+}
+
+class UserFlow : public fixture::Windows {
+protected:
+    void SetUp() override
+    {
+        Windows::SetUp();
+        ProgDir = content.path();
+    }
+
+    void openMain(const QByteArray& birthday = "3/17/1972")
+    {
+        content.write("Pellora.ini", "[Main]\nName=Nell Vostra\nBirthday=" + birthday + "\n");
+        form = std::make_unique<TForm1>();
+        form->setInterpretationWindow(&form2);
+        showActive(form.get());
+    }
+    QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
+
+    TForm2 form2;
+};
+
+// The year typed as 3999 is refused, and the reading, the window and printing go on.
+TEST_F(UserFlow, ADateTheEngineCannotReadIsNeverTheWindowsDate)
+{
+    openMain();
+    form->openWholeReading();
+    ReadingWindow& reading = form->readingWindow();
+    auto* date = reading.findChild<platform::DateBox*>("date");
+    const QDate shown = date->date();
+    date->setFocus(Qt::ShortcutFocusReason);
+    date->setCurrentSection(QDateTimeEdit::YearSection);
+    date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, "3999");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(date->date(), shown);
+    EXPECT_EQ(reading.reading().date, shown.toString("M/d/yyyy"));
+    // Beyond what any spread of the window can read.
+    EXPECT_LT(date->maximumDate(), QDate(3999, 1, 1));
+
+    reading.close();
+    closer.clear();
+    form->openWholeReading();
+    EXPECT_TRUE(reading.isVisible());
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("printed.pdf");
+    reading.printDialog().setRunner([&pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
+    EXPECT_TRUE(closer.messages().isEmpty()) << closer.texts().join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(UserFlow, TheTodayButtonReadsForToday)
+{
+    openMain();
+    form->openWholeReading();
+    ReadingWindow& reading = form->readingWindow();
+    auto* date = reading.findChild<platform::DateBox*>("date");
+    date->setDate({1999, 1, 1});
+    QTest::mouseClick(reading.findChild<QPushButton*>("today"), Qt::LeftButton);
+    EXPECT_EQ(date->date(), QDate(2000, 6, 1));
+    EXPECT_EQ(reading.reading().date, "6/1/2000");
+}
+
+// Past midnight every window shows the new day and agrees with itself: at midnight by the clock
+// the program reads, or at the latest when the next key reaches a window.
+TEST_F(UserFlow, EveryWindowMovesToTheNewDayAtMidnight)
+{
+    using namespace std::chrono;
+    platform::LocalTime now = noon(12, 16, 2026) + hours{11} + minutes{59} + seconds{59};
+    platform::SetNowSource([&now] { return now; });
+    openMain();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    ReadingWindow& reading = form->readingWindow();
+    MonthWindow& month = form->monthWindow();
+    ASSERT_EQ(label("Label13"), "Today is 12/16/2026.");
+    ASSERT_EQ(reading.reading().date, "12/16/2026");
+    const int tomorrowsCard = [&] {
+        QTest::mouseClick(form->findChild<QWidget*>("SpeedButton2"), Qt::LeftButton);
+        return support::ContentFolder::cardShown(form->findChild<QWidget*>("Image3"));
+    }();
+
+    now += seconds{2};
+    // The clock's own midnight, a second away.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label("Label13") == "Today is 12/17/2026."; }, 5000));
+    EXPECT_EQ(label("Label2"), "Today");
+    EXPECT_EQ(support::ContentFolder::cardShown(form->findChild<QWidget*>("Image3")),
+              tomorrowsCard);
+    EXPECT_EQ(reading.reading().date, "12/17/2026");
+    EXPECT_TRUE(month.tileOf(17)->isMarked());
+    EXPECT_FALSE(month.tileOf(16)->isMarked());
+
+    // A day later without a timer: the next key meets the new day.
+    now += hours{24};
+    QTest::keyClick(form->findChild<QWidget*>("Button1"), Qt::Key_Tab);
+    EXPECT_EQ(label("Label13"), "Today is 12/18/2026.");
+    EXPECT_EQ(reading.reading().date, "12/18/2026");
+
+    // A date the person chose stays theirs.
+    reading.findChild<platform::DateBox*>("date")->setDate({2001, 1, 1});
+    now += hours{24};
+    QTest::keyClick(form->findChild<QWidget*>("Button1"), Qt::Key_Tab);
+    EXPECT_EQ(reading.reading().date, "1/1/2001");
+}
+
+// A description opened from any window gives the focus back to what opened it, in its window.
+// Disabled: on the offscreen platform a window of the menu's never becomes the active one while
+// the main window is shown, so the opener cannot be given the focus to begin with.
+TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
+{
+    openMain();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    ReadingWindow& reading = form->readingWindow();
+    MonthWindow& month = form->monthWindow();
+    struct Row {
+        const char* name;
+        QWidget* window;
+        QWidget* opener;
+    };
+    const Row rows[] = {
+        {"a card of the main window", form.get(), form->findChild<QWidget*>("Image2")},
+        {"a card of the spread", &reading, reading.findChild<SpreadPicture*>("picture")->tileAt(9)},
+        {"a row of the reading", &reading, reading.findChild<QWidget*>("Reading")},
+        {"a row of the periods", &reading, reading.findChild<QWidget*>("Periods")},
+        {"the chosen day", &month, month.findChild<QWidget*>("dayCard")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        showActive(row.window);
+        row.opener->setFocus(Qt::TabFocusReason);
+        if (auto* table = qobject_cast<QTableWidget*>(row.opener))
+            table->setCurrentCell(0, 0);
+        closer.clear();
+        QTest::keyClick(row.opener, Qt::Key_Return);
+        ASSERT_EQ(closer.texts("Form2").size(), 1) << closer.texts().join("\n").toStdString();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == row.opener; }, 2000));
+        EXPECT_EQ(QApplication::activeWindow(), row.window);
+    }
+}
+
+// Esc and Ctrl+W close the two windows; Ctrl+Q from either quits, saving as the main window does.
+// Disabled for the same reason: their shortcuts need their window active.
+TEST_F(UserFlow, DISABLED_TheWindowsCloseAndQuitFromTheKeyboard)
+{
+    openMain();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    for (QWidget* window : {static_cast<QWidget*>(&form->readingWindow()),
+                            static_cast<QWidget*>(&form->monthWindow())}) {
+        for (const char* keys : {"Esc", "Ctrl+W"}) {
+            SCOPED_TRACE(window->objectName().toStdString() + " " + keys);
+            showActive(window);
+            ASSERT_EQ(QApplication::activeWindow(), window);
+            QTest::keySequence(window, QKeySequence(keys));
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
+    showActive(&form->monthWindow());
+    content.remove("Pellora.ini");
+    QTest::keySequence(&form->monthWindow(), QKeySequence("Ctrl+Q"));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->monthWindow().isVisible());
+    EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Nell Vostra"));
+}
+
+// The first entry of "Read for" is the main window's person while the windows are open.
+TEST_F(UserFlow, TheMainWindowsEntryFollowsTheMainWindow)
+{
+    openMain();
+    form->openWholeReading();
+    ReadingWindow& reading = form->readingWindow();
+    auto* choice = reading.findChild<QComboBox*>("personChoice");
+    ASSERT_TRUE(choice);
+    form->readPerson(QStringLiteral("Ansel Dorrow"), QStringLiteral("1/10/1980"));
+    EXPECT_EQ(choice->itemText(0), "Ansel Dorrow, born 1/10/1980 (main window)");
+    EXPECT_EQ(reading.reading().birthday, "1/10/1980");
+}
+
+// Tab stops once on each table and on each grid of cards, and the grid remembers its card.
+TEST_F(UserFlow, EachTableAndGridIsOneTabStop)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    const QStringList stops = tabStops(reading.findChild<QWidget*>("date"));
+    for (const char* once : {"date", "today", "spread", "Reading", "Periods", "tiles", "close"})
+        EXPECT_EQ(stops.count(once), 1) << once << " in " << stops.join(" ").toStdString();
+    EXPECT_LE(stops.size(), 16) << stops.join(" ").toStdString();
+
+    auto* picture = reading.findChild<SpreadPicture*>("picture");
+    picture->tileAt(20)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picture->tileAt(20), Qt::Key_Left);
+    QWidget* left = QApplication::focusWidget();
+    QTest::keyClick(left, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), left) << "back to the card it left";
+
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&month);
+    const QStringList monthStops = tabStops(month.findChild<QWidget*>("previous"));
+    EXPECT_EQ(monthStops.count("tiles"), 1) << monthStops.join(" ").toStdString();
+    EXPECT_LE(monthStops.size(), 12) << monthStops.join(" ").toStdString();
+}
+
+// Each window's access keys lead to one control each.
+TEST_F(UserFlow, EveryAccessKeyIsOneControls)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    const QRegularExpression key(QStringLiteral("&([^&])"));
+    for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month)}) {
+        std::map<QChar, QStringList> owners;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                text = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                text = b->text();
+            const auto match = key.match(text);
+            if (match.hasMatch())
+                owners[match.captured(1).at(0).toLower()] << text;
+        }
+        for (const auto& [letter, texts] : owners)
+            EXPECT_EQ(texts.size(), 1)
+                << window->objectName().toStdString() << ": " << texts.join(", ").toStdString();
+    }
+}
+
+TEST_F(UserFlow, EnterPressesTheFocusedGoButton)
+{
+    openMain();
+    form->findChild<platform::SpinEdit*>("SpinEdit3")->setValue(1980);
+    auto* go = form->findChild<QPushButton*>("Button1");
+    go->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(go, Qt::Key_Return);
+    EXPECT_EQ(form->Magi1.Birthday(), "3/17/1980");
+    // A screen reader speaks the new reading's day card, where the focus goes.
+    EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>("Image3"));
+}
+
+// The periods table opens on the current period, however far down it lies.
+TEST_F(UserFlow, ThePeriodsTableShowsTheCurrentPeriod)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    auto* periods = reading.findChild<QTableWidget*>("Periods");
+    for (const QDate& date : {QDate(2000, 6, 1), QDate(2001, 2, 20), QDate(2001, 3, 10)}) {
+        reading.findChild<platform::DateBox*>("date")->setDate(date);
+        const int current = periods->currentRow();
+        ASSERT_GE(current, 0);
+        EXPECT_TRUE(periods->item(current, 0)->text().endsWith("(current)"));
+        EXPECT_TRUE(periods->viewport()->rect().intersects(
+            periods->visualItemRect(periods->item(current, 0))));
+    }
+}
+
+// The arrow keys choose in the cusp dialog and in the information dialog's program list.
+TEST_F(UserFlow, ArrowsChooseInARadioGroup)
+{
+    TGetRuler cusp;
+    showActive(&cusp);
+    auto signs = cusp.findChildren<QRadioButton*>();
+    ASSERT_EQ(signs.size(), 2);
+    signs[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(signs[0], Qt::Key_Down);
+    EXPECT_EQ(cusp.itemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(cusp.itemIndex(), 0);
+
+    platform::RadioGroup list(QStringLiteral("Programs"), {"One", "Two", "Three"});
+    showActive(&list);
+    int clicks = 0;
+    QObject::connect(&list, &platform::RadioGroup::clicked, [&clicks] { ++clicks; });
+    list.button(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list.button(0), Qt::Key_Down);
+    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), list.button(1));
+    QTest::keyClick(list.button(1), Qt::Key_Right);
+    QTest::keyClick(list.button(2), Qt::Key_Down);
+    EXPECT_EQ(list.itemIndex(), 2) << "the last stays chosen";
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(SavedReading, TheSuggestedFileNameIsSafeWhateverTheName)
+{
+    struct Row {
+        const char* name;
+        QString person;
+        QString file;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"plain",             "Nell Vostra",          "Reading for Nell Vostra.pdf"},
+        {"nickname in quotes", "Robert \"Bob\" Smith", "Reading for Robert 'Bob' Smith.pdf"},
+        {"a quote inside",    "A\"B",                 "Reading for A'B.pdf"},
+        {"line break",        "Ann\nLee",             "Reading for Ann Lee.pdf"},
+        {"slashes",           "AC/DC \\ fan",         "Reading for AC-DC - fan.pdf"},
+        {"wildcards",         "Who? *me* <x>|y:z",    "Reading for Who_ _me_ _x_-y-z.pdf"},
+        {"tabs and spaces",   "  Ann \t Lee  ",       "Reading for Ann Lee.pdf"},
+        {"only separators",   "///",                  "Reading for ---.pdf"},
+        {"nothing",           "",                     "Reading for you.pdf"},
+        {"blank",             " \n ",                 "Reading for you.pdf"},
+        {"accented",          "Zo\u00eb M\u00fcller", "Reading for Zo\u00eb M\u00fcller.pdf"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ReadingReport::suggestedFileName(row.person), row.file);
+    }
+    const QString longName = ReadingReport::suggestedFileName(QString(300, u'x'));
+    EXPECT_LE(longName.toUtf8().size(), 255);
+}
+
+// The save dialog opens with the safe name in the documents folder, or at home without one.
+TEST_F(UserFlow, SaveAsPdfSuggestsASafeNameInTheDocumentsFolder)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Robert \"Bob\"\nSmith"), "3/17/1972", {}});
+    QString suggested;
+    reading.setSaveRunner([&suggested](QWidget*, const QString& name) {
+        suggested = name;
+        return QString();
+    });
+    reading.saveReading();
+    EXPECT_TRUE(suggested.endsWith("/Reading for Robert 'Bob' Smith.pdf"))
+        << suggested.toStdString();
+    EXPECT_FALSE(suggested.startsWith(content.path())) << suggested.toStdString();
+    EXPECT_TRUE(QDir(QFileInfo(suggested).path()).exists()) << suggested.toStdString();
+}
+
+} // namespace
