@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CalendarExport.h"
-#include "ContentFiles.h"
+#include "ReadingWords.h"
 #include "YearCalendar.h"
 
 // Qt
@@ -39,7 +39,7 @@ void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::
     if (file.isEmpty())
         return;
     calendar::writeYearFile(file.toStdString(), reading, date, person.toStdString(),
-                            calendar::contentDescriptions(ProgDir.toStdString()));
+                            calendar::writtenDescriptions(readingTexts()));
 }
 
 } // namespace calendarExport

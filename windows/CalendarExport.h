@@ -29,7 +29,8 @@ QString fileNameFor(const QString& person);
 
 // Asks where to save, suggesting fileNameFor(person) in the user's documents folder, and writes
 // the reading year of `reading` that holds `date` there, whole or not at all. A cancelled
-// dialog writes nothing; throws what writing throws (the message names the file).
+// dialog writes nothing; throws what writing throws (the message names the file) and what
+// reading the texts throws.
 void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,
                 const QString& person);
 
