@@ -1084,9 +1084,9 @@ QStringList summaries(const QString& text)
 
 // Reading > Export Year to Calendar, as a person reaches it, and the Whole Reading window's own
 // export with its choices.
-TEST_F(WholeReadingWindows, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
+TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
 {
-    content.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
+    shipped.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
     TForm1 form;
     form.setInterpretationWindow(&form2);
     form.show();
