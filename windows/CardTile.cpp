@@ -74,7 +74,7 @@ CardTile::CardTile(QWidget* parent) : QWidget(parent)
 
 void CardTile::setCard(int card)
 {
-    m_picture = CardPictures::of(card, devicePixelRatioF());
+    m_picture = CardPictures::cutOut(card, devicePixelRatioF());
     m_card = card;
     update();
 }

@@ -2,6 +2,7 @@
 // own
 #include "EngineText.h"
 #include "Cards.h"
+#include "WrittenReading.h"
 
 QString fromView(std::string_view text)
 {
@@ -20,6 +21,18 @@ QString spokenCardName(int card)
     if (card == 0)
         return QStringLiteral("no card");
     return QString::fromStdString(magi::fullName(card));
+}
+
+QString cardPhrase(int card)
+{
+    return QString::fromStdString(magi::cardPhrase(card));
+}
+
+QString cardTitle(int card)
+{
+    QString phrase = cardPhrase(card);
+    phrase[0] = phrase[0].toUpper();
+    return phrase;
 }
 
 QString planetWord(magi::Planet planet)

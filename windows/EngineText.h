@@ -19,6 +19,10 @@ QString fromView(std::string_view text);
 QString cardName(int card); // the short name, "none" for no card
 // The name a person says, "Six of Diamonds", "the Joker"; "no card" for none.
 QString spokenCardName(int card);
+// A card as a sentence names it, "the Ace of Clubs", "the Joker"; "no card" for none.
+QString cardPhrase(int card);
+// The same at the head of a title or a line: "The Ace of Clubs".
+QString cardTitle(int card);
 QString planetWord(magi::Planet planet);
 // The label a person reads for one of the engine's choices.
 QString choiceLabel(const magi::ChoiceInfo& choice);

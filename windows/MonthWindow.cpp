@@ -9,6 +9,7 @@
 #include "PersonChoice.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
+#include "ReadingWords.h"
 #include "SavedPeople.h"
 #include "Unit2.h"
 #include "WindowLook.h"
@@ -142,6 +143,10 @@ QHBoxLayout* MonthWindow::buildChosenDay()
     m_dayTextLabel->setObjectName(QStringLiteral("dayText"));
     m_dayTextLabel->setWordWrap(true);
     m_dayTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_meaningLabel = new QLabel(this);
+    m_meaningLabel->setObjectName(QStringLiteral("meaning"));
+    m_meaningLabel->setWordWrap(true);
+    m_meaningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_description = new QPushButton(QStringLiteral("&Description..."), this);
     m_description->setObjectName(QStringLiteral("description"));
     m_close = new QPushButton(QStringLiteral("&Close"), this);
@@ -149,7 +154,8 @@ QHBoxLayout* MonthWindow::buildChosenDay()
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(m_dayLine);
-    texts->addWidget(m_dayTextLabel, 1);
+    texts->addWidget(m_dayTextLabel);
+    texts->addWidget(m_meaningLabel, 1);
     auto* day = new QHBoxLayout;
     day->addWidget(m_dayCard, 0, Qt::AlignTop);
     day->addLayout(texts, 1);
@@ -273,7 +279,7 @@ void MonthWindow::showMonth(int year, int month)
                                      .arg(name, planetWord(day.dayCard->planet), cardText)
                                : name + QStringLiteral(": before the birth date");
         };
-        tile->setToolTip(says(cardName(card)));
+        tile->setToolTip(says(cardPhrase(card)));
         tile->setAccessibleName(says(spokenCardName(card)));
         tile->setAccessibleDescription(QStringLiteral("Enter shows the day's card and text"));
         if (day.date == today)
@@ -317,6 +323,11 @@ QString MonthWindow::chosenText() const
     return m_dayTextLabel->text();
 }
 
+QString MonthWindow::chosenMeaning() const
+{
+    return m_meaningLabel->text();
+}
+
 // Shows a day's card and text under the grid, as the main window's day card does.
 void MonthWindow::choose(int dayIndex)
 {
@@ -329,6 +340,7 @@ void MonthWindow::choose(int dayIndex)
     const int card = day && day->dayCard ? day->dayCard->card : 0;
     m_dayCard->setCard(card);
     m_description->setEnabled(card != 0);
+    m_meaningLabel->clear();
     if (!day) {
         m_dayLine->setText(QStringLiteral("Choose a day to see its card."));
         m_dayTextLabel->clear();
@@ -336,17 +348,15 @@ void MonthWindow::choose(int dayIndex)
         m_dayLine->setText(dateString(day->date) + QStringLiteral(": before the birth date"));
         m_dayTextLabel->clear();
     } else {
-        m_dayLine->setText(
-            QStringLiteral("%1: %2 day, %3 (%4)")
-                .arg(dateString(day->date), planetWord(day->dayCard->planet), cardName(card))
-                .arg(card));
+        // "Wednesday, 12/16/2026: Uranus day, the Ace of Clubs"
+        const QString weekday = QLocale(QLocale::English).dayName(toQDate(day->date).dayOfWeek());
+        m_dayLine->setText(QStringLiteral("%1, %2: %3 day, %4")
+                               .arg(weekday, dateString(day->date),
+                                    planetWord(day->dayCard->planet), cardPhrase(card)));
         m_dayTextLabel->setText(dayText(day->dayCard->planet, day->date));
+        m_meaningLabel->setText(cardMeaning(card));
     }
-    m_dayCard->setAccessibleName(day && day->dayCard ? QStringLiteral("%1: %2 day, %3")
-                                                           .arg(dateString(day->date),
-                                                                planetWord(day->dayCard->planet),
-                                                                spokenCardName(card))
-                                                     : m_dayLine->text());
+    m_dayCard->setAccessibleName(m_dayLine->text());
     m_dayCard->setAccessibleDescription(m_dayTextLabel->text().isEmpty()
                                             ? QStringLiteral("The chosen day's card")
                                             : m_dayTextLabel->text());
@@ -423,7 +433,8 @@ void MonthWindow::descriptionClick()
     platform::Guarded([this] {
         if (!m_form2 || m_chosen < 0 || !m_days[std::size_t(m_chosen)].dayCard)
             return;
-        m_form2->describe(this, QStringLiteral("Your Daily Card"),
-                          m_days[std::size_t(m_chosen)].dayCard->card, DescriptionBy::ShortName);
+        const int card = m_days[std::size_t(m_chosen)].dayCard->card;
+        m_form2->describe(this, cardTitle(card) + QStringLiteral(": Day Card"), card,
+                          DescriptionBy::ShortName);
     });
 }

@@ -54,6 +54,8 @@ public:
     // What the chosen day shows: its line and text.
     QString chosenLine() const;
     QString chosenText() const;
+    // The chosen day card's short meaning.
+    QString chosenMeaning() const;
 
     // Event handlers, each through the default error handler.
     void previousClick();
@@ -88,6 +90,7 @@ private:
     CardTile* m_dayCard;
     QLabel* m_dayLine;
     QLabel* m_dayTextLabel;
+    QLabel* m_meaningLabel;
     QPushButton* m_description;
     QPushButton* m_close;
 

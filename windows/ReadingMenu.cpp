@@ -2,6 +2,7 @@
 // own
 #include "ReadingMenu.h"
 #include "Application.h"
+#include "CalendarExport.h"
 #include "Javatest.h"
 #include "MonthWindow.h"
 #include "ReadingWindow.h"
@@ -36,6 +37,8 @@ ReadingMenu::ReadingMenu(TForm1& form, QWidget* parent)
         &ReadingMenu::printReading);
     add(QStringLiteral("&Save Reading as PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         &ReadingMenu::saveReadingAsPdf);
+    add(QStringLiteral("&Export Year to Calendar..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+        &ReadingMenu::exportYearToCalendar);
     addSeparator();
     // Quitting closes the window as Close does, so the settings are saved.
     addAction(QStringLiteral("&Quit"), &m_form, &QWidget::close)
@@ -107,5 +110,19 @@ void ReadingMenu::saveReadingAsPdf()
     platform::Guarded([this] {
         readingWindow().setPerson(person());
         readingWindow().saveReading();
+    });
+}
+
+// The main window's reading: the yearly spread, the Birth Card as significator and the main
+// window's day-card method, for the year that holds today.
+void ReadingMenu::exportYearToCalendar()
+{
+    platform::Guarded([this] {
+        const ReadingPerson who = person();
+        TMagi reading = bornEngine(who).magi;
+        reading.SetDayCardMethod(m_form.Magi1.DayCardMethod());
+        reading.SetCard(sBC);
+        calendarExport::exportYear(&m_form, calendarExport::askWhere, reading, platform::Today(),
+                                   who.name);
     });
 }

@@ -10,7 +10,8 @@ class TForm1;
 struct ReadingPerson;
 
 // The main window's Reading menu: the whole reading and the month of day cards for the person in
-// the boxes, the reading printed or saved as PDF, and Quit. Its windows are made on first use.
+// the boxes, the reading printed or saved as PDF, its year exported to a calendar, and Quit. Its
+// windows are made on first use.
 class ReadingMenu : public QMenu {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
     void mainReadingChanged();
     void printReading();
     void saveReadingAsPdf();
+    void exportYearToCalendar();
 
 private:
     ReadingPerson person() const;

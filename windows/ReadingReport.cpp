@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "FileBytes.h"
 #include "Printing.h"
+#include "ReadingWords.h"
 #include "SpreadPicture.h"
 
 // Qt
@@ -13,46 +14,171 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
+
+// Std
+#include <algorithm>
 
 namespace {
 
 constexpr double CardAspect = 96.0 / 71.0;
+// The largest card pictures are three times the 71 pixels of the 1x ones.
+constexpr double LargestPixels = 71.0 * 3;
+constexpr double LeastPpi = 250;
 const QColor MarkColour(0, 0, 160);
 const QColor RuleColour(140, 140, 140);
+const QColor HeadColour(90, 90, 90);
 
-QFont sized(double points, bool bold = false)
+// Paragraphs about a card stand right of its picture, which is this wide, in points.
+constexpr double GutterCard = 54;
+constexpr double GutterGap = 12;
+
+QFont sized(double points, bool bold = false, bool italic = false)
 {
     QFont font;
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setItalic(italic);
     // No ligatures: "fi" stays two letters, so the PDF's text is found as it is typed.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
-// Draws one line of text at the top of a box and says how far down the next line starts.
-double line(QPainter& painter, const QRectF& box, const QString& text, double points,
-            bool bold = false, Qt::Alignment align = Qt::AlignLeft)
-{
-    painter.setFont(sized(points, bold));
-    QRectF used;
-    painter.drawText(box, int(align | Qt::AlignTop | Qt::TextWordWrap), text, &used);
-    return used.height();
-}
-
-// The first day of the week the month grid starts with, and its column for a date.
-int weekColumn(platform::Date date)
-{
-    return int(std::chrono::weekday(date).c_encoding()); // Sunday first
-}
+using Kind = magi::WrittenParagraph::Kind;
 
 } // namespace
+
+// Where the next thing goes on which page: the head and the foot of each page, and the body
+// between them, filled from the top.
+class ReadingReport::Pages {
+public:
+    Pages(QPagedPaintDevice& device, QPainter& painter, const QString& head)
+        : m_device(device), m_painter(painter), m_head(head), pt(device.logicalDpiY() / 72.0)
+    {
+        const QRectF page(0, 0, device.width(), device.height());
+        const double headHeight = QFontMetricsF(sized(8), &device).height();
+        body = page.adjusted(0, headHeight + 10 * pt, 0, -(headHeight + 10 * pt));
+        m_page = page;
+        begin();
+    }
+
+    QPainter& painter() { return m_painter; }
+    QPaintDevice* device() { return &m_device; }
+    double bottom() const { return body.bottom(); }
+    bool fits(double height) const { return y + height <= body.bottom() + 0.5; }
+    void newPage()
+    {
+        m_device.newPage();
+        begin();
+    }
+    // Starts a new page unless this much room is left on this one.
+    void keep(double height)
+    {
+        if (!fits(height) && y > body.top())
+            newPage();
+    }
+
+    // Lays a paragraph out in a column, breaking it across pages where it must but never leaving
+    // a single line of it at the foot of a page or the head of the next.
+    double lineHeight(const QFont& font) { return QFontMetricsF(font, &m_device).lineSpacing(); }
+    struct Laid {
+        std::unique_ptr<QTextLayout> layout;
+        std::vector<double> heights;
+    };
+    Laid layOut(const QString& text, const QFont& font, double width)
+    {
+        Laid laid{std::make_unique<QTextLayout>(keepCodesWhole(text), font, &m_device), {}};
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        laid.layout->setTextOption(option);
+        laid.layout->beginLayout();
+        for (QTextLine line = laid.layout->createLine(); line.isValid();
+             line = laid.layout->createLine()) {
+            line.setLineWidth(width);
+            laid.heights.push_back(lineHeight(font));
+        }
+        laid.layout->endLayout();
+        return laid;
+    }
+    void paragraph(const QString& text, const QFont& font, double left, double width)
+    {
+        Laid laid = layOut(text, font, width);
+        const int lines = laid.layout->lineCount();
+        int drawn = 0;
+        while (drawn < lines) {
+            int fit = 0;
+            double height = 0;
+            while (drawn + fit < lines && fits(height + laid.heights[std::size_t(drawn + fit)])) {
+                height += laid.heights[std::size_t(drawn + fit)];
+                ++fit;
+            }
+            const int left_over = lines - drawn - fit;
+            if (left_over == 1 && fit >= 3)
+                --fit; // the last line goes over with the one before it
+            if (left_over > 0 && fit < 2 && y > body.top()) {
+                newPage();
+                continue;
+            }
+            fit = std::max(fit, 1);
+            for (int i = drawn; i < drawn + fit; ++i) {
+                QTextLine line = laid.layout->lineAt(i);
+                m_painter.setPen(Qt::black);
+                line.draw(&m_painter, QPointF(left, y - line.y()));
+                y += laid.heights[std::size_t(i)];
+            }
+            drawn += fit;
+            if (drawn < lines)
+                newPage();
+        }
+    }
+    double height(const QString& text, const QFont& font, double width)
+    {
+        Laid laid = layOut(text, font, width);
+        double sum = 0;
+        for (double h : laid.heights)
+            sum += h;
+        return sum;
+    }
+
+    const double pt;
+    QRectF body;
+    double y = 0;
+    // Below this the last card picture on the page reaches.
+    double pictureBottom = 0;
+
+private:
+    void begin()
+    {
+        ++m_number;
+        y = body.top();
+        pictureBottom = body.top();
+        m_painter.setPen(HeadColour);
+        m_painter.setFont(sized(8));
+        const QRectF head(m_page.left(), m_page.top(), m_page.width(), body.top() - m_page.top());
+        m_painter.drawText(head, int(Qt::AlignLeft | Qt::AlignTop), m_head);
+        m_painter.setPen(QPen(RuleColour, 0.5 * pt));
+        const double rule = m_page.top() + QFontMetricsF(sized(8), &m_device).height() + 3 * pt;
+        m_painter.drawLine(QPointF(m_page.left(), rule), QPointF(m_page.right(), rule));
+        m_painter.setPen(HeadColour);
+        const QRectF foot(m_page.left(), body.bottom(), m_page.width(),
+                          m_page.bottom() - body.bottom());
+        m_painter.drawText(foot, int(Qt::AlignHCenter | Qt::AlignBottom),
+                           QStringLiteral("Page %1").arg(m_number));
+        m_painter.setPen(Qt::black);
+    }
+
+    QPagedPaintDevice& m_device;
+    QPainter& m_painter;
+    QString m_head;
+    QRectF m_page;
+    int m_number = 0;
+};
 
 ReadingReport::ReadingReport(WholeReading reading) : m_reading(std::move(reading))
 {
     auto need = [this](int card) {
         if (card != 0 && !m_pictures.contains(card))
-            m_pictures.insert(card, CardPictures::of(card));
+            m_pictures.insert(card, CardPictures::cutOut(card, 3.0));
     };
     for (const SpreadCell& cell : m_reading.cells)
         need(cell.card);
@@ -60,11 +186,20 @@ ReadingReport::ReadingReport(WholeReading reading) : m_reading(std::move(reading
     for (const magi::MonthDay& day : m_reading.monthDays)
         if (day.dayCard)
             need(day.dayCard->card);
+    if (m_reading.written)
+        for (const magi::WrittenSection& section : m_reading.written->sections)
+            for (const magi::WrittenParagraph& paragraph : section.paragraphs)
+                need(paragraph.card);
 }
 
 QString ReadingReport::monthTitle(int year, int month)
 {
     return QLocale(QLocale::English).standaloneMonthName(month) + u' ' + QString::number(year);
+}
+
+double ReadingReport::widestCard()
+{
+    return LargestPixels / LeastPpi * 72;
 }
 
 void ReadingReport::print(QPrinter& printer) const
@@ -104,7 +239,9 @@ void ReadingReport::savePdf(const QString& fileName) const
         pdf.setTitle(QStringLiteral("Whole Reading for ") + m_reading.name);
         pdf.setCreator(QStringLiteral("Pellora"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
+        // Fine enough that a card drawn at any size keeps every pixel of its picture.
+        pdf.setResolution(600);
         paint(pdf);
     }
     if (platform::ReplaceFile(fileName, pages.data()))
@@ -120,12 +257,16 @@ void ReadingReport::paint(QPagedPaintDevice& device) const
     // Pictures go in with their own pixels, uncompressed by lossy means.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double pt = device.logicalDpiY() / 72.0;
-    const QRectF page(0, 0, device.width(), device.height());
-    paintReading(painter, page, pt);
+    const QString who =
+        m_reading.name.isEmpty() ? QStringLiteral("born ") + m_reading.birthday : m_reading.name;
+    Pages pages(device, painter,
+                QStringLiteral("Whole Reading for %1 \u2013 %2").arg(who, m_reading.date));
+    paintWords(pages);
+    pages.newPage();
+    paintSpread(pages);
     if (!m_reading.monthDays.empty()) {
-        device.newPage();
-        paintMonth(painter, page, pt);
+        pages.newPage();
+        paintMonth(pages);
     }
     painter.end();
 }
@@ -137,101 +278,98 @@ void ReadingReport::drawCard(QPainter& painter, const QRectF& place, int card) c
     painter.drawImage(place, m_pictures.value(card));
 }
 
-void ReadingReport::paintReading(QPainter& painter, const QRectF& page, double pt) const
+// The reading in words: the title and the heading across the page, and below them each card's
+// paragraphs in a column right of its picture.
+void ReadingReport::paintWords(Pages& pages) const
 {
-    const WholeReading& r = m_reading;
-    painter.setPen(Qt::black);
-    double y = page.top();
-    auto box = [&](double left, double width) { return QRectF(left, y, width, page.bottom() - y); };
-    y += line(painter, box(page.left(), page.width()),
-              QStringLiteral("Whole Reading for ") + r.name, 16, true);
-    y += line(painter, box(page.left(), page.width()),
-              QStringLiteral("Born %1, reading for %2").arg(r.birthday, r.date), 10);
-    y += line(painter, box(page.left(), page.width()), r.spreadLine() + u'.', 10);
-    y += 10 * pt;
-    const double top = y;
+    const double pt = pages.pt;
+    const QRectF& body = pages.body;
+    const QFont title = sized(18, true);
+    const QFont sectionFont = sized(13, true);
+    const QFont text = sized(10);
+    const QFont lead = sized(10, true);
+    const QFont heading = sized(10.5, false, true);
+    const double column = body.left() + (GutterCard + GutterGap) * pt;
+    const double columnWidth = body.right() - column;
+    const double cardWidth = GutterCard * pt;
+    const double cardHeight = cardWidth * CardAspect;
 
-    // Left: the spread picture, the periods below it.
-    const double leftWidth = page.width() * 0.53;
-    y += line(painter, box(page.left(), leftWidth), QStringLiteral("The Spread"), 11, true);
-    const double tileWidth = leftWidth / magi::GRID_COLUMNS;
-    // Room for three lines of labels: a card may hold two positions.
-    const double caption = 3 * QFontMetricsF(sized(6.5), painter.device()).lineSpacing();
-    const double tileHeight = (tileWidth - 6 * pt) * CardAspect + caption + 4 * pt;
-    const QRectF spread(page.left(), y, leftWidth, tileHeight * (magi::GRID_ROWS + 1));
-    paintSpread(painter, spread, pt);
-    y = spread.bottom() + 4 * pt;
-    y +=
-        line(painter, box(page.left(), leftWidth),
-             QStringLiteral("Read from the top right, row by row; the significator is framed."), 8);
-    y += 10 * pt;
-
-    y += line(painter, box(page.left(), leftWidth), QStringLiteral("The Periods"), 11, true);
-    const double columns[] = {0, 0.36, 0.58, 0.8, 1};
-    const QString heads[] = {QStringLiteral("Period"), QStringLiteral("Begins on"),
-                             QStringLiteral("Ends on"), QStringLiteral("Card")};
-    auto row = [&](const QString(&cells)[4], bool bold) {
-        double height = 0;
-        for (int i = 0; i < 4; ++i)
-            height = std::max(
-                height, line(painter,
-                             QRectF(page.left() + columns[i] * leftWidth, y,
-                                    (columns[i + 1] - columns[i]) * leftWidth, page.bottom() - y),
-                             cells[i], 9, bold));
-        y += height;
-    };
-    row(heads, true);
-    for (const magi::PeriodSpan& period : r.periods) {
-        const QString cells[4] = {
-            planetWord(period.planet) + (period.current ? QStringLiteral(" (current)") : QString()),
-            dateString(period.begin), dateString(period.end),
-            QStringLiteral("%1  %2").arg(cardName(period.card)).arg(period.card)};
-        row(cells, period.current);
+    if (!m_reading.written) {
+        pages.paragraph(QStringLiteral("Whole Reading for ") + m_reading.name, title, body.left(),
+                        body.width());
+        pages.paragraph(QStringLiteral("The reading in words could not be written: ") +
+                            m_reading.writtenError,
+                        text, body.left(), body.width());
+        return;
     }
-
-    // Right: the positions list, then the day card.
-    const double left = page.left() + leftWidth + 18 * pt;
-    const double width = page.right() - left;
-    y = top;
-    y += line(painter, box(left, width), QStringLiteral("The Reading"), 11, true);
-    for (const ReadingCard& card : r.cards) {
-        const double height = line(painter, box(left, width * 0.62), card.label, 9);
-        line(painter, box(left + width * 0.62, width * 0.18), cardName(card.card), 9);
-        line(painter, box(left + width * 0.8, width * 0.2),
-             card.card ? QString::number(card.card) : QString(), 9, false, Qt::AlignRight);
-        y += height;
+    const magi::WrittenReading& written = *m_reading.written;
+    pages.paragraph(QString::fromStdString(written.title), title, body.left(), body.width());
+    pages.y += 4 * pt;
+    for (const magi::WrittenSection& section : written.sections) {
+        const QString sectionTitle = QString::fromStdString(section.title);
+        if (!sectionTitle.isEmpty()) {
+            // A title stays with the start of what it heads.
+            pages.y += 10 * pt;
+            pages.keep(pages.lineHeight(sectionFont) + 4 * pt + cardHeight);
+            pages.paragraph(sectionTitle, sectionFont, body.left(), body.width());
+            pages.y += 4 * pt;
+        }
+        for (const magi::WrittenParagraph& paragraph : section.paragraphs) {
+            const QString words = QString::fromStdString(paragraph.text);
+            if (paragraph.kind == Kind::Heading) {
+                pages.paragraph(words, heading, body.left(), body.width());
+                pages.y += 6 * pt;
+                continue;
+            }
+            if (paragraph.kind == Kind::Lead && paragraph.card != 0) {
+                // The picture and the lead's first lines share a page, apart from the one above.
+                pages.y = std::max(pages.y, pages.pictureBottom + 4 * pt);
+                pages.keep(std::max(cardHeight, pages.height(words, lead, columnWidth) +
+                                                    2 * pages.lineHeight(text)));
+                const QRectF picture(body.left(), pages.y + 2 * pt, cardWidth, cardHeight);
+                drawCard(pages.painter(), picture, paragraph.card);
+                pages.pictureBottom = picture.bottom();
+            }
+            pages.paragraph(words, paragraph.kind == Kind::Lead ? lead : text, column, columnWidth);
+            pages.y += 5 * pt;
+        }
     }
-    y += 12 * pt;
-    y += line(painter, box(left, width), QStringLiteral("The Day Card"), 11, true);
-    const QRectF picture(left, y + 2 * pt, 50 * pt, 50 * pt * CardAspect);
-    drawCard(painter, picture, r.dayCard);
-    const QRectF beside(picture.right() + 8 * pt, picture.top(),
-                        page.right() - picture.right() - 8 * pt, page.bottom() - picture.top());
-    QString day = QStringLiteral("No day card: the day lies before the birth date.");
-    if (r.dayPlanet)
-        day = QStringLiteral("%1, the %2 day: %3 (%4)")
-                  .arg(r.date, planetWord(*r.dayPlanet), cardName(r.dayCard))
-                  .arg(r.dayCard);
-    const double dayHeight = line(painter, beside, day, 9, true);
-    if (!r.dayText.isEmpty())
-        line(painter, beside.adjusted(0, dayHeight + 3 * pt, 0, 0), r.dayText, 8.5);
 }
 
-void ReadingReport::paintSpread(QPainter& painter, const QRectF& area, double pt) const
+void ReadingReport::paintSpread(Pages& pages) const
 {
-    const double tileWidth = area.width() / magi::GRID_COLUMNS;
-    const double tileHeight = area.height() / (magi::GRID_ROWS + 1);
+    const double pt = pages.pt;
+    const QRectF& body = pages.body;
+    pages.paragraph(QStringLiteral("The Spread"), sized(16, true), body.left(), body.width());
+    pages.paragraph(
+        QStringLiteral("Born %1, read for %2. ").arg(m_reading.birthday, m_reading.date) +
+            m_reading.spreadLine() +
+            QStringLiteral(". Read from the top right, row by row; the significator "
+                           "is framed."),
+        sized(9.5), body.left(), body.width());
+    pages.y += 8 * pt;
+
+    // The largest cards that let eight rows with their labels fill what is left of the page.
     const QFont caption = sized(6.5);
+    const double captionHeight = 3 * pages.lineHeight(caption);
+    const double rows = magi::GRID_ROWS + 1;
+    const double tileHeight = (body.bottom() - pages.y) / rows;
+    const double cardWidth =
+        std::min({body.width() / magi::GRID_COLUMNS - 8 * pt,
+                  (tileHeight - captionHeight - 6 * pt) / CardAspect, widestCard() * pt});
+    const double tileWidth = cardWidth + 8 * pt;
+    const double left = body.left() + (body.width() - tileWidth * magi::GRID_COLUMNS) / 2;
+    QPainter& painter = pages.painter();
     for (const SpreadCell& cell : m_reading.cells) {
         const QPoint at = SpreadPicture::screenPlace(cell.slot);
-        const QRectF tile(area.left() + at.x() * tileWidth, area.top() + at.y() * tileHeight,
-                          tileWidth, tileHeight);
-        const double cardWidth = tileWidth - 6 * pt;
-        const QRectF picture(tile.left() + 3 * pt, tile.top() + 2 * pt, cardWidth,
+        const QRectF tile(left + at.x() * tileWidth, pages.y + at.y() * tileHeight, tileWidth,
+                          tileHeight);
+        const QRectF picture(tile.left() + 4 * pt, tile.top() + 2 * pt, cardWidth,
                              cardWidth * CardAspect);
         drawCard(painter, picture, cell.card);
         if (cell.significator) {
             painter.setPen(QPen(MarkColour, 1.5 * pt));
+            painter.setBrush(Qt::NoBrush);
             painter.drawRect(picture.adjusted(-pt, -pt, pt, pt));
             painter.setPen(Qt::black);
         }
@@ -246,55 +384,65 @@ void ReadingReport::paintSpread(QPainter& painter, const QRectF& area, double pt
     }
 }
 
-void ReadingReport::paintMonth(QPainter& painter, const QRectF& page, double pt) const
+void ReadingReport::paintMonth(Pages& pages) const
 {
     const WholeReading& r = m_reading;
-    painter.setPen(Qt::black);
-    double y = page.top();
-    y += line(painter, QRectF(page.left(), y, page.width(), page.height()),
-              QStringLiteral("Day Cards for ") + monthTitle(r.year, r.month), 16, true);
-    y += line(painter, QRectF(page.left(), y, page.width(), page.height()),
-              QStringLiteral("%1, born %2, day cards by %3.")
-                  .arg(r.name, r.birthday, choiceLabel(magi::DayMethodChoices[r.method])),
-              10);
-    y += 10 * pt;
+    const double pt = pages.pt;
+    const QRectF& body = pages.body;
+    QPainter& painter = pages.painter();
+    pages.paragraph(QStringLiteral("Day Cards for ") + monthTitle(r.year, r.month), sized(16, true),
+                    body.left(), body.width());
+    pages.paragraph(QStringLiteral("%1, born %2, day cards by %3.")
+                        .arg(r.name, r.birthday, choiceLabel(magi::DayMethodChoices[r.method])),
+                    sized(10), body.left(), body.width());
+    pages.y += 10 * pt;
 
     const QLocale english(QLocale::English);
-    const double cellWidth = page.width() / 7;
+    const double cellWidth = body.width() / 7;
+    painter.setFont(sized(9, true));
     for (int column = 0; column < 7; ++column) {
         // Qt counts Monday as day 1 and Sunday as 7.
         const QString name = english.dayName(column == 0 ? 7 : column);
-        line(painter, QRectF(page.left() + column * cellWidth, y, cellWidth, page.height()), name,
-             9, true, Qt::AlignHCenter);
+        painter.drawText(QRectF(body.left() + column * cellWidth, pages.y, cellWidth,
+                                pages.lineHeight(sized(9, true))),
+                         int(Qt::AlignHCenter | Qt::AlignTop), name);
     }
-    y += QFontMetricsF(sized(9, true), painter.device()).lineSpacing() + 2 * pt;
+    pages.y += pages.lineHeight(sized(9, true)) + 2 * pt;
 
-    const int lead = weekColumn(r.monthDays.front().date);
+    const int lead = int(std::chrono::weekday(r.monthDays.front().date).c_encoding());
     const int weeks = (lead + int(r.monthDays.size()) + 6) / 7;
-    const double cellHeight = std::min((page.bottom() - y) / weeks, cellWidth * 1.75);
+    const double cellHeight = std::min((body.bottom() - pages.y) / weeks, cellWidth * 1.75);
+    const QFont number = sized(9, true);
+    const QFont captionFont = sized(7.5);
+    const double captionHeight = 2 * pages.lineHeight(captionFont);
     for (std::size_t i = 0; i < r.monthDays.size(); ++i) {
         const magi::MonthDay& day = r.monthDays[i];
         const int at = lead + int(i);
-        const QRectF cell(page.left() + (at % 7) * cellWidth, y + (at / 7) * cellHeight, cellWidth,
-                          cellHeight);
+        const QRectF cell(body.left() + (at % 7) * cellWidth, pages.y + (at / 7) * cellHeight,
+                          cellWidth, cellHeight);
         painter.setPen(QPen(RuleColour, 0.5 * pt));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell);
         painter.setPen(Qt::black);
         const QRectF inner = cell.adjusted(4 * pt, 3 * pt, -4 * pt, -3 * pt);
-        const double number =
-            line(painter, inner, QString::number(platform::DecodeDate(day.date).day), 9, true);
+        painter.setFont(number);
+        painter.drawText(inner, int(Qt::AlignLeft | Qt::AlignTop),
+                         QString::number(platform::DecodeDate(day.date).day));
         if (!day.dayCard)
             continue;
+        const double numberHeight = pages.lineHeight(number);
         const double cardHeight =
-            std::min(inner.height() - number - 24 * pt, (inner.width() - 16 * pt) * CardAspect);
+            std::min({inner.height() - numberHeight - captionHeight - 4 * pt,
+                      (inner.width() - 16 * pt) * CardAspect, widestCard() * pt * CardAspect});
         const double cardWidth = cardHeight / CardAspect;
         const QRectF picture(inner.left() + (inner.width() - cardWidth) / 2,
-                             inner.top() + number + 2 * pt, cardWidth, cardHeight);
+                             inner.top() + numberHeight + 2 * pt, cardWidth, cardHeight);
         drawCard(painter, picture, day.dayCard->card);
-        line(painter,
-             QRectF(inner.left(), picture.bottom() + 2 * pt, inner.width(),
-                    inner.bottom() - picture.bottom()),
-             planetWord(day.dayCard->planet) + u' ' + cardName(day.dayCard->card), 7.5, false,
-             Qt::AlignHCenter);
+        painter.setFont(captionFont);
+        painter.drawText(QRectF(inner.left(), picture.bottom() + 2 * pt, inner.width(),
+                                inner.bottom() - picture.bottom()),
+                         int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap),
+                         planetWord(day.dayCard->planet) + u'\n' +
+                             spokenCardName(day.dayCard->card));
     }
 }

@@ -13,16 +13,15 @@ class QPainter;
 class QPrinter;
 class QRectF;
 
-// The whole reading on paper: a page with the person and date, the spread picture, the
-// positions, the periods and the day card, and the month of day cards on a second page when the
-// reading holds one. Text is drawn as text and the card pictures with their own pixels, so the
-// PDF stays searchable and the cards sharp at any printer's resolution.
+// The whole reading on paper: the reading in words, each card's picture beside its paragraphs,
+// then the spread as a picture, then the month of day cards when the reading holds one. Every
+// page has the person's name at its head and its number at its foot. Text is drawn as text and
+// the card pictures with their own pixels, the largest there are, so the PDF stays searchable
+// and the cards sharp at any printer's resolution.
 class ReadingReport {
 public:
     // Reads every card picture the pages need; throws what loading one throws.
     explicit ReadingReport(WholeReading reading);
-
-    int pageCount() const { return m_reading.monthDays.empty() ? 1 : 2; }
 
     // Prints the pages; throws platform::Exception when the printer cannot be started.
     void print(QPrinter& printer) const;
@@ -37,11 +36,15 @@ public:
     // plain one: the name can be anything a person types.
     static QString suggestedFileName(const QString& name);
 
+    // The widest a card prints, in points: its largest picture then has 250 pixels an inch.
+    static double widestCard();
+
 private:
+    class Pages;
     void paint(QPagedPaintDevice& device) const;
-    void paintReading(QPainter& painter, const QRectF& page, double pt) const;
-    void paintSpread(QPainter& painter, const QRectF& area, double pt) const;
-    void paintMonth(QPainter& painter, const QRectF& page, double pt) const;
+    void paintWords(Pages& pages) const;
+    void paintSpread(Pages& pages) const;
+    void paintMonth(Pages& pages) const;
     void drawCard(QPainter& painter, const QRectF& place, int card) const;
 
     WholeReading m_reading;

@@ -2,6 +2,7 @@
 // own
 #include "ReadingWindow.h"
 #include "Application.h"
+#include "CalendarExport.h"
 #include "CardPictures.h"
 #include "DateBox.h"
 #include "DayText.h"
@@ -11,10 +12,12 @@
 #include "ReadableDates.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
+#include "ReadingWords.h"
 #include "SavedPeople.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
 #include "WindowLook.h"
+#include "WrittenView.h"
 
 // Qt
 #include <QCheckBox>
@@ -28,8 +31,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+// Std
+#include <exception>
 
 namespace {
 
@@ -82,7 +89,8 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
     }
     if (card != 0) {
         QTableWidgetItem* named = t->item(row, int(cells.size()) - 1);
-        named->setIcon(QIcon(QPixmap::fromImage(CardPictures::of(card))));
+        named->setIcon(
+            QIcon(QPixmap::fromImage(CardPictures::cutOut(card, t->devicePixelRatioF()))));
         named->setData(Qt::AccessibleTextRole, spokenCardName(card));
     }
 }
@@ -196,27 +204,39 @@ QLayout* ReadingWindow::buildChoices()
     return choices;
 }
 
-// The spread as a picture beside the lists of the positions and of the periods.
+// Two views of the reading, one at a time as the person chooses: the spread as a picture beside
+// the lists of the positions and of the periods, or the reading in words.
 QHBoxLayout* ReadingWindow::buildReading()
 {
-    m_picture = new SpreadPicture(this);
+    auto* cards = new QWidget(this);
+    m_picture = new SpreadPicture(cards);
     m_picture->setObjectName(QStringLiteral("picture"));
-    m_cards =
-        table(QStringLiteral("Reading"),
-              {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")}, this);
+    m_cards = table(QStringLiteral("Reading"),
+                    {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")},
+                    cards);
     m_periods = table(QStringLiteral("Periods"),
                       {QStringLiteral("Period"), QStringLiteral("Begins on"),
                        QStringLiteral("Ends on"), QStringLiteral("Card")},
-                      this);
+                      cards);
 
     auto* lists = new QVBoxLayout;
-    lists->addWidget(buddyLabel(QStringLiteral("The &reading"), m_cards, this));
+    lists->addWidget(buddyLabel(QStringLiteral("The &reading"), m_cards, cards));
     lists->addWidget(m_cards, 3);
-    lists->addWidget(buddyLabel(QStringLiteral("The p&eriods"), m_periods, this));
+    lists->addWidget(buddyLabel(QStringLiteral("The p&eriods"), m_periods, cards));
     lists->addWidget(m_periods, 2);
+    auto* spread = new QHBoxLayout(cards);
+    spread->setContentsMargins(0, 0, 0, 0);
+    spread->addWidget(m_picture, 5);
+    spread->addLayout(lists, 4);
+
+    m_words = new WrittenView(this);
+    m_views = new QTabWidget(this);
+    m_views->setObjectName(QStringLiteral("views"));
+    m_views->setAccessibleName(QStringLiteral("Views of the reading"));
+    m_views->addTab(cards, QStringLiteral("Spread and &Tables"));
+    m_views->addTab(m_words, QStringLiteral("In &Words"));
     auto* body = new QHBoxLayout;
-    body->addWidget(m_picture, 5);
-    body->addLayout(lists, 4);
+    body->addWidget(m_views);
     return body;
 }
 
@@ -231,6 +251,8 @@ QHBoxLayout* ReadingWindow::buildButtons()
     m_print->setObjectName(QStringLiteral("print"));
     m_save = new QPushButton(QStringLiteral("&Save as PDF..."), this);
     m_save->setObjectName(QStringLiteral("save"));
+    m_export = new QPushButton(QStringLiteral("E&xport to Calendar..."), this);
+    m_export->setObjectName(QStringLiteral("exportCalendar"));
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("close"));
 
@@ -239,6 +261,7 @@ QHBoxLayout* ReadingWindow::buildButtons()
     buttons->addStretch();
     buttons->addWidget(m_print);
     buttons->addWidget(m_save);
+    buttons->addWidget(m_export);
     buttons->addWidget(m_close);
     return buttons;
 }
@@ -259,9 +282,13 @@ void ReadingWindow::describeControls()
          QStringLiteral("Every position with its card; Enter opens the card's description")},
         {m_periods, QStringLiteral("The seven periods with their dates and cards; Enter opens the "
                                    "card's description")},
+        {m_words, QStringLiteral("What each card means where it falls; Tab reaches each card, "
+                                 "Enter opens its description")},
         {m_monthPage, QStringLiteral("Prints the month of the reading's date after it")},
         {m_print, QStringLiteral("Prints the reading")},
         {m_save, QStringLiteral("Writes the reading to a PDF file")},
+        {m_export, QStringLiteral("Writes the reading year of the date to a calendar file, with "
+                                  "this window's significator and day-card method")},
         {m_close, QStringLiteral("Closes the window")},
     };
     for (const auto& [widget, description] : described)
@@ -283,12 +310,17 @@ void ReadingWindow::connectHandlers()
     connect(m_picture, &SpreadPicture::cardActivated, this, &ReadingWindow::cardActivated);
     connect(m_cards, &QTableWidget::cellClicked, this, [this](int row) { listActivated(row); });
     connect(m_periods, &QTableWidget::cellClicked, this, [this](int row) { periodActivated(row); });
+    connect(m_words, &WrittenView::cardActivated, this, [this](const WrittenView::CardLink& link) {
+        platform::Guarded([this, &link] { showDescription(link.place, link.card, link.byNumber); });
+    });
     m_cards->installEventFilter(this);
     m_periods->installEventFilter(this);
     connect(m_print, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { printReading(); }); });
     connect(m_save, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { saveReading(); }); });
+    connect(m_export, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { exportCalendar(); }); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -380,6 +412,13 @@ void ReadingWindow::recompute()
     WholeReading whole = WholeReading::of(m_reader.name, reading, day);
     if (whole.dayPlanet)
         whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    try {
+        whole.written = magi::writeReading(reading, day, readingTexts(),
+                                           m_reader.name.toStdString(), platform::Today());
+    } catch (const std::exception& e) {
+        // The spread and the lists stand without the words; the words view says why.
+        whole.writtenError = QString::fromUtf8(e.what());
+    }
     display(whole);
     m_reading = std::move(whole);
     // A date before the birth date is not taken: the box shows the date the reading is for.
@@ -397,16 +436,16 @@ void ReadingWindow::display(const WholeReading& reading)
     m_cards->setRowCount(int(reading.cards.size()) + 1);
     int row = 0;
     for (const ReadingCard& card : reading.cards)
-        setRow(
-            m_cards, row++,
-            {card.label, card.card ? QString::number(card.card) : QString(), cardName(card.card)},
-            card.card, false);
+        setRow(m_cards, row++,
+               {card.label, card.card ? QString::number(card.card) : QString(),
+                spokenCardName(card.card)},
+               card.card, false);
     const QString day =
         reading.dayPlanet ? QStringLiteral("Day Card (%1 day)").arg(planetWord(*reading.dayPlanet))
                           : QStringLiteral("Day Card");
     setRow(m_cards, row,
            {day, reading.dayCard ? QString::number(reading.dayCard) : QString(),
-            cardName(reading.dayCard)},
+            spokenCardName(reading.dayCard)},
            reading.dayCard, false);
     m_cards->resizeColumnsToContents();
 
@@ -419,7 +458,7 @@ void ReadingWindow::display(const WholeReading& reading)
         setRow(m_periods, row++,
                {planetWord(period.planet) +
                     (period.current ? QStringLiteral(" (current)") : QString()),
-                dateString(period.begin), dateString(period.end), cardName(period.card)},
+                dateString(period.begin), dateString(period.end), spokenCardName(period.card)},
                period.card, period.current);
     }
     m_periods->resizeColumnsToContents();
@@ -429,6 +468,7 @@ void ReadingWindow::display(const WholeReading& reading)
         m_periods->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         m_periods->scrollTo(index);
     }
+    m_words->setReading(reading.written, reading.writtenError);
 }
 
 void ReadingWindow::choiceChanged()
@@ -453,7 +493,12 @@ void ReadingWindow::cardActivated(int slot)
 {
     platform::Guarded([this, slot] {
         const SpreadCell& cell = m_reading.cells[std::size_t(slot - 1)];
-        showDescription(cellText(cell), cell.card, false);
+        QStringList held = cell.labels;
+        if (cell.significator)
+            held.prepend(QStringLiteral("Significator"));
+        showDescription(held.isEmpty() ? QStringLiteral("The Spread")
+                                       : held.join(QStringLiteral(", ")),
+                        cell.card, false);
     });
 }
 
@@ -464,7 +509,7 @@ void ReadingWindow::listActivated(int row)
             const ReadingCard& card = m_reading.cards[std::size_t(row)];
             showDescription(card.label, card.card, card.byNumber);
         } else {
-            showDescription(QStringLiteral("Your Daily Card"), m_reading.dayCard, false);
+            showDescription(QStringLiteral("Day Card"), m_reading.dayCard, false);
         }
     });
 }
@@ -477,11 +522,12 @@ void ReadingWindow::periodActivated(int row)
     });
 }
 
-// As the main window's cards: a Birth Card by its number, every other card by its short name.
-void ReadingWindow::showDescription(const QString& title, int card, bool byNumber)
+// As the main window's cards: a Birth Card by its number, every other card by its short name;
+// the title names the card before its place, "The Ace of Clubs: Direct Mars".
+void ReadingWindow::showDescription(const QString& place, int card, bool byNumber)
 {
     if (m_form2 && card != 0)
-        m_form2->describe(this, title, card,
+        m_form2->describe(this, cardTitle(card) + QStringLiteral(": ") + place, card,
                           byNumber ? DescriptionBy::Number : DescriptionBy::ShortName);
 }
 
@@ -517,4 +563,14 @@ void ReadingWindow::saveReading()
     if (file.isEmpty())
         return;
     ReadingReport(printable()).savePdf(file);
+}
+
+// The year with this window's choices: its significator and day-card method, the date chosen.
+void ReadingWindow::exportCalendar()
+{
+    TMagi reading = m_born;
+    reading.SetDayCardMethod(m_reading.method);
+    reading.SetCard(m_reading.significator);
+    calendarExport::exportYear(this, calendarExport::askWhere, reading, fromQDate(m_date->date()),
+                               m_reader.name);
 }

@@ -18,10 +18,12 @@ class QComboBox;
 class QHBoxLayout;
 class QLayout;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class SavedPeople;
 class SpreadPicture;
 class TForm2;
+class WrittenView;
 
 namespace platform {
 class DateBox;
@@ -30,9 +32,10 @@ class PrintDialog;
 } // namespace platform
 
 // The whole reading of one person on any date: the spread as a picture, every position, the
-// periods with their dates, and the day card, for the spread type, significator, day-card method
-// and cusp answer chosen. A change recomputes at once; every card opens its description. It has
-// an engine of its own, so the main window's reading never changes under it.
+// periods with their dates, and the day card, or in place of those the reading in words, for the
+// spread type, significator, day-card method and cusp answer chosen. A change recomputes at once;
+// every card opens its description. It has an engine of its own, so the main window's reading never
+// changes under it.
 class ReadingWindow : public QWidget {
     Q_OBJECT
 
@@ -63,6 +66,9 @@ public:
     // cancelled dialog prints and writes nothing; each throws what printing or writing throws.
     void printReading();
     void saveReading();
+    // The reading year of the date, with this window's choices, to a calendar file through a
+    // save dialog; throws what writing throws.
+    void exportCalendar();
 
     // Event handlers, each through the default error handler.
     void choiceChanged();
@@ -86,7 +92,7 @@ private:
     void recompute();
     void display(const WholeReading& reading);
     WholeReading printable() const;
-    void showDescription(const QString& title, int card, bool byNumber);
+    void showDescription(const QString& place, int card, bool byNumber);
     void setDateRange();
     void showToday();
     void dayChanged(platform::Date before);
@@ -101,9 +107,12 @@ private:
     SpreadPicture* m_picture;
     QTableWidget* m_cards;
     QTableWidget* m_periods;
+    WrittenView* m_words;
+    QTabWidget* m_views;
     QCheckBox* m_monthPage;
     QPushButton* m_print;
     QPushButton* m_save;
+    QPushButton* m_export;
     QPushButton* m_close;
 
     ReadingPerson m_reader; // whose reading it is

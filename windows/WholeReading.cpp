@@ -48,7 +48,7 @@ static QString cellWithName(const SpreadCell& cell, const QString& name)
 
 QString cellText(const SpreadCell& cell)
 {
-    return cellWithName(cell, cardName(cell.card));
+    return cellWithName(cell, cardTitle(cell.card));
 }
 
 // The place first, as a person looking at the picture names it: "Mercury: King of Spades", and

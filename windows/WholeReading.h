@@ -8,6 +8,7 @@
 #include "PeriodSpans.h"
 #include "Reading.h"
 #include "SpreadLayout.h"
+#include "WrittenReading.h"
 
 // Qt
 #include <QString>
@@ -70,6 +71,9 @@ struct WholeReading {
     std::optional<magi::Planet> dayPlanet;
     int dayCard = 0;
     QString dayText; // what the main window says of the day's planet
+    // The reading in words, or why the content folder's texts could not give it.
+    std::optional<magi::WrittenReading> written;
+    QString writtenError;
     // The month of the date, for the printed month page.
     int year = 0;
     int month = 0;

@@ -501,8 +501,8 @@ TEST_F(NewWindows, TheArrowKeysWalkTheMonthAndBeyond)
         EXPECT_EQ(QApplication::focusWidget(), window.tileOf(row.landed));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(window.tileOf(row.landed)->isSelected());
-        EXPECT_TRUE(window.chosenLine().startsWith(
-            QStringLiteral("%1/%2/2000").arg(row.month).arg(row.landed)))
+        EXPECT_TRUE(window.chosenLine().contains(
+            QStringLiteral(", %1/%2/2000: ").arg(row.month).arg(row.landed)))
             << window.chosenLine().toStdString();
     }
 }

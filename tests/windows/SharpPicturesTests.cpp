@@ -263,7 +263,7 @@ TEST(SharpNewWindows, CardTilesTakeTheLargerPictures)
         ASSERT_NE(tile->card(), 0);
         const QString file = CardPictures::fileOf(tile->card());
         EXPECT_EQ(tile->picture().devicePixelRatio(), 2.0);
-        EXPECT_EQ(tile->picture(), platform::LoadPicture(file, 2.0));
+        EXPECT_EQ(tile->picture(), CardPictures::clearCorners(platform::LoadPicture(file, 2.0)));
     }
     EXPECT_TRUE(closer.shown().empty()) << closer.texts().join('\n').toStdString();
     platform::SetNowSource({});

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "CalendarExport.h"
+#include "CardPictures.h"
 #include "CardTile.h"
 #include "ContentFolder.h"
 #include "Fixture.h"
@@ -15,15 +17,20 @@
 #include "TestPaths.h"
 #include "ToolOutput.h"
 #include "Unit2.h"
+#include "YearCalendar.h"
 
 // Qt
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
@@ -32,9 +39,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 // Std
 #include <gtest/gtest.h>
@@ -83,6 +93,19 @@ json tool(const Choices& c, std::optional<TSpreadType> spread = std::nullopt)
 QString shortOf(int card)
 {
     return card == 0 ? QStringLiteral("none") : QString::fromLatin1(magi::shortName(card).data());
+}
+
+// A card as the new windows' lists name it, the engine's full name.
+QString fullOf(int card)
+{
+    return card == 0 ? QStringLiteral("no card") : QString::fromStdString(magi::fullName(card));
+}
+
+// A card at the head of a title, "The Ace of Clubs", "The Joker".
+QString titleOf(int card)
+{
+    QString name = QString::fromStdString(magi::fullName(card));
+    return name.startsWith("the ") ? "The " + name.mid(4) : "The " + name;
 }
 
 // The reading tool's key for a row of the reading list.
@@ -191,7 +214,7 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
             const std::string key = dayRow ? "CurDayCard" : keys.at(label);
             const int card = from[key];
             EXPECT_EQ(list->item(r, 1)->text(), card ? QString::number(card) : QString());
-            EXPECT_EQ(list->item(r, 2)->text(), shortOf(card));
+            EXPECT_EQ(list->item(r, 2)->text(), fullOf(card));
             if (dayRow) {
                 EXPECT_EQ(label, QString::fromStdString(
                                      "Day Card (" + day["CurPeriod"].get<std::string>() + " day)"));
@@ -216,7 +239,7 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
                 r + 1 < periods->rowCount()
                     ? j[cardKey(magi::Periods[std::size_t(r + 1)]) + "Date"].get<std::string>()
                     : std::string(row.neptuneEnd));
-            EXPECT_EQ(periods->item(r, 3)->text(), shortOf(j[cardKey(period)]));
+            EXPECT_EQ(periods->item(r, 3)->text(), fullOf(j[cardKey(period)]));
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -257,6 +280,8 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
         EXPECT_EQ(mercury->card(), ref.Mer());
         EXPECT_TRUE(mercury->bottomText().startsWith("Mercury"))
             << mercury->bottomText().toStdString();
+        EXPECT_TRUE(mercury->toolTip().startsWith(titleOf(ref.Mer()) + ": "))
+            << mercury->toolTip().toStdString();
         EXPECT_TRUE(mercury->toolTip().contains("Direct Mercury"));
         for (int slot = 1; slot <= magi::CARD_NB; ++slot)
             if (picture->tileAt(slot)->card() == ref.VVen()) {
@@ -288,8 +313,10 @@ TEST_F(WholeReadingWindows, SpreadPictureLaysTheSpreadOutWithItsSignificatorAndP
         QTest::keyClick(focused, Qt::Key_Return);
         ASSERT_EQ(closer.shown().size(), 1u);
         EXPECT_EQ(closer.shown()[0].window, "Form2");
-        EXPECT_EQ(closer.shown()[0].text,
-                  "basic " + shortOf(static_cast<CardTile*>(focused)->card()));
+        const int described = static_cast<CardTile*>(focused)->card();
+        EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(described));
+        EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(described) + ": "))
+            << closer.shown()[0].heading.toStdString();
         window->close();
     }
 }
@@ -309,13 +336,15 @@ TEST_F(WholeReadingWindows, EveryCardOfTheListsOpensItsDescription)
         QString title;
         QString text;
     };
+    const int dayCard = list->item(rowOf("Day Card"), 1)->text().toInt();
     const Row rows[] = {
-        {"the joker as birth card, by number", list, rowOf("Birth Card"), "Birth Card",
+        {"the joker as birth card, by number", list, rowOf("Birth Card"), "The Joker: Birth Card",
          "BCards 53"},
-        {"the joker as a position", list, rowOf("Direct Mercury"), "Direct Mercury", "basic JOK"},
-        {"a period", periods, 0, "Mercury Period", "basic JOK"},
-        {"the day card", list, rowOf("Day Card"), "Your Daily Card",
-         "basic " + list->item(rowOf("Day Card"), 2)->text()},
+        {"the joker as a position", list, rowOf("Direct Mercury"), "The Joker: Direct Mercury",
+         "basic JOK"},
+        {"a period", periods, 0, "The Joker: Mercury Period", "basic JOK"},
+        {"the day card", list, rowOf("Day Card"), titleOf(dayCard) + ": Day Card",
+         "basic " + shortOf(dayCard)},
     };
     window->show();
     window->activateWindow();
@@ -368,7 +397,8 @@ TEST_F(WholeReadingWindows, EachRowOpensItsOwnCardsDescription)
             continue;
         }
         ASSERT_EQ(closer.shown().size(), 1u);
-        EXPECT_EQ(closer.shown()[0].heading, dayRow ? QString("Your Daily Card") : label);
+        EXPECT_EQ(closer.shown()[0].heading,
+                  titleOf(card) + ": " + (dayRow ? QString("Day Card") : label));
         EXPECT_EQ(closer.shown()[0].text, label == "Birth Card" ? "BCards " + QString::number(card)
                                                                 : "basic " + shortOf(card));
     }
@@ -381,7 +411,8 @@ TEST_F(WholeReadingWindows, EachRowOpensItsOwnCardsDescription)
         click(periods, r);
         ASSERT_EQ(closer.shown().size(), 1u);
         EXPECT_EQ(closer.shown()[0].heading,
-                  QString::fromLatin1(period.name.data(), period.name.size()) + " Period");
+                  titleOf(j[cardKey(period)]) + ": " +
+                      QString::fromLatin1(period.name.data(), period.name.size()) + " Period");
         EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(j[cardKey(period)]));
     }
 }
@@ -433,11 +464,19 @@ TEST_F(WholeReadingWindows, MonthWindowShowsEachDaysOwnDayCard)
         EXPECT_EQ(empty, row.emptyDays);
         QTest::mouseClick(window.tileOf(15), Qt::LeftButton);
         EXPECT_TRUE(window.tileOf(15)->isSelected());
-        EXPECT_TRUE(window.chosenLine().contains(shortOf(window.tileOf(15)->card())));
+        const int card15 = window.tileOf(15)->card();
+        const QDate day15(window.year(), window.month(), 15);
+        EXPECT_EQ(window.chosenLine(),
+                  QStringLiteral("%1, %2: %3 day, %4")
+                      .arg(QLocale(QLocale::English).dayName(day15.dayOfWeek()),
+                           day15.toString("M/d/yyyy"), window.tileOf(15)->bottomText(),
+                           titleOf(card15).replace(0, 1, "t")));
+        EXPECT_TRUE(window.tileOf(15)->toolTip().endsWith(titleOf(card15).replace(0, 1, "t")));
+        EXPECT_EQ(window.chosenMeaning(), "basic " + shortOf(card15));
         closer.clear();
         QTest::mouseClick(child<QPushButton>(&window, "description"), Qt::LeftButton);
         ASSERT_EQ(closer.shown().size(), 1u);
-        EXPECT_EQ(closer.shown()[0].heading, "Your Daily Card");
+        EXPECT_EQ(closer.shown()[0].heading, titleOf(card15) + ": Day Card");
         EXPECT_EQ(closer.shown()[0].text, "basic " + shortOf(window.tileOf(15)->card()));
     }
 }
@@ -503,14 +542,181 @@ TEST_F(WholeReadingWindows, MonthWindowMovesByButtonsPickerAndKeys)
     EXPECT_EQ(QApplication::focusWidget(), window.tileOf(17));
     QTest::keyClick(window.tileOf(17), Qt::Key_Return);
     EXPECT_TRUE(window.tileOf(17)->isSelected());
-    EXPECT_TRUE(window.chosenLine().startsWith("1/17/1999"));
+    EXPECT_TRUE(window.chosenLine().startsWith("Sunday, 1/17/1999: "))
+        << window.chosenLine().toStdString();
 }
 
-class ReadingOnPaper : public WholeReadingWindows {
+// The reading in words needs the content folder's texts and the pictures' own corners.
+class ReadingInWords : public WholeReadingWindows {
 protected:
     void SetUp() override
     {
         WholeReadingWindows::SetUp();
+        ProgDir = shipped.path();
+    }
+
+    // The paragraphs of the reading tool's written reading for the choices, each on one line,
+    // without the title (the window's names the person) and the titles' rules.
+    static QStringList toolParagraphs(const Choices& c)
+    {
+        std::vector<std::string> args = {"--birthday",     c.birthday,
+                                         "--today",        platform::DateToStr(platform::Today()),
+                                         "--content",      ".",
+                                         "--spread",       SpreadKeys[c.spread],
+                                         "--significator", SignificatorKeys[c.significator],
+                                         "--day-method",   MethodKeys[c.method],
+                                         "--written"};
+        if (c.date.isValid())
+            args.insert(args.end(), {"--date", c.date.toString("M/d/yyyy").toStdString()});
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runReading(args, out, err), 0) << err.str();
+        QStringList paragraphs;
+        for (const QString& block : QString::fromStdString(out.str()).split("\n\n")) {
+            QStringList lines = block.split('\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString& l) {
+                return l.count('=') == l.size() || l.count('-') == l.size();
+            });
+            if (!lines.isEmpty())
+                paragraphs << lines.join(' ').simplified();
+        }
+        paragraphs.removeFirst();
+        return paragraphs;
+    }
+
+    support::ContentFolder shipped{support::ContentFolder::Shipped};
+};
+
+TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    auto* views = child<QTabWidget>(window.get(), "views");
+    auto* words = child<QTextBrowser>(window.get(), "words");
+    views->setCurrentWidget(words);
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        Choices now;
+    };
+    const Row rows[] = {
+        {"as opened", [] {}, {"3/17/1972", {2000, 6, 1}, spYearly, sBC}},
+        {"seven-day spread",
+         [&] { child<QComboBox>(window.get(), "spread")->setCurrentIndex(sp7Day); },
+         {"3/17/1972", {2000, 6, 1}, sp7Day, sBC}},
+        {"the king as significator",
+         [&] { child<QComboBox>(window.get(), "significator")->setCurrentIndex(sK); },
+         {"3/17/1972", {2000, 6, 1}, sp7Day, sK}},
+        {"solar day cards",
+         [&] { child<QComboBox>(window.get(), "method")->setCurrentIndex(dcmSolar); },
+         {"3/17/1972", {2000, 6, 1}, sp7Day, sK, dcmSolar}},
+        {"another date",
+         [&] {
+             child<QDateEdit>(window.get(), "date")->setDate({2001, 1, 9});
+         },
+         {"3/17/1972", {2001, 1, 9}, sp7Day, sK, dcmSolar}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        const QString shown = words->toPlainText().simplified();
+        EXPECT_TRUE(shown.startsWith("The reading of Nell Vostra")) << shown.left(80).toStdString();
+        // The heading names the person the tool is not told of: from the date on it agrees.
+        for (const QString& paragraph : toolParagraphs(row.now))
+            EXPECT_TRUE(shown.contains(paragraph.mid(std::max<qsizetype>(
+                0, paragraph.startsWith("Born ") ? paragraph.indexOf("This reading") : 0))))
+                << paragraph.toStdString();
+    }
+    EXPECT_TRUE(closer.shown().empty());
+}
+
+TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
+{
+    auto window = open({"12/31/1980", {2000, 6, 1}, spYearly, sBC});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
+    auto* words = child<QTextBrowser>(window.get(), "words");
+    words->setFocus();
+    // The first card is the Birth Card, by number; Tab goes on to the next link, the same
+    // card's lead, then the ruling card.
+    struct Row {
+        int tabs;
+        QString heading;
+    };
+    const Row rows[] = {{1, "The Joker: Your Birth Card"}, {2, "The Joker: Your Birth Card"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tabs);
+        closer.clear();
+        for (int i = 0; i < row.tabs; ++i)
+            QTest::keyClick(words, Qt::Key_Tab);
+        QTest::keyClick(words, Qt::Key_Return);
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown()[0].window, "Form2");
+        EXPECT_EQ(closer.shown()[0].heading, row.heading);
+        words->setFocus();
+        QTextCursor start(words->document());
+        words->setTextCursor(start);
+    }
+    // The ruling card's link, by its short name.
+    const int ruling =
+        window->reading()
+            .cards[std::size_t(
+                std::find_if(window->reading().cards.begin(), window->reading().cards.end(),
+                             [](const ReadingCard& c) { return c.label == "Ruling Card"; }) -
+                window->reading().cards.begin())]
+            .card;
+    closer.clear();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(words, Qt::Key_Tab);
+    QTest::keyClick(words, Qt::Key_Return);
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(ruling) + ": "))
+        << closer.shown()[0].heading.toStdString();
+}
+
+// Outside the main window's blue boxes a card's corners take the colour behind them.
+TEST_F(ReadingInWords, CardCornersAreClearOutsideTheMainWindow)
+{
+    const QRgb blue = qRgb(0, 0, 255);
+    auto blues = [blue](const QImage& image) {
+        int count = 0;
+        const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                count += rgb.pixel(x, y) == blue ? 1 : 0;
+        return count;
+    };
+    for (int card : {1, 32, 53}) {
+        SCOPED_TRACE(card);
+        // The main window's 1x picture keeps its blue corners.
+        EXPECT_EQ(CardPictures::of(card).pixel(0, 0), blue);
+        for (qreal ratio : {1.0, 2.0, 3.0}) {
+            SCOPED_TRACE(ratio);
+            const QImage own = CardPictures::of(card, ratio);
+            const QImage clear = CardPictures::cutOut(card, ratio);
+            ASSERT_EQ(clear.size(), own.size());
+            EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+            EXPECT_EQ(qAlpha(clear.pixel(clear.width() - 1, clear.height() - 1)), 0);
+            EXPECT_EQ(blues(clear), 0);
+            // Only the corners change: the middle and the edges' middles are the picture's own.
+            for (const QPoint at : {QPoint(own.width() / 2, own.height() / 2),
+                                    QPoint(0, own.height() / 2), QPoint(own.width() / 2, 0)})
+                EXPECT_EQ(clear.pixel(at), own.pixel(at) | 0xFF000000u);
+        }
+    }
+    // A tile on the window's grey: no blue where the corners were.
+    CardTile tile;
+    tile.setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
+    tile.setAutoFillBackground(true);
+    tile.setCard(32);
+    tile.resize(120, 160);
+    EXPECT_EQ(blues(tile.grab().toImage()), 0);
+}
+class ReadingOnPaper : public ReadingInWords {
+protected:
+    void SetUp() override
+    {
+        ReadingInWords::SetUp();
         window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
         window->setSaveRunner([this](QWidget*, const QString&) { return target; });
     }
@@ -527,30 +733,60 @@ protected:
     std::unique_ptr<ReadingWindow> window;
 };
 
-TEST_F(ReadingOnPaper, PdfHoldsTheReadingAsTextAndTheMonthOnASecondPage)
+// Words as a page's text extraction compares: without blanks or hyphens, which a line's end
+// may add or take away.
+QString bare(QString text)
+{
+    return text.remove(QRegularExpression("[\\s\\x{a0}\\-]"));
+}
+
+// The pages' text without the running head and the page numbers.
+QString pdfText(const QString& pdf)
+{
+    QString text = support::toolOutput(PDFTOTEXT, {pdf, "-"});
+    text.remove(QRegularExpression("Whole Reading for [^\\n]*\\n"));
+    text.remove(QRegularExpression("\\nPage \\d+\\n"));
+    return bare(text);
+}
+
+TEST_F(ReadingOnPaper, PdfHoldsTheWrittenReadingThenTheSpreadThenTheMonth)
 {
     target = folder.filePath("reading.pdf");
     save();
     ASSERT_TRUE(closer.shown().empty()) << closer.texts().join("\n").toStdString();
-    EXPECT_EQ(pages(target), 2);
-    const QString text = support::toolOutput(PDFTOTEXT, {"-layout", target, "-"}).simplified();
-    for (const char* expected :
-         {"Whole Reading for Nell Vostra", "Born 3/17/1972, reading for 6/1/2000",
-          "Yearly spread, significator Birth Card", "Direct Mercury", "Vertical Neptune",
-          "Environment Card", "Ruling Card", "Venus (current)", "The Day Card",
-          "Day Cards for June 2000", "Saturday"})
-        EXPECT_TRUE(text.contains(expected)) << expected << " in\n" << text.toStdString();
+    const int withMonth = pages(target);
+    const QString text = pdfText(target);
+    ASSERT_TRUE(window->reading().written);
+    int at = 0;
+    for (const magi::WrittenSection& section : window->reading().written->sections)
+        for (const magi::WrittenParagraph& paragraph : section.paragraphs) {
+            const QString words = bare(QString::fromStdString(paragraph.text));
+            const int found = int(text.indexOf(words, at));
+            EXPECT_GE(found, at) << "in order: " << paragraph.text;
+            at = std::max(at, found);
+        }
+    for (const char* expected : {"The Spread", "Day Cards for June 2000", "Saturday"}) {
+        EXPECT_GT(text.indexOf(bare(expected)), at) << expected << " after the words";
+        at = std::max(at, int(text.indexOf(bare(expected))));
+    }
+    // Every page is numbered and names the person at its head.
+    const QString raw = support::toolOutput(PDFTOTEXT, {target, "-"});
+    EXPECT_EQ(raw.count("Whole Reading for Nell Vostra"), withMonth);
+    EXPECT_TRUE(raw.contains(QStringLiteral("Page %1").arg(withMonth)));
 
     child<QCheckBox>(window.get(), "monthPage")->setChecked(false);
     save();
-    EXPECT_EQ(pages(target), 1);
+    EXPECT_EQ(pages(target), withMonth - 1);
+    EXPECT_FALSE(pdfText(target).contains(bare("Day Cards for June 2000")));
 }
 
 // The weekday printed over the column where day 1 of the month page stands, read back from
-// the words' places on the page.
-QString printedWeekdayOfDayOne(const QString& pdf)
+// the words' places on the page, the last.
+QString printedWeekdayOfDayOne(const QString& pdf, int page)
 {
-    const QString boxes = support::toolOutput(PDFTOTEXT, {"-f", "2", "-l", "2", "-bbox", pdf, "-"});
+    const QString last = QString::number(page);
+    const QString boxes =
+        support::toolOutput(PDFTOTEXT, {"-f", last, "-l", last, "-bbox", pdf, "-"});
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     const QStringList weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -565,7 +801,7 @@ QString printedWeekdayOfDayOne(const QString& pdf)
             one = left;
     }
     if (centres.size() != 7 || !one)
-        return QStringLiteral("no month grid on page 2");
+        return QStringLiteral("no month grid on the last page");
     const double width = (centres["Saturday"] - centres["Sunday"]) / 6;
     for (const QString& name : weekdays)
         if (*one >= centres[name] - width / 2 && *one < centres[name] + width / 2)
@@ -590,12 +826,11 @@ TEST_F(ReadingOnPaper, TheMonthsFirstDayStandsUnderItsWeekday)
         SCOPED_TRACE(row.name);
         child<QDateEdit>(window.get(), "date")->setDate(row.date);
         save();
-        ASSERT_EQ(pages(target), 2);
-        EXPECT_EQ(printedWeekdayOfDayOne(target), row.weekday);
+        EXPECT_EQ(printedWeekdayOfDayOne(target, pages(target)), row.weekday);
     }
 }
 
-TEST_F(ReadingOnPaper, CardPicturesKeepTheirOwnPixels)
+TEST_F(ReadingOnPaper, CardPicturesPrintSharpWithClearCorners)
 {
     target = folder.filePath("reading.pdf");
     save();
@@ -607,12 +842,29 @@ TEST_F(ReadingOnPaper, CardPicturesKeepTheirOwnPixels)
         if (f.size() < 14)
             continue;
         SCOPED_TRACE(line.toStdString());
-        EXPECT_EQ(f[3] + "x" + f[4], "71x96");
+        EXPECT_EQ(f[3] + "x" + f[4], "213x288") << "the largest pictures";
         EXPECT_NE(f[8], "jpeg");
-        EXPECT_GE(f[12].toInt(), 96) << "no card printed larger than a screen shows it";
-        ++cards;
+        EXPECT_NE(f[8], "jpx");
+        EXPECT_GE(f[12].toInt(), 250);
+        EXPECT_GE(f[13].toInt(), 250);
+        cards += f[2] == "image" ? 1 : 0;
     }
-    EXPECT_GE(cards, 40);
+    EXPECT_GE(cards, 52);
+
+    // No page shows the main window's blue.
+    QTemporaryDir shots;
+    support::toolOutput(PDFTOPPM, {"-r", "100", "-png", target, shots.filePath("page")});
+    const QStringList pngs = QDir(shots.path()).entryList({"page*.png"});
+    EXPECT_EQ(pngs.size(), pages(target));
+    for (const QString& png : pngs) {
+        SCOPED_TRACE(png.toStdString());
+        const QImage page = QImage(shots.filePath(png)).convertToFormat(QImage::Format_RGB32);
+        int blue = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                blue += page.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
+        EXPECT_EQ(blue, 0);
+    }
 }
 
 TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
@@ -624,8 +876,8 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
         return true;
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
-    EXPECT_EQ(pages(target), 2);
-    EXPECT_TRUE(support::toolOutput(PDFTOTEXT, {target, "-"}).contains("Direct Mercury"));
+    EXPECT_GE(pages(target), 3);
+    EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds (32, 6D).")));
 }
 
 TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
@@ -804,6 +1056,130 @@ TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
     QTest::mouseClick(month.tileOf(20), Qt::LeftButton);
     EXPECT_TRUE(month.chosenText().contains(" 5/20/2000 was your "))
         << month.chosenText().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CalendarFileName, IsSafeOnEverySystem)
+{
+    const std::pair<QString, QString> rows[] = {
+        {"Nell Vostra", "Pellora - Nell Vostra.ics"},
+        {"Ann \"Nan\" O'Hara", "Pellora - Ann Nan O Hara.ics"},
+        {"a/b\\c\nd\te\r", "Pellora - a b c d e.ics"},
+        {QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m"),
+         QStringLiteral("Pellora - Zo\u00EB \u00C5ngstr\u00F6m.ics")},
+        {"CON:*?<>|", "Pellora - CON.ics"},
+        {"../..", "Pellora.ics"},
+        {"", "Pellora.ics"},
+        {"Mary-Jane_2", "Pellora - Mary-Jane_2.ics"},
+    };
+    for (const auto& [name, file] : rows)
+        EXPECT_EQ(calendarExport::fileNameFor(name), file) << name.toStdString();
+}
+
+// The SUMMARY lines of a calendar file, in order: what each event says it is.
+QStringList summaries(const QString& text)
+{
+    QStringList found;
+    for (const QString& line : text.split("\r\n"))
+        if (line.startsWith("SUMMARY:"))
+            found << line;
+    return found;
+}
+
+// Reading > Export Year to Calendar, as a person reaches it, and the Whole Reading window's own
+// export with its choices.
+TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
+{
+    shipped.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.findChild<QLineEdit*>("Edit1")->setText("Nell \"Vost/ra\"");
+    QAction* exportYear = nullptr;
+    for (QAction* a : form.findChild<QMenuBar*>("MenuBar")->findChildren<QAction*>())
+        if (a->text() == "&Export Year to Calendar...")
+            exportYear = a;
+    ASSERT_TRUE(exportYear);
+
+    QTemporaryDir folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto saveAs = [&](const QString& file, QString* suggested) {
+        closer.inside("SaveCalendar", [file, suggested, documents](QDialog& dialog) {
+            auto& save = static_cast<QFileDialog&>(dialog);
+            *suggested = save.findChild<QLineEdit*>("fileNameEdit")->text();
+            if (QDir(documents).exists()) {
+                EXPECT_EQ(save.directory().absolutePath(), QDir(documents).absolutePath());
+            }
+            if (file.isEmpty()) {
+                save.reject();
+                return;
+            }
+            save.findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            dialog.accept();
+        });
+    };
+    auto readText = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    TMagi engine;
+    engine.SetBirthday("3/17/1972");
+    const calendar::ReadingYear year = calendar::readingYear(engine, platform::Today());
+    const int days = int((year.last() - year.first()).count()) + 1;
+
+    // The menu's keys: the main window's reading, today's year.
+    const QString file = folder.filePath("year.ics");
+    QString suggested;
+    saveAs(file, &suggested);
+    QTest::keySequence(&form, QKeySequence("Ctrl+E"));
+    EXPECT_FALSE(closer.waiting("SaveCalendar"));
+    EXPECT_EQ(suggested, "Pellora - Nell Vost ra.ics");
+    const QString written = readText(file);
+    EXPECT_TRUE(written.startsWith("BEGIN:VCALENDAR"));
+    EXPECT_EQ(written.count("BEGIN:VEVENT"), 7 + days);
+    EXPECT_EQ(summaries(written), summaries(QString::fromStdString(calendar::calendarText(
+                                      year, "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
+
+    // A cancelled dialog writes nothing and says nothing.
+    closer.clear();
+    saveAs({}, &suggested);
+    exportYear->trigger();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"year.ics"});
+
+    // A place that cannot be written is told once, and nothing is left there.
+    closer.clear();
+    const QString nowhere = folder.filePath("missing/year.ics");
+    saveAs(nowhere, &suggested);
+    exportYear->trigger();
+    ASSERT_EQ(closer.messages().size(), 1) << closer.texts().join("\n").toStdString();
+    EXPECT_TRUE(closer.messages()[0].contains(nowhere)) << closer.messages()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+
+    // The Whole Reading window: its own significator, day-card method and date.
+    form.openWholeReading();
+    ReadingWindow& window = form.readingWindow();
+    child<QComboBox>(&window, "significator")->setCurrentIndex(sK);
+    child<QComboBox>(&window, "method")->setCurrentIndex(dcmSolar);
+    child<QDateEdit>(&window, "date")->setDate({2001, 5, 1});
+    closer.clear();
+    const QString own = folder.filePath("own.ics");
+    saveAs(own, &suggested);
+    QTest::mouseClick(child<QPushButton>(&window, "exportCalendar"), Qt::LeftButton);
+    EXPECT_TRUE(closer.messages().isEmpty()) << closer.texts().join("\n").toStdString();
+    TMagi chosen;
+    chosen.SetBirthday("3/17/1972");
+    chosen.SetCard(sK);
+    chosen.SetDayCardMethod(dcmSolar);
+    const QStringList ownSummaries = summaries(readText(own));
+    EXPECT_EQ(ownSummaries, summaries(QString::fromStdString(calendar::calendarText(
+                                calendar::readingYear(chosen, platform::EncodeDate(2001, 5, 1)),
+                                "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
+    EXPECT_NE(ownSummaries, summaries(written));
 }
 
 } // namespace

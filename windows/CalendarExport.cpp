@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "CalendarExport.h"
+#include "ReadingWords.h"
+#include "YearCalendar.h"
+
+// Qt
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace calendarExport {
+
+QString askWhere(QWidget* owner, const QString& suggested)
+{
+    QFileDialog dialog(owner, QStringLiteral("Export Year to Calendar"), suggested,
+                       QStringLiteral("Calendar files (*.ics)"));
+    dialog.setObjectName(QStringLiteral("SaveCalendar"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("ics"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString fileNameFor(const QString& person)
+{
+    QString plain;
+    for (const QChar c : person)
+        plain += c.isLetterOrNumber() || c == u'-' || c == u'_' ? c : QChar(u' ');
+    plain = plain.simplified().left(80).trimmed();
+    return plain.isEmpty() ? QStringLiteral("Pellora.ics")
+                           : QStringLiteral("Pellora - %1.ics").arg(plain);
+}
+
+void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,
+                const QString& person)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = ask(owner, QDir(folder).filePath(fileNameFor(person)));
+    if (file.isEmpty())
+        return;
+    calendar::writeYearFile(file.toStdString(), reading, date, person.toStdString(),
+                            calendar::writtenDescriptions(readingTexts()));
+}
+
+} // namespace calendarExport
