@@ -190,9 +190,11 @@ class Checks:
         month = wait_for("the month", lambda: window(self.app, pyatspi.ROLE_FRAME, "Month of Day"),
                          STEP)
         nodes = self.look(month)
+        # The chosen day's own card below the grid reads "Wednesday, 12/16/2026: ...": not a day.
         days = [n for n in find_all(nodes, pyatspi.ROLE_PUSH_BUTTON)
                 if n.name.split(",")[0] in ("Sunday", "Monday", "Tuesday", "Wednesday",
-                                            "Thursday", "Friday", "Saturday")]
+                                            "Thursday", "Friday", "Saturday")
+                and "/" not in n.name.split(":")[0]]
         self.expect(28 <= len(days) <= 31, "a button for each day, %d found" % len(days))
         year = month.name.split()[-1]
         self.expect(all((", %s: " % year) in d.name for d in days),
