@@ -145,10 +145,13 @@ TEST(OddFiles, TheWindowSaysSoOnceAndNeverWaits)
                 EXPECT_EQ(program.child<QLineEdit>("Edit1")->text(), "Ansel Dorrow");
             closer.clear();
             program.child<QLineEdit>("Edit1")->setText("Quorvale Reader");
+            // Saving builds the People menu again, deleting the actions this loop walks.
             if (QString(row.file) == "People.json")
                 for (QAction* a : program.form1.findChildren<QAction*>())
-                    if (a->text() == "&Save This Person")
+                    if (a->text() == "&Save This Person") {
                         a->trigger();
+                        break;
+                    }
             program.close();
             const QStringList atClose = closer.messages();
             EXPECT_EQ(atClose.size(), row.atClose.isEmpty() ? 0 : 1)
