@@ -10,10 +10,10 @@
 #include "DayWatch.h"
 #include "DesignTime.h"
 #include "EngineText.h"
-#include "FocusFrame.h"
 #include "GetRPDlg.h"
 #include "ImageBox.h"
 #include "IniFile.h"
+#include "MainWindowAccess.h"
 #include "PeopleMenu.h"
 #include "Picture.h"
 #include "PixelRatio.h"
@@ -33,7 +33,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -81,10 +80,6 @@ const QString CatalogueCaption = QStringLiteral("Our Professional Software Progr
 const QString CatalogueHint =
     QStringLiteral("Click here for information about software you can use!");
 const QString CloseCaption = QStringLiteral("&Close");
-
-// The focus frame of the card boxes and the information picture: yellow stands out from the
-// blue card boxes and the black window alike.
-const QColor FocusColour(255, 255, 0);
 
 const QString TodayIs = QStringLiteral("Today is %1.");
 const QString AliveFor = QStringLiteral("You have been alive for %1 days.");
@@ -216,8 +211,7 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     placeControls();
     buildMenuBar();
-    buildKeyboardAccess();
-    nameControls();
+    buildAccess();
     loadPictures();
     platform::WatchPixelRatio(this, [this] { loadPictures(); });
 
@@ -422,6 +416,30 @@ void TForm1::placeControls()
         p.widget->move(p.left, p.top);
         p.widget->adjustSize();
     }
+}
+
+// The keyboard and screen-reader access, given each control by its role.
+void TForm1::buildAccess()
+{
+    m_access = std::make_unique<MainWindowAccess>(MainWindowAccess::Controls{
+        .window = this,
+        .name = Edit1,
+        .month = SpinEdit1,
+        .day = SpinEdit2,
+        .year = SpinEdit3,
+        .go = Button1,
+        .dayText = Label6,
+        .cards = {{{Image2, Label1, &BirthCardHover, [this] { Image2MouseMove(); }},
+                   {Image6, Label4, &LongRangeHover, [this] { Image6MouseMove(); }},
+                   {Image4, Label3, &PeriodHover, [this] { Image4MouseMove(); }},
+                   {Image3, Label2, &DayCardText, [this] { Image3MouseMove(); }}}},
+        .information = Image1,
+        .catalogue = Button2,
+        .dayBack = SpeedButton1,
+        .dayOn = SpeedButton2,
+        .close = BitBtn1,
+        .cardsDrawn = &m_cardDrawn,
+    });
 }
 
 // The engine's stored values. A reading that fails here (no vertical data file) is reported
@@ -667,17 +685,14 @@ void TForm1::readingFromBoxes()
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
-    // The focus goes to the day card, whose text the window shows: a screen reader speaks the
-    // new reading's day as the focus reaches it, and Shift+Tab goes back over the other cards.
-    if (isActiveWindow())
-        Image3->setFocus(Qt::OtherFocusReason);
+    m_access->focusDayCard();
 }
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
 {
     image->setPicture(CardPictures::of(card, image->devicePixelRatioF()));
     m_cardDrawn[image] = card;
-    nameCardBox(image);
+    m_access->nameCard(image);
 }
 
 // The built-in pictures, and again the cards drawn, at the sharpness of the window's screen.
@@ -745,13 +760,10 @@ void TForm1::GetDayCard(platform::LocalTime day)
         drawCard(Image3, dayCard->card);
     }
     DayCardText = Label6->text();
-    nameCardBox(Image3);
+    m_access->nameCard(Image3);
 }
 
 // The arrows step one day from today at most; the arrow that would go further is disabled.
-// The focus goes to the day card, whose frame shows what changed and whose name and text a
-// screen reader speaks as the focus reaches it ("Yesterday: Five of Clubs"); Qt 6.4 tells a
-// screen reader of no other change in a way it speaks.
 void TForm1::stepDay(int by)
 {
     const int next = viewOf(m_dayShown).offset + by;
@@ -759,8 +771,7 @@ void TForm1::stepDay(int by)
         if (DayViews[i].offset != next)
             continue;
         showDay(static_cast<DayShown>(i));
-        if (isActiveWindow())
-            Image3->setFocus(Qt::OtherFocusReason);
+        m_access->focusDayCard();
     }
 }
 
@@ -771,7 +782,7 @@ void TForm1::showDay(DayShown day)
     GetDayCard(platform::Now() + std::chrono::days{view.offset});
     m_dayShown = day;
     Label2->setText(view.heading);
-    nameCardBox(Image3);
+    m_access->nameCard(Image3);
     const std::pair<platform::SpeedButton*, const ArrowState&> arrows[] = {
         {SpeedButton1, view.left}, {SpeedButton2, view.right}};
     for (const auto& [arrow, state] : arrows) {
@@ -799,99 +810,6 @@ TForm2& TForm1::interpretationWindow()
     if (!m_form2)
         m_form2 = new TForm2(this);
     return *m_form2;
-}
-
-// The card boxes and the information picture take the focus after "GO!", in the order they are
-// read, and show it as a frame; the arrows answer Alt+Left and Alt+Right, and the name box,
-// which Tab passes over, Alt+N.
-void TForm1::buildKeyboardAccess()
-{
-    QWidget* const chain[] = {SpinEdit1, SpinEdit2, SpinEdit3, Button1, Image2, Image6,
-                              Image4,    Image3,    Image1,    Button2, BitBtn1};
-    for (platform::ImageBox* box : {Image2, Image6, Image4, Image3, Image1}) {
-        box->setFocusPolicy(Qt::StrongFocus);
-        new platform::FocusFrame(box, FocusColour);
-    }
-    // The buttons' own focus lines hardly show on black; Enter presses them as Space does.
-    for (QPushButton* button : {Button1, Button2, BitBtn1}) {
-        new platform::FocusFrame(button, FocusColour);
-        button->setAutoDefault(true);
-    }
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
-
-    connect(Image2, &platform::ImageBox::focusEntered, this, &TForm1::Image2MouseMove);
-    connect(Image6, &platform::ImageBox::focusEntered, this, &TForm1::Image6MouseMove);
-    connect(Image4, &platform::ImageBox::focusEntered, this, &TForm1::Image4MouseMove);
-    connect(Image3, &platform::ImageBox::focusEntered, this, &TForm1::Image3MouseMove);
-
-    SpeedButton1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    SpeedButton2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    auto* toName = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), this);
-    connect(toName, &QShortcut::activated, this, [this] {
-        Edit1->setFocus(Qt::ShortcutFocusReason);
-        Edit1->selectAll();
-    });
-}
-
-// What a screen reader says of each control: its name, and what it is for.
-void TForm1::nameControls()
-{
-    struct Spoken {
-        QWidget* widget;
-        QString name; // empty: the control's own text
-        QString description;
-    };
-    const Spoken spoken[] = {
-        {Edit1, QStringLiteral("Name"), NameHint + QStringLiteral(" (Alt+N)")},
-        {Button1, {}, GoHint},
-        {Label6, {}, QStringLiteral("The day's text, or what the card in focus means")},
-        {Image1, QStringLiteral("Special Information"), SpecialInformationHint},
-        {Button2, {}, CatalogueHint},
-        {SpeedButton1, viewOf(DayShown::Today).left.hint,
-         QStringLiteral("Steps the day card one day back")},
-        {SpeedButton2, viewOf(DayShown::Today).right.hint,
-         QStringLiteral("Steps the day card one day on")},
-        {BitBtn1, {}, QStringLiteral("Closes Pellora")},
-    };
-    for (const Spoken& s : spoken) {
-        if (!s.name.isEmpty())
-            s.widget->setAccessibleName(s.name);
-        s.widget->setAccessibleDescription(s.description);
-    }
-    SpinEdit1->setAccessibleTexts(QStringLiteral("Month of birth"), MonthHint);
-    SpinEdit2->setAccessibleTexts(QStringLiteral("Day of birth"), DayHint);
-    SpinEdit3->setAccessibleTexts(QStringLiteral("Year of birth"), YearHint);
-    for (platform::ImageBox* box : {Image2, Image6, Image4, Image3})
-        nameCardBox(box);
-}
-
-// A card box reads as its heading and the full name of the card drawn in it, "Birth Card: Six
-// of Diamonds", and describes itself with its hover text.
-void TForm1::nameCardBox(platform::ImageBox* image)
-{
-    struct Box {
-        platform::ImageBox* image;
-        const QLabel* heading;
-        QString hover;
-    };
-    const Box boxes[] = {
-        {Image2, Label1, BirthCardHover},
-        {Image6, Label4, LongRangeHover},
-        {Image4, Label3, PeriodHover},
-        {Image3, Label2, DayCardText},
-    };
-    for (const Box& box : boxes) {
-        if (box.image != image)
-            continue;
-        const auto drawn = m_cardDrawn.find(image);
-        const std::string card =
-            drawn == m_cardDrawn.end() ? std::string() : magi::fullName(drawn->second);
-        image->setAccessibleName(card.empty() ? box.heading->text()
-                                              : box.heading->text() + QStringLiteral(": ") +
-                                                    QString::fromStdString(card));
-        image->setAccessibleDescription(box.hover);
-    }
 }
 
 // A standard menu bar above the 498 x 388 client area. The bar and its menus keep the desktop's

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class MainWindowAccess;
 class MonthWindow;
 class PeopleMenu;
 class ReadingWindow;
@@ -112,9 +114,7 @@ private:
     void connectHandlers();
     void placeControls();
     void buildMenuBar();
-    void buildKeyboardAccess();
-    void nameControls();
-    void nameCardBox(platform::ImageBox* image);
+    void buildAccess();
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
@@ -168,6 +168,7 @@ private:
     SavedPeople* m_people;
     PeopleMenu* m_peopleMenu = nullptr;
     platform::LiveRegion* m_dayTextRegion = nullptr; // Label6's changes, told to screen readers
+    std::unique_ptr<MainWindowAccess> m_access;
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;
