@@ -11,6 +11,7 @@
 #include "DesignTime.h"
 #include "EngineText.h"
 #include "GetRPDlg.h"
+#include "HelpMenu.h"
 #include "ImageBox.h"
 #include "IniFile.h"
 #include "MainWindowAccess.h"
@@ -821,9 +822,10 @@ void TForm1::buildMenuBar()
     m_menuBar->addMenu(m_readingMenu);
     m_peopleMenu = named(new PeopleMenu(*this, *m_people, m_menuBar), QStringLiteral("PeopleMenu"));
     m_menuBar->addMenu(m_peopleMenu);
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About Pellora"), this, &TForm1::showAbout);
-    help->addAction(QStringLiteral("&Information"), this, &TForm1::Button2Click);
+    m_helpMenu = named(new HelpMenu(
+                           this, [this] { Button2Click(); }, m_menuBar),
+                       QStringLiteral("HelpMenu"));
+    m_menuBar->addMenu(m_helpMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -834,18 +836,4 @@ void TForm1::buildMenuBar()
     // Fixed now, not at the first layout pass: a cusp question at start runs before that pass,
     // and the window would be mapped at the desktop's default size.
     layout->activate();
-}
-
-// As QMessageBox::about, but with the large picture at 64 px: the window icon is only 48 px,
-// and the about box would show it smaller.
-void TForm1::showAbout()
-{
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About Pellora"),
-                    QStringLiteral("Pellora %1\n\nGives the playing cards that rule your life, "
-                                   "your year, your 52-day period and your day, and the whole "
-                                   "reading behind them.\n\nFree software under the MIT licence.")
-                        .arg(QStringLiteral(PELLORA_VERSION)),
-                    QMessageBox::NoButton, this);
-    box.setIconPixmap(QIcon(QStringLiteral(":/pellora.png")).pixmap(QSize(64, 64)));
-    box.exec();
 }

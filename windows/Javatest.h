@@ -4,6 +4,7 @@
 // own
 #include "ContentFiles.h"
 #include "DateText.h"
+#include "HelpMenu.h"
 #include "Magi.h"
 #include "ReadingMenu.h"
 
@@ -89,7 +90,7 @@ public:
     MonthWindow& monthWindow() { return m_readingMenu->monthWindow(); }
     void openWholeReading() { m_readingMenu->openWholeReading(); }
     void openMonthOfDayCards() { m_readingMenu->openMonthOfDayCards(); }
-    void showAbout();
+    void showAbout() { m_helpMenu->showAbout(); }
 
     // The people saved beside the settings, and the People menu's reach into the boxes.
     SavedPeople& savedPeople() { return *m_people; }
@@ -165,6 +166,7 @@ private:
     TForm2* m_form2 = nullptr;
     QMenuBar* m_menuBar = nullptr;
     ReadingMenu* m_readingMenu = nullptr;
+    HelpMenu* m_helpMenu = nullptr;
     SavedPeople* m_people;
     PeopleMenu* m_peopleMenu = nullptr;
     platform::LiveRegion* m_dayTextRegion = nullptr; // Label6's changes, told to screen readers
