@@ -3,6 +3,7 @@
 #include "Javatest.h"
 #include "Accessible.h"
 #include "Application.h"
+#include "BirthDateBoxes.h"
 #include "CardPictures.h"
 #include "Cards.h"
 #include "ContentFiles.h"
@@ -164,14 +165,6 @@ const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"),
 const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"),
                               QStringLiteral("3/17/1972")};
 
-// The largest day of the month box's month, or nothing for a month that is none.
-std::optional<int> dayMaximum(int month, int year)
-{
-    if (month < 1 || month > 12)
-        return std::nullopt;
-    return platform::DaysInMonth(year, month);
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
 {
     auto* l = new QLabel(text, parent);
@@ -258,6 +251,7 @@ void TForm1::buildInputs()
     SpinEdit1 = spinEdit(QStringLiteral("SpinEdit1"), 1, 12, 1, MonthHint);
     SpinEdit2 = spinEdit(QStringLiteral("SpinEdit2"), 1, 31, 1, DayHint);
     SpinEdit3 = spinEdit(QStringLiteral("SpinEdit3"), 1900, 2050, 1970, YearHint);
+    m_birthDate = std::make_unique<BirthDateBoxes>(SpinEdit1, SpinEdit2, SpinEdit3);
     for (QWidget* box : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(SpinEdit1),
                          static_cast<QWidget*>(SpinEdit2), static_cast<QWidget*>(SpinEdit3)}) {
         look::setColours(box, Lime, Blue);
@@ -492,14 +486,14 @@ void TForm1::FormClose()
 
 void TForm1::SpinEdit1Change()
 {
-    platform::Guarded([this] { setDayMaximum(); });
+    platform::Guarded([this] { m_birthDate->setDayMaximum(); });
 }
 
 void TForm1::SpinEdit3Change()
 {
     platform::Guarded([this] {
-        setDayMaximum();
-        correctLeapDay();
+        m_birthDate->setDayMaximum();
+        m_birthDate->correctLeapDay();
     });
 }
 
@@ -597,7 +591,7 @@ void TForm1::loadSettings()
         box.exec();
         stored = BirthdaySetting.defaultValue;
     }
-    putInBoxes(stored);
+    m_birthDate->put(stored);
     m_birthdayRead = stored;
     m_boxesRead = boxesDateText();
     // The people come before the first reading, which may take its cusp answer from them.
@@ -631,18 +625,6 @@ std::optional<QString> TForm1::birthdayToSave() const
     return std::nullopt;
 }
 
-void TForm1::putInBoxes(const QString& birthday)
-{
-    platform::YMD birth = platform::DecodeDate(platform::StrToDate(birthday.toStdString()));
-    // The day goes in last and under the widest maximum, so that no month or year
-    // rule cuts it; the month rule then sets the maximum it gives.
-    SpinEdit3->setValue(birth.year);
-    SpinEdit1->setValue(birth.month);
-    SpinEdit2->setMaximum(31);
-    SpinEdit2->setValue(birth.day);
-    SpinEdit2->setMaximum(*dayMaximum(birth.month, birth.year));
-}
-
 QString TForm1::nameInBoxes() const
 {
     return Edit1->text();
@@ -651,33 +633,13 @@ QString TForm1::nameInBoxes() const
 void TForm1::readPerson(const QString& name, const QString& birthday)
 {
     Edit1->setText(name);
-    putInBoxes(birthday);
+    m_birthDate->put(birthday);
     Button1Click();
 }
 
 QString TForm1::boxesDateText() const
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(SpinEdit1->value())
-        .arg(SpinEdit2->value())
-        .arg(SpinEdit3->value());
-}
-
-void TForm1::setDayMaximum()
-{
-    if (std::optional<int> maximum = dayMaximum(SpinEdit1->value(), SpinEdit3->value()))
-        SpinEdit2->setMaximum(*maximum);
-}
-
-// 29 February in a common year becomes 28. A year typed digit by digit passes through years
-// that are not the one meant, and a day the person typed is theirs to keep.
-void TForm1::correctLeapDay()
-{
-    const int year = SpinEdit3->value();
-    const bool complete = year >= SpinEdit3->minimum() && year <= SpinEdit3->maximum();
-    if (complete && !platform::IsLeapYear(year) && SpinEdit1->value() == 2 &&
-        SpinEdit2->value() == 29 && !SpinEdit2->isTyped())
-        SpinEdit2->setValue(28);
+    return m_birthDate->text();
 }
 
 void TForm1::readingFromBoxes()

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class BirthDateBoxes;
 class MainWindowAccess;
 class MonthWindow;
 class PeopleMenu;
@@ -119,10 +120,7 @@ private:
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
-    void putInBoxes(const QString& birthday);
     void readingFromBoxes();
-    void setDayMaximum();
-    void correctLeapDay();
     void drawCard(platform::ImageBox* image, int card);
     void loadPictures();
     void stepDay(int by);
@@ -171,6 +169,7 @@ private:
     PeopleMenu* m_peopleMenu = nullptr;
     platform::LiveRegion* m_dayTextRegion = nullptr; // Label6's changes, told to screen readers
     std::unique_ptr<MainWindowAccess> m_access;
+    std::unique_ptr<BirthDateBoxes> m_birthDate; // the rules of SpinEdit1-3
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;
