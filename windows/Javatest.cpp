@@ -363,12 +363,8 @@ void TForm1::connectHandlers()
 // Every fixed place of the window, as left, top, width, height in client pixels.
 void TForm1::placeControls()
 {
-    struct Place {
-        QWidget* widget;
-        int left, top, width, height;
-    };
     // clang-format off
-    const Place places[] = {
+    look::place({
         {Edit1,          5,   6, 198,  21},
         {SpinEdit1,    233,   6,  40,  22},
         {SpinEdit2,    277,   6,  40,  22},
@@ -393,9 +389,9 @@ void TForm1::placeControls()
         {SpeedButton1, 294, 356,  35,  22},
         {SpeedButton2, 332, 356,  35,  22},
         {BitBtn1,      410, 355,  75,  25},
-    };
+    });
     // Labels that size themselves to their text: left, top.
-    const Place autoSized[] = {
+    const look::Place autoSized[] = {
         {Label13,  6,   7, 0, 0},
         {Label5, 214,   6, 0, 0},
         {Label1,  22, 220, 0, 0},
@@ -405,9 +401,7 @@ void TForm1::placeControls()
         {Label11, 179, 361, 0, 0},
     };
     // clang-format on
-    for (const Place& p : places)
-        p.widget->setGeometry(p.left, p.top, p.width, p.height);
-    for (const Place& p : autoSized) {
+    for (const look::Place& p : autoSized) {
         p.widget->move(p.left, p.top);
         p.widget->adjustSize();
     }

@@ -182,12 +182,8 @@ void TForm3::buildControls()
 
 void TForm3::placeControls()
 {
-    struct Place {
-        QWidget* widget;
-        int left, top, width, height;
-    };
     // clang-format off
-    const Place places[] = {
+    look::place({
         {Label1,        6,  13, 389,  24},
         {RichEdit1,     6,  47, 390, 280},
         {RadioGroup1, 408,  11, 160, 182},
@@ -196,10 +192,8 @@ void TForm3::placeControls()
         {BitBtn3,     415, 259, 151,  25},
         {BitBtn1,     492, 299,  75,  25},
         {Button1,     310, 296,  75,  25},
-    };
+    });
     // clang-format on
-    for (const Place& p : places)
-        p.widget->setGeometry(p.left, p.top, p.width, p.height);
 }
 
 // The list's marked row, or its first while none is marked, takes the focus; the arrow keys

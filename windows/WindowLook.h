@@ -2,7 +2,7 @@
 #pragma once
 
 // The look the program's windows share: their colours and pixel-sized fonts, the frame of a
-// dialog, the Close buttons' icon, and where a window first shows.
+// dialog, the Close buttons' icon, where a window first shows and where its controls stand.
 
 // Qt
 #include <QApplication>
@@ -22,6 +22,7 @@
 // Std
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace look {
 
@@ -146,6 +147,19 @@ inline void resizeToFit(QWidget* window, QSize drawn)
         drawn = drawn.boundedTo(screen->availableGeometry().size() - frame);
     }
     window->resize(drawn);
+}
+
+// A control's fixed place in its parent: left, top, width and height in pixels.
+struct Place {
+    QWidget* widget;
+    int left, top, width, height;
+};
+
+// Places a window's fixed-position controls from its one geometry table.
+inline void place(std::initializer_list<Place> places)
+{
+    for (const Place& p : places)
+        p.widget->setGeometry(p.left, p.top, p.width, p.height);
 }
 
 // A widget with its name for tests and the given name of a form's control.
