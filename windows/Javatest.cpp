@@ -165,13 +165,6 @@ const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"),
 const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"),
                               QStringLiteral("3/17/1972")};
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 // A label that sizes itself to its text, as the labels without a fixed size do.
 void setAutoSizedText(QLabel* label, const QString& text)
 {
@@ -268,10 +261,10 @@ void TForm1::buildInputs()
 void TForm1::buildReadingPanels()
 {
     Panel6 = loweredPanel(m_client, QStringLiteral("Panel6"), Lime);
-    Label13 = label(Panel6, QStringLiteral("Label13"));
-    Label5 = label(Panel6, QStringLiteral("Label5"));
-    Label7 = label(Panel6, QStringLiteral("Label7"));
-    Label8 = label(Panel6, QStringLiteral("Label8"));
+    Label13 = named(new QLabel(Panel6), QStringLiteral("Label13"));
+    Label5 = named(new QLabel(Panel6), QStringLiteral("Label5"));
+    Label7 = named(new QLabel(Panel6), QStringLiteral("Label7"));
+    Label8 = named(new QLabel(Panel6), QStringLiteral("Label8"));
     for (QLabel* l : {Label13, Label5, Label7, Label8}) {
         l->setFont(pixelFont(13, true));
         look::setColours(l, Blue);
@@ -281,7 +274,7 @@ void TForm1::buildReadingPanels()
     Label8->setWordWrap(true);
 
     Panel4 = loweredPanel(m_client, QStringLiteral("Panel4"), Lime);
-    Label6 = label(Panel4, QStringLiteral("Label6"));
+    Label6 = named(new QLabel(Panel4), QStringLiteral("Label6"));
     look::setColours(Label6, Lime, Blue);
     Label6->setFont(pixelFont(13, true));
     Label6->setWordWrap(true);
@@ -292,10 +285,10 @@ void TForm1::buildReadingPanels()
 // The four card boxes with their headings.
 void TForm1::buildCardBoxes()
 {
-    Label1 = label(m_client, QStringLiteral("Label1"), BirthCardHeading);
-    Label4 = label(m_client, QStringLiteral("Label4"), YearHeading);
-    Label3 = label(m_client, QStringLiteral("Label3"), PeriodHeading);
-    Label2 = label(m_client, QStringLiteral("Label2"), viewOf(DayShown::Today).heading);
+    Label1 = named(new QLabel(BirthCardHeading, m_client), QStringLiteral("Label1"));
+    Label4 = named(new QLabel(YearHeading, m_client), QStringLiteral("Label4"));
+    Label3 = named(new QLabel(PeriodHeading, m_client), QStringLiteral("Label3"));
+    Label2 = named(new QLabel(viewOf(DayShown::Today).heading, m_client), QStringLiteral("Label2"));
     for (QLabel* l : {Label1, Label4, Label3, Label2})
         l->setFont(pixelFont(13, true));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -331,8 +324,8 @@ void TForm1::buildButtons()
     BitBtn1 = named(new QPushButton(CloseCaption, m_client), QStringLiteral("BitBtn1"));
     BitBtn1->setIcon(look::closeIcon());
 
-    Label9 = label(m_client, QStringLiteral("Label9"));
-    Label11 = label(m_client, QStringLiteral("Label11"));
+    Label9 = named(new QLabel(m_client), QStringLiteral("Label9"));
+    Label11 = named(new QLabel(m_client), QStringLiteral("Label11"));
     Label9->hide();
     Label11->hide();
 }
