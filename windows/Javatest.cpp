@@ -6,6 +6,7 @@
 #include "BirthDateBoxes.h"
 #include "CardPictures.h"
 #include "Cards.h"
+#include "CloseIcon.h"
 #include "ContentFiles.h"
 #include "DayText.h"
 #include "DayWatch.h"
@@ -30,6 +31,7 @@
 // Qt
 #include <QCloseEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -322,7 +324,7 @@ void TForm1::buildButtons()
     SpeedButton2->setToolTip(viewOf(DayShown::Today).right.hint);
 
     BitBtn1 = named(new QPushButton(CloseCaption, m_client), QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(look::closeIcon());
+    BitBtn1->setIcon(platform::closeIcon());
 
     Label9 = named(new QLabel(m_client), QStringLiteral("Label9"));
     Label11 = named(new QLabel(m_client), QStringLiteral("Label11"));

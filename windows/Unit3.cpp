@@ -2,6 +2,7 @@
 // own
 #include "Unit3.h"
 #include "Application.h"
+#include "CloseIcon.h"
 #include "ContentFiles.h"
 #include "Printing.h"
 #include "RadioGroup.h"
@@ -12,6 +13,7 @@
 // Qt
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -152,7 +154,7 @@ void TForm3::buildControls()
     BitBtn2->setDefault(true);
     BitBtn3 = new QPushButton(printerGlyph(), QStringLiteral("&Print this Information"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1 = new QPushButton(look::closeIcon(), QStringLiteral("&Close"), this);
+    BitBtn1 = new QPushButton(platform::closeIcon(), QStringLiteral("&Close"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Button1 = new QPushButton(QStringLiteral("Save"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
