@@ -5,7 +5,6 @@
 #include "Application.h"
 #include "BirthDateBoxes.h"
 #include "CardPictures.h"
-#include "Cards.h"
 #include "CloseIcon.h"
 #include "ContentFiles.h"
 #include "DayText.h"
