@@ -34,8 +34,14 @@ public:
     // last) shows nothing, takes no focus and is no button to a screen reader.
     bool isBlank() const { return m_blank; }
     void setBlank(bool blank);
-    // Lines of caption the tile keeps room for below the picture.
+    // Lines of caption the tile keeps room for below the picture; a bottom text that wraps to
+    // more takes them from the picture.
     void setBottomLines(int lines);
+    int bottomLines() const { return m_bottomLines; }
+    // The lines the bottom text wraps to in a caption `width` wide.
+    int wrappedLines(int width) const;
+    // The caption's width in this tile: the tile's less a pixel each side.
+    int captionWidth() const;
     // What the texts stand on: the window's colour, or a tint of the highlight when selected.
     QColor groundColour() const;
 
@@ -61,6 +67,7 @@ protected:
 
 private:
     QFont captionFont() const;
+    int lineHeight() const;
     void reloadPicture();
 
     int m_card = 0;

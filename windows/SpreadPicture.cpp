@@ -3,6 +3,9 @@
 #include "SpreadPicture.h"
 #include "CardTile.h"
 
+// Std
+#include <algorithm>
+
 namespace {
 
 constexpr int ScreenRows = magi::GRID_ROWS + 1;
@@ -51,6 +54,22 @@ void SpreadPicture::setCells(const std::array<SpreadCell, magi::CARD_NB>& cells)
         tile->setAccessibleName(spokenCellText(cell));
         tile->setAccessibleDescription(QStringLiteral("Enter opens the card's description"));
     }
+    fitCaptions();
+}
+
+// Every tile keeps room for as many caption lines as the longest label wraps to, so that no
+// label is cut and the cards stay one size.
+void SpreadPicture::fitCaptions()
+{
+    int lines = 2;
+    for (const CardTile* tile : m_tiles)
+        lines = std::max(lines, tile->wrappedLines(tile->captionWidth()));
+    if (lines == m_tiles[0]->bottomLines())
+        return;
+    for (CardTile* tile : m_tiles)
+        tile->setBottomLines(lines);
+    // The tiles lie in no layout: the picture's own layout is asked for the room they now need.
+    updateGeometry();
 }
 
 QSize SpreadPicture::sizeHint() const
@@ -73,6 +92,7 @@ void SpreadPicture::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeTiles();
+    fitCaptions();
 }
 
 // Equal tiles in a grid that fills the widget's width and height.

@@ -39,6 +39,7 @@ protected:
 
 private:
     void placeTiles();
+    void fitCaptions();
     void moveFocus(int slot, int columns, int rows);
 
     std::array<CardTile*, magi::CARD_NB> m_tiles{};
