@@ -162,7 +162,7 @@ QLayout* ReadingWindow::buildChoices()
     m_date = new platform::DateBox(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setAccessibleName(QStringLiteral("Date"));
-    m_today = new QPushButton(QStringLiteral("&Today"), this);
+    m_today = new QPushButton(QStringLiteral("T&oday"), this);
     m_today->setObjectName(QStringLiteral("today"));
     m_spread =
         choiceBox(QStringLiteral("spread"), QStringLiteral("Spread"), magi::SpreadChoices, this);
