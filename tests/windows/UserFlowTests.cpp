@@ -31,6 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -376,6 +379,10 @@ TEST_F(UserFlow, EveryAccessKeyIsOneControls)
                 text = l->text();
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
                 text = b->text();
+            if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (const auto match = key.match(tabs->tabText(i)); match.hasMatch())
+                        owners[match.captured(1).at(0).toLower()] << tabs->tabText(i);
             const auto match = key.match(text);
             if (match.hasMatch())
                 owners[match.captured(1).at(0).toLower()] << text;
@@ -384,6 +391,46 @@ TEST_F(UserFlow, EveryAccessKeyIsOneControls)
             EXPECT_EQ(texts.size(), 1)
                 << window->objectName().toStdString() << ": " << texts.join(", ").toStdString();
     }
+}
+
+// Each label of a spread is whole under its card however many lines it wraps to, at the
+// smallest the picture goes, and every card keeps one size.
+TEST_F(UserFlow, EverySpreadLabelIsWholeAtTheSmallestSize)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    reading.findChild<platform::DateBox*>("date")->setDate({2026, 12, 16});
+    auto* picture = reading.findChild<SpreadPicture*>("picture");
+    auto* spread = reading.findChild<QComboBox*>("spread");
+    int mostLines = 0;
+    for (int index = 0; index < spread->count(); ++index) {
+        SCOPED_TRACE(spread->itemText(index).toStdString());
+        spread->setCurrentIndex(index);
+        QApplication::processEvents();
+        picture->resize(picture->minimumSizeHint());
+        for (int slot = 1; slot <= 52; ++slot) {
+            const CardTile* tile = picture->tileAt(slot);
+            EXPECT_LE(tile->wrappedLines(tile->captionWidth()), tile->bottomLines())
+                << tile->bottomText().toStdString();
+            EXPECT_EQ(tile->bottomLines(), picture->tileAt(1)->bottomLines());
+            EXPECT_GE(tile->height(), tile->minimumSizeHint().height());
+        }
+        mostLines = std::max(mostLines, picture->tileAt(1)->bottomLines());
+    }
+    EXPECT_GE(mostLines, 3) << "a label such as \"Cosmic Lesson, Vertical Uranus\" wraps";
+}
+
+// Where the screen has room, the month opens wide enough for all it holds: nothing scrolls.
+TEST_F(UserFlow, TheMonthOpensWithNothingOutOfSight)
+{
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    showActive(&month);
+    const auto* area = month.findChild<QScrollArea*>("scroll");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+        << "window " << month.width() << ", contents " << area->widget()->minimumSizeHint().width();
 }
 
 TEST_F(UserFlow, EnterPressesTheFocusedGoButton)
