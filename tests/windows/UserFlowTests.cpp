@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -433,6 +434,22 @@ TEST_F(UserFlow, TheMonthOpensWithNothingOutOfSight)
         << "window " << month.width() << ", contents " << area->widget()->minimumSizeHint().width();
 }
 
+// The views' access keys take the focus to the view's tab, where a screen reader hears it.
+TEST_F(UserFlow, TheViewsAccessKeysTakeTheFocusToTheirTab)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    auto* views = reading.findChild<QTabWidget*>("views");
+    auto* print = reading.findChild<QPushButton*>("print");
+    for (auto [key, page] : {std::pair{Qt::Key_W, 1}, std::pair{Qt::Key_T, 0}}) {
+        print->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(print, key, Qt::AltModifier);
+        EXPECT_EQ(views->currentIndex(), page);
+        EXPECT_EQ(QApplication::focusWidget(), views->tabBar());
+    }
+}
+
 TEST_F(UserFlow, EnterPressesTheFocusedGoButton)
 {
     openMain();
@@ -457,6 +474,11 @@ TEST_F(UserFlow, ThePeriodsTableShowsTheCurrentPeriod)
         const int current = periods->currentRow();
         ASSERT_GE(current, 0);
         EXPECT_TRUE(periods->item(current, 0)->text().endsWith("(current)"));
+        // Told as the table gets the focus, before any arrow names a row.
+        const QString planet = periods->item(current, 0)->text().section(' ', 0, 0);
+        EXPECT_TRUE(periods->accessibleDescription().contains("now " + planet + " from " +
+                                                              periods->item(current, 1)->text()))
+            << periods->accessibleDescription().toStdString();
         EXPECT_TRUE(periods->viewport()->rect().intersects(
             periods->visualItemRect(periods->item(current, 0))));
     }
