@@ -24,6 +24,9 @@ const QColor MarkColour(0, 0, 160);
 // The focus frame is as wide as this, in the text's colour, so it stands out as the text does.
 constexpr int FocusThickness = 2;
 
+// A card 27 pixels wide still shows its corner's value and suit.
+constexpr int SmallestCard = 27;
+
 // The room kept round the picture for the mark, so that it covers neither picture nor texts.
 constexpr int MarkRoom = 3;
 
@@ -166,6 +169,16 @@ int CardTile::lineHeight() const
     return QFontMetrics(captionFont()).lineSpacing();
 }
 
+int CardTile::smallestPicture()
+{
+    return int(SmallestCard / CardAspect);
+}
+
+int CardTile::heightFor(int picture, int lines) const
+{
+    return picture + 2 * MarkRoom + 6 + ((m_top.isEmpty() ? 0 : 1) + lines) * lineHeight();
+}
+
 int CardTile::wrappedLines(int width) const
 {
     if (m_bottom.isEmpty())
@@ -190,17 +203,13 @@ QSize CardTile::sizeHint() const
 QSize CardTile::minimumSizeHint() const
 {
     const QFontMetrics metrics(captionFont());
-    // A card 27 pixels wide still shows its corner's value and suit.
-    constexpr int SmallestCard = 27;
     int width = SmallestCard + 2 * MarkRoom + 6;
     // The bottom text may wrap over its lines; its longest word must fit one.
     for (const QString& word :
          m_bottom.split(QRegularExpression(QStringLiteral("[ /]")), Qt::SkipEmptyParts))
         width = std::max(width, metrics.horizontalAdvance(word) + 8);
     width = std::max(width, metrics.horizontalAdvance(m_top) + 8);
-    const int caption = std::max(m_bottomLines, wrappedLines(width - 2));
-    const int lines = (m_top.isEmpty() ? 0 : 1) + caption;
-    return {width, int(SmallestCard / CardAspect) + 2 * MarkRoom + lines * lineHeight() + 6};
+    return {width, heightFor(smallestPicture(), std::max(m_bottomLines, wrappedLines(width - 2)))};
 }
 
 void CardTile::takeTabStop(const QList<CardTile*>& group)

@@ -42,6 +42,12 @@ public:
     int wrappedLines(int width) const;
     // The caption's width in this tile: the tile's less a pixel each side.
     int captionWidth() const;
+    // The height of a caption line, leading included.
+    int lineHeight() const;
+    // The tile's height for a picture `picture` pixels tall and `lines` lines of caption.
+    int heightFor(int picture, int lines) const;
+    // The smallest picture's height that still shows a card's corner.
+    static int smallestPicture();
     // What the texts stand on: the window's colour, or a tint of the highlight when selected.
     QColor groundColour() const;
 
@@ -67,7 +73,6 @@ protected:
 
 private:
     QFont captionFont() const;
-    int lineHeight() const;
     void reloadPicture();
 
     int m_card = 0;

@@ -395,8 +395,8 @@ TEST_F(UserFlow, EveryAccessKeyIsOneControls)
 }
 
 // Each label of a spread is whole under its card however many lines it wraps to, at the
-// smallest the picture goes, and every card keeps one size.
-TEST_F(UserFlow, EverySpreadLabelIsWholeAtTheSmallestSize)
+// smallest the picture goes and at the size it opens at, and every card keeps one size.
+TEST_F(UserFlow, EverySpreadLabelIsWholeAndEveryCardOneSize)
 {
     ReadingWindow reading;
     reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
@@ -406,18 +406,26 @@ TEST_F(UserFlow, EverySpreadLabelIsWholeAtTheSmallestSize)
     auto* spread = reading.findChild<QComboBox*>("spread");
     int mostLines = 0;
     for (int index = 0; index < spread->count(); ++index) {
-        SCOPED_TRACE(spread->itemText(index).toStdString());
         spread->setCurrentIndex(index);
-        QApplication::processEvents();
-        picture->resize(picture->minimumSizeHint());
-        for (int slot = 1; slot <= 52; ++slot) {
-            const CardTile* tile = picture->tileAt(slot);
-            EXPECT_LE(tile->wrappedLines(tile->captionWidth()), tile->bottomLines())
-                << tile->bottomText().toStdString();
-            EXPECT_EQ(tile->bottomLines(), picture->tileAt(1)->bottomLines());
-            EXPECT_GE(tile->height(), tile->minimumSizeHint().height());
+        // The scroll area lays its contents out again once the picture asks for more room.
+        QTest::qWait(50);
+        for (const QSize size : {picture->minimumSizeHint(), picture->size()}) {
+            SCOPED_TRACE(spread->itemText(index).toStdString() + " at " +
+                         std::to_string(size.height()));
+            picture->resize(size);
+            auto pictureOf = [](const CardTile* tile) {
+                return tile->height() - tile->heightFor(0, tile->bottomLines());
+            };
+            const int card = pictureOf(picture->tileAt(1));
+            EXPECT_GE(card, CardTile::smallestPicture());
+            for (int slot = 1; slot <= 52; ++slot) {
+                const CardTile* tile = picture->tileAt(slot);
+                EXPECT_LE(tile->wrappedLines(tile->captionWidth()), tile->bottomLines())
+                    << tile->bottomText().toStdString();
+                EXPECT_NEAR(pictureOf(tile), card, 1) << "slot " << slot;
+                mostLines = std::max(mostLines, tile->bottomLines());
+            }
         }
-        mostLines = std::max(mostLines, picture->tileAt(1)->bottomLines());
     }
     EXPECT_GE(mostLines, 3) << "a label such as \"Cosmic Lesson, Vertical Uranus\" wraps";
 }
