@@ -395,7 +395,7 @@ TEST_F(UserFlow, EveryAccessKeyIsOneControls)
 }
 
 // Each label of a spread is whole under its card however many lines it wraps to, at the
-// smallest the picture goes and at the size it opens at, and every card keeps one size.
+// smallest the picture goes and larger, and every card keeps one size.
 TEST_F(UserFlow, EverySpreadLabelIsWholeAndEveryCardOneSize)
 {
     ReadingWindow reading;
@@ -407,9 +407,8 @@ TEST_F(UserFlow, EverySpreadLabelIsWholeAndEveryCardOneSize)
     int mostLines = 0;
     for (int index = 0; index < spread->count(); ++index) {
         spread->setCurrentIndex(index);
-        // The scroll area lays its contents out again once the picture asks for more room.
-        QTest::qWait(50);
-        for (const QSize size : {picture->minimumSizeHint(), picture->size()}) {
+        const QSize smallest = picture->minimumSizeHint();
+        for (const QSize size : {smallest, smallest + QSize(30, 150)}) {
             SCOPED_TRACE(spread->itemText(index).toStdString() + " at " +
                          std::to_string(size.height()));
             picture->resize(size);
