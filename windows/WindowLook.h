@@ -164,6 +164,10 @@ inline void resizeToFit(QWidget* window, QSize drawn)
         {
             if (event->type() == QEvent::Show) {
                 auto* window = static_cast<QWidget*>(watched);
+                // A hidden window's layouts learn of their contents' new sizes only from the
+                // requests waiting in the queue, one level at a time.
+                for (int level = 0; level < 8; ++level)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 QSize wanted = m_drawn;
                 if (auto* body = window->findChild<QWidget*>(QStringLiteral("body"))) {
                     wanted = wanted.expandedTo(body->minimumSizeHint());

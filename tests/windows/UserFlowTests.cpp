@@ -429,9 +429,17 @@ TEST_F(UserFlow, EverySpreadLabelIsWholeAndEveryCardOneSize)
     EXPECT_GE(mostLines, 3) << "a label such as \"Cosmic Lesson, Vertical Uranus\" wraps";
 }
 
-// Where the screen has room, the month opens wide enough for all it holds: nothing scrolls.
-TEST_F(UserFlow, TheMonthOpensWithNothingOutOfSight)
+// Where the screen has room, each window opens large enough for all it holds once filled: the
+// month scrolls no way, the whole reading only as far as the screen's height makes it.
+TEST_F(UserFlow, TheWindowsOpenWithNothingOutOfSightWhereTheScreenHasRoom)
 {
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    showActive(&reading);
+    const QWidget* body = reading.findChild<QWidget*>("body");
+    const int room = reading.screen()->availableGeometry().height() - 40;
+    EXPECT_GE(reading.height(), std::min(room, body->minimumSizeHint().height()));
+
     MonthWindow month;
     month.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
     showActive(&month);
