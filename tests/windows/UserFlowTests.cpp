@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 // Std
 #include <chrono>
@@ -77,8 +79,15 @@ QStringList tabStops(QWidget* first)
 void showActive(QWidget* window)
 {
     window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Not qWaitForWindowActive, which counts a window as active while the window that owns it is.
+    // A window manager still bringing up a window shown just before may pass over the first ask.
+    auto active = [window] { return QApplication::activeWindow() == window; };
+    for (int ask = 0; ask < 5 && !active(); ++ask) {
+        window->activateWindow();
+        if (QTest::qWaitFor(active, 400))
+            break;
+    }
+    ASSERT_TRUE(active());
 }
 
 TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
@@ -160,12 +169,9 @@ protected:
     {
         content.write("Pellora.ini", "[Main]\nName=Nell Vostra\nBirthday=" + birthday + "\n");
         form = std::make_unique<TForm1>();
-        form->setInterpretationWindow(&form2);
         showActive(form.get());
     }
     QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
-
-    TForm2 form2;
 };
 
 // The year typed as 3999 is refused, and the reading, the window and printing go on.
@@ -258,10 +264,33 @@ TEST_F(UserFlow, EveryWindowMovesToTheNewDayAtMidnight)
     EXPECT_EQ(reading.reading().date, "1/1/2001");
 }
 
-// A description opened from any window gives the focus back to what opened it, in its window.
-// Disabled: on the offscreen platform a window of the menu's never becomes the active one while
-// the main window is shown, so the opener cannot be given the focus to begin with.
-TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
+// Counts the times a window becomes the active one.
+class Activations : public QObject {
+public:
+    explicit Activations(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Whether a window manager places and activates the windows (the test runs on a desktop), so
+// that what lies above what can be seen.
+bool onADesktop()
+{
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// A description opened from any window gives the focus back to what opened it, in its window,
+// closed by Esc or by its Close button; the main window never comes over that window. On a
+// desktop the window manager, not the program, activates a window when the description closes,
+// so there it is the description's owner that decides; ctest runs this on one too.
+TEST_F(UserFlow, TheFocusComesBackToTheOpener)
 {
     openMain();
     form->openWholeReading();
@@ -272,6 +301,7 @@ TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
         const char* name;
         QWidget* window;
         QWidget* opener;
+        Qt::Key key = Qt::Key_Return;
     };
     const Row rows[] = {
         {"a card of the main window", form.get(), form->findChild<QWidget*>("Image2")},
@@ -279,25 +309,61 @@ TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
         {"a row of the reading", &reading, reading.findChild<QWidget*>("Reading")},
         {"a row of the periods", &reading, reading.findChild<QWidget*>("Periods")},
         {"the chosen day", &month, month.findChild<QWidget*>("dayCard")},
+        {"the month's Description button", &month, month.findChild<QWidget*>("description"),
+         Qt::Key_Space},
     };
+    const Activations mainActivations(form.get());
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        showActive(row.window);
-        row.opener->setFocus(Qt::TabFocusReason);
-        if (auto* table = qobject_cast<QTableWidget*>(row.opener))
-            table->setCurrentCell(0, 0);
-        closer.clear();
-        QTest::keyClick(row.opener, Qt::Key_Return);
-        ASSERT_EQ(closer.texts("Form2").size(), 1) << closer.texts().join("\n").toStdString();
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return QApplication::focusWidget() == row.opener; }, 2000));
-        EXPECT_EQ(QApplication::activeWindow(), row.window);
+        for (const bool byEsc : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (byEsc ? ", closed by Esc" : ", closed by Close"));
+            ASSERT_TRUE(row.opener);
+            showActive(row.window);
+            // Over the main window's upper left corner, where the main window would show if it
+            // came up over this one.
+            const QPoint mainCorner = form->geometry().topLeft() + QPoint(20, 20);
+            if (row.window != form.get())
+                row.window->move(form->geometry().topLeft() - QPoint(60, 60));
+            row.opener->setFocus(Qt::TabFocusReason);
+            if (auto* table = qobject_cast<QTableWidget*>(row.opener))
+                table->setCurrentCell(0, 0);
+            closer.clear();
+            QWindow* aboveCorner = nullptr;
+            closer.inside("Form2", [&](QDialog& description) {
+                // As a person does: once the description has come up and has the keys.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return QApplication::activeWindow() == &description; }, 2000));
+                QTest::qWait(onADesktop() ? 100 : 0);
+                aboveCorner = QGuiApplication::topLevelAt(mainCorner);
+                if (byEsc)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                else
+                    QTest::mouseClick(description.findChild<QPushButton*>("BitBtn1"),
+                                      Qt::LeftButton);
+                EXPECT_FALSE(description.isVisible());
+            });
+            const int mainActivatedBefore = mainActivations.count;
+            QTest::keyClick(row.opener, row.key);
+            ASSERT_EQ(closer.texts("Form2").size(), 1) << closer.texts().join("\n").toStdString();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::focusWidget() == row.opener; }, 2000));
+            // A window the window manager activates late would take the focus after.
+            QTest::qWait(onADesktop() ? 200 : 0);
+            EXPECT_EQ(QApplication::focusWidget(), row.opener);
+            EXPECT_EQ(QApplication::activeWindow(), row.window);
+            if (row.window == form.get())
+                continue;
+            EXPECT_EQ(mainActivations.count, mainActivatedBefore)
+                << "the main window was activated";
+            if (onADesktop()) {
+                EXPECT_EQ(aboveCorner, row.window->windowHandle())
+                    << "the main window came up over the window with the description";
+            }
+        }
     }
 }
 
 // Esc and Ctrl+W close the two windows; Ctrl+Q from either quits, saving as the main window does.
-// Disabled for the same reason: their shortcuts need their window active.
-TEST_F(UserFlow, DISABLED_TheWindowsCloseAndQuitFromTheKeyboard)
+TEST_F(UserFlow, TheWindowsCloseAndQuitFromTheKeyboard)
 {
     openMain();
     form->openWholeReading();
@@ -307,17 +373,22 @@ TEST_F(UserFlow, DISABLED_TheWindowsCloseAndQuitFromTheKeyboard)
         for (const char* keys : {"Esc", "Ctrl+W"}) {
             SCOPED_TRACE(window->objectName().toStdString() + " " + keys);
             showActive(window);
-            ASSERT_EQ(QApplication::activeWindow(), window);
-            QTest::keySequence(window, QKeySequence(keys));
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(keys));
             EXPECT_FALSE(window->isVisible());
+            EXPECT_TRUE(form->isVisible());
         }
     }
-    showActive(&form->monthWindow());
-    content.remove("Pellora.ini");
-    QTest::keySequence(&form->monthWindow(), QKeySequence("Ctrl+Q"));
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->monthWindow().isVisible());
-    EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Nell Vostra"));
+    for (QWidget* window : {static_cast<QWidget*>(&form->readingWindow()),
+                            static_cast<QWidget*>(&form->monthWindow())}) {
+        SCOPED_TRACE(window->objectName().toStdString() + " Ctrl+Q");
+        showActive(form.get());
+        showActive(window);
+        content.remove("Pellora.ini");
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Q"));
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Nell Vostra"));
+    }
 }
 
 // The first entry of "Read for" is the main window's person while the windows are open.
