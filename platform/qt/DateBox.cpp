@@ -44,7 +44,27 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     if (m_typing)
         takeTyped();
     m_sectionEnded = false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pressEnter(event);
+        return;
+    }
     QDateEdit::keyPressEvent(event);
+}
+
+// QDateTimeEdit reports its date as changed on every Enter, changed or not, and a date just
+// typed has been reported already: the box tells of a change once, and only of a real one.
+void DateBox::pressEnter(QKeyEvent* event)
+{
+    const QDateTime before = dateTime();
+    {
+        const QSignalBlocker quiet(this);
+        QDateEdit::keyPressEvent(event);
+    }
+    if (dateTime() != before) {
+        emit dateTimeChanged(dateTime());
+        emit dateChanged(date());
+    }
+    emit editingFinished();
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)

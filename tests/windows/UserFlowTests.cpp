@@ -97,8 +97,10 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         QDateTimeEdit::Section from;
         const char* keys;
         QDate expected;
+        Qt::Key end = Qt::Key_Return;
     };
-    // The box shows 12/16/2026 and takes 3/17/1972 to 12/31/2599.
+    // The box shows 12/16/2026 and takes 3/17/1972 to 12/31/2599; each row ends with Enter
+    // unless it says otherwise.
     // clang-format off
     const Row rows[] = {
         {"with slashes after full sections", QDateTimeEdit::MonthSection, "6/15/1999",  {1999, 6, 15}},
@@ -113,6 +115,11 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         {"a year before the range",          QDateTimeEdit::MonthSection, "1/1/1960",   {2026, 12, 16}},
         {"no such day",                      QDateTimeEdit::MonthSection, "2/30/2001",  {2026, 12, 16}},
         {"the last day of the range",        QDateTimeEdit::MonthSection, "12/31/2599", {2599, 12, 31}},
+        {"month and day, the year kept",     QDateTimeEdit::MonthSection, "6/15",       {2026, 6, 15}},
+        {"month and day, then Tab",          QDateTimeEdit::MonthSection, "6/15",       {2026, 6, 15}, Qt::Key_Tab},
+        {"the date shown, typed again",      QDateTimeEdit::MonthSection, "12/16/2026", {2026, 12, 16}},
+        {"nothing typed",                    QDateTimeEdit::MonthSection, "",           {2026, 12, 16}},
+        {"a step up, then Enter",            QDateTimeEdit::DaySection,   "",           {2026, 12, 17}, Qt::Key_Up},
     };
     // clang-format on
     platform::DateBox box;
@@ -127,12 +134,14 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         box.setCurrentSection(row.from);
         box.setSelectedSection(row.from);
         QTest::keyClicks(&box, row.keys);
-        const bool changed = changes > 0;
-        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, row.end);
+        if (row.end != Qt::Key_Return)
+            QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_EQ(box.date(), row.expected);
         EXPECT_EQ(box.text(), box.date().toString("M/d/yyyy"));
-        // A change once the date is taken, none for a date refused.
-        EXPECT_EQ(changed, row.expected != QDate(2026, 12, 16));
+        // One change for a new date, however it was ended, so the window reads it once; none
+        // for a date refused or the same date.
+        EXPECT_EQ(changes, row.expected != QDate(2026, 12, 16) ? 1 : 0);
     }
 
     // Nothing is taken while the date is half typed, so the window never reads a passing date.
@@ -208,6 +217,27 @@ TEST_F(UserFlow, ADateTheEngineCannotReadIsNeverTheWindowsDate)
     QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
     EXPECT_TRUE(closer.messages().isEmpty()) << closer.texts().join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A date typed and ended with Enter is read once, and Enter on it again reads nothing.
+TEST_F(UserFlow, ADateTypedWithEnterIsReadOnce)
+{
+    openMain();
+    form->openWholeReading();
+    ReadingWindow& reading = form->readingWindow();
+    auto* date = reading.findChild<platform::DateBox*>("date");
+    int reads = 0;
+    // The window reads on each change of its date box.
+    QObject::connect(date, &QDateEdit::dateChanged, [&reads] { ++reads; });
+    date->setFocus(Qt::ShortcutFocusReason);
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, "6/15/1999");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reading.reading().date, "6/15/1999");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(UserFlow, TheTodayButtonReadsForToday)
