@@ -24,6 +24,10 @@ public:
     // Whether digits typed are waiting to be taken.
     bool isTyping() const { return m_typing; }
 
+    // Wide enough for the widest date the box can show, at any font and scale.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -33,6 +37,7 @@ protected:
 private:
     enum Part { MonthPart, DayPart, YearPart };
 
+    int fittingWidth() const;
     void pressEnter(QKeyEvent* event);
     void typeDigit(int digit);
     void endSection();

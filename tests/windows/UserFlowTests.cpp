@@ -27,7 +27,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,6 +166,24 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         QTest::keyClicks(&box, keys);
     }
     EXPECT_EQ(box.date(), QDate(2010, 11, 5));
+}
+
+// Whether the box's field shows its whole text, from where the field puts its cursor before
+// the first character and after the last, scrolled as the field scrolls to show the cursor.
+bool showsWholeText(platform::DateBox& box)
+{
+    auto* field = box.findChild<QLineEdit*>();
+    const QRect room = field->contentsRect().marginsRemoved(field->textMargins());
+    const int width = QFontMetrics(field->font()).horizontalAdvance(field->text());
+    auto cursorAt = [field](int position) {
+        field->setCursorPosition(position);
+        // The rectangle is the cursor's with a margin each side.
+        return qRound(field->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x());
+    };
+    const int start = cursorAt(0);
+    const int end = cursorAt(int(field->text().size()));
+    return room.left() <= start && start + width <= room.right() && room.left() <= end - width &&
+           end <= room.right();
 }
 
 class UserFlow : public fixture::Windows {
@@ -418,6 +438,28 @@ TEST_F(UserFlow, TheWindowsCloseAndQuitFromTheKeyboard)
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(window->isVisible());
         EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Nell Vostra"));
+    }
+}
+
+// The widest dates show whole in Whole Reading's date box, in its own font and in a larger one;
+// ctest runs this at a scale of 2 as well.
+TEST_F(UserFlow, TheWholeDateShowsInTheDateBox)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    auto* box = reading.findChild<platform::DateBox*>("date");
+    for (const int points : {0, 16}) {
+        if (points)
+            box->setFont(QFont(box->font().family(), points));
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->width() >= box->sizeHint().width(); }));
+        for (const QDate& date :
+             {QDate(2026, 12, 16), QDate(2000, 10, 20), QDate(2488, 12, 28), QDate(1999, 11, 30)}) {
+            box->setDate(date);
+            EXPECT_TRUE(showsWholeText(*box))
+                << box->text().toStdString() << " at " << box->width() << " px, font "
+                << box->font().pointSize() << " pt, scale " << box->devicePixelRatio();
+        }
     }
 }
 
