@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,7 @@
 #include <QWindow>
 
 // Std
+#include <array>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <map>
@@ -314,19 +316,25 @@ TEST_F(UserFlow, EveryWindowMovesToTheNewDayAtMidnight)
     EXPECT_EQ(reading.reading().date, "1/1/2001");
 }
 
-// Counts the times a window becomes the active one.
-class Activations : public QObject {
+// Counts the events of one type a widget receives.
+class Received : public QObject {
 public:
-    explicit Activations(QWidget* window) { window->installEventFilter(this); }
+    Received(QWidget* widget, QEvent::Type type) : m_type(type)
+    {
+        widget->installEventFilter(this);
+    }
     int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate)
+        if (event->type() == m_type)
             ++count;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QEvent::Type m_type;
 };
 
 // Whether a window manager places and activates the windows (the test runs on a desktop), so
@@ -362,7 +370,7 @@ TEST_F(UserFlow, TheFocusComesBackToTheOpener)
         {"the month's Description button", &month, month.findChild<QWidget*>("description"),
          Qt::Key_Space},
     };
-    const Activations mainActivations(form.get());
+    const Received mainActivations(form.get(), QEvent::WindowActivate);
     for (const Row& row : rows) {
         for (const bool byEsc : {true, false}) {
             SCOPED_TRACE(std::string(row.name) + (byEsc ? ", closed by Esc" : ", closed by Close"));
@@ -526,6 +534,46 @@ TEST_F(UserFlow, EveryAccessKeyIsOneControls)
         for (const auto& [letter, texts] : owners)
             EXPECT_EQ(texts.size(), 1)
                 << window->objectName().toStdString() << ": " << texts.join(", ").toStdString();
+    }
+}
+
+// Alt+Right steps the day once and leaves the menu bar closed, also as a screen reader's bridge
+// delivers the keys: each key again, after the reader has seen it, the Alt press a second time
+// (the Right press went to the day step, which the reader never saw), and the two releases in
+// either order.
+TEST_F(UserFlow, AltRightStepsTheDayAndLeavesTheMenuBarClosed)
+{
+    openMain();
+    auto* menuBar = form->findChild<QMenuBar*>("MenuBar");
+    QWidget* card = form->findChild<QWidget*>("Image3");
+    auto again = [](QWidget* to, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, key, held);
+        QCoreApplication::sendEvent(to, &event);
+    };
+    for (const bool altFirst : {true, false}) {
+        SCOPED_TRACE(altFirst ? "Alt released first" : "Right released first");
+        showActive(form.get());
+        card->setFocus(Qt::TabFocusReason);
+        const QString before = label("Label2");
+        const Received menuFocus(menuBar, QEvent::FocusIn);
+        QTest::keyPress(card, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyPress(card, Qt::Key_Right, Qt::AltModifier);
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> releases[] = {
+            {Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_Right, Qt::AltModifier}};
+        const std::array order = altFirst ? std::array{0, 1} : std::array{1, 0};
+        QWidget* focus = QApplication::focusWidget();
+        for (int i : order)
+            QTest::keyRelease(focus, releases[i].first, releases[i].second);
+        // The bridge's deliveries, after the reader's answers.
+        again(focus, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        for (int i : order)
+            again(focus, QEvent::KeyRelease, releases[i].first, releases[i].second);
+        EXPECT_EQ(menuBar->activeAction(), nullptr);
+        // The day step's click comes a moment later and would take the focus back.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label("Label2") != before; }, 1000));
+        EXPECT_EQ(menuFocus.count, 0) << "the menu bar had the focus";
+        EXPECT_EQ(label("Label2"), "Tomorrow");
+        QTest::mouseClick(form->findChild<QWidget*>("SpeedButton1"), Qt::LeftButton);
     }
 }
 
