@@ -5,6 +5,7 @@
 // Qt
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 namespace platform {
 
@@ -15,12 +16,19 @@ RedeliveredAlt::RedeliveredAlt(QObject* parent) : QObject(parent)
 
 bool RedeliveredAlt::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !event->spontaneous() &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
-        // The press's shortcut override has just told the menu bar that Alt went down; a menu
-        // bar forgets that on any change of activation it sees pass through the application.
-        QEvent forget(QEvent::ActivationChange);
-        QCoreApplication::sendEvent(this, &forget);
+    if (event->type() == QEvent::Shortcut) {
+        const QKeySequence& keys = static_cast<QShortcutEvent*>(event)->key();
+        if (!keys.isEmpty() && (keys[0].keyboardModifiers() & Qt::AltModifier))
+            m_altChordUsed = true;
+    } else if (event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+        if (!event->spontaneous() && m_altChordUsed) {
+            // The press's shortcut override has just told the menu bar that Alt went down; a
+            // menu bar forgets that on any change of activation passing through the application.
+            QEvent forget(QEvent::ActivationChange);
+            QCoreApplication::sendEvent(this, &forget);
+        }
+        m_altChordUsed = false;
     }
     return QObject::eventFilter(watched, event);
 }
