@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "GetRPDlg.h"
+#include "CloseIcon.h"
 
 // Qt
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 
 TGetRuler::TGetRuler(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,7 +47,7 @@ TGetRuler::TGetRuler(QWidget* parent)
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     placeControls();
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1->setIcon(platform::closeIcon());
     BitBtn1->setDefault(true);
     RadioGroup1->setAccessibleDescription(
         QStringLiteral("The birthday lies on the cusp of these two signs; the arrow keys choose"));

@@ -3,17 +3,19 @@
 #include "Javatest.h"
 #include "Accessible.h"
 #include "Application.h"
+#include "BirthDateBoxes.h"
 #include "CardPictures.h"
-#include "Cards.h"
+#include "CloseIcon.h"
 #include "ContentFiles.h"
 #include "DayText.h"
 #include "DayWatch.h"
 #include "DesignTime.h"
 #include "EngineText.h"
-#include "FocusFrame.h"
 #include "GetRPDlg.h"
+#include "HelpMenu.h"
 #include "ImageBox.h"
 #include "IniFile.h"
+#include "MainWindowAccess.h"
 #include "PeopleMenu.h"
 #include "Picture.h"
 #include "PixelRatio.h"
@@ -29,12 +31,12 @@
 // Qt
 #include <QCloseEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -82,10 +84,6 @@ const QString CatalogueCaption = QStringLiteral("Our Professional Software Progr
 const QString CatalogueHint =
     QStringLiteral("Click here for information about software you can use!");
 const QString CloseCaption = QStringLiteral("&Close");
-
-// The focus frame of the card boxes and the information picture: yellow stands out from the
-// blue card boxes and the black window alike.
-const QColor FocusColour(255, 255, 0);
 
 const QString TodayIs = QStringLiteral("Today is %1.");
 const QString AliveFor = QStringLiteral("You have been alive for %1 days.");
@@ -169,21 +167,6 @@ const Setting NameSetting{QStringLiteral("Main"), QStringLiteral("Name"),
 const Setting BirthdaySetting{QStringLiteral("Main"), QStringLiteral("Birthday"),
                               QStringLiteral("3/17/1972")};
 
-// The largest day of the month box's month, or nothing for a month that is none.
-std::optional<int> dayMaximum(int month, int year)
-{
-    if (month < 1 || month > 12)
-        return std::nullopt;
-    return platform::DaysInMonth(year, month);
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 // A label that sizes itself to its text, as the labels without a fixed size do.
 void setAutoSizedText(QLabel* label, const QString& text)
 {
@@ -217,8 +200,7 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     placeControls();
     buildMenuBar();
-    buildKeyboardAccess();
-    nameControls();
+    buildAccess();
     loadPictures();
     platform::WatchPixelRatio(this, [this] { loadPictures(); });
 
@@ -264,6 +246,7 @@ void TForm1::buildInputs()
     SpinEdit1 = spinEdit(QStringLiteral("SpinEdit1"), 1, 12, 1, MonthHint);
     SpinEdit2 = spinEdit(QStringLiteral("SpinEdit2"), 1, 31, 1, DayHint);
     SpinEdit3 = spinEdit(QStringLiteral("SpinEdit3"), 1900, 2050, 1970, YearHint);
+    m_birthDate = std::make_unique<BirthDateBoxes>(SpinEdit1, SpinEdit2, SpinEdit3);
     for (QWidget* box : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(SpinEdit1),
                          static_cast<QWidget*>(SpinEdit2), static_cast<QWidget*>(SpinEdit3)}) {
         look::setColours(box, Lime, Blue);
@@ -280,10 +263,10 @@ void TForm1::buildInputs()
 void TForm1::buildReadingPanels()
 {
     Panel6 = loweredPanel(m_client, QStringLiteral("Panel6"), Lime);
-    Label13 = label(Panel6, QStringLiteral("Label13"));
-    Label5 = label(Panel6, QStringLiteral("Label5"));
-    Label7 = label(Panel6, QStringLiteral("Label7"));
-    Label8 = label(Panel6, QStringLiteral("Label8"));
+    Label13 = named(new QLabel(Panel6), QStringLiteral("Label13"));
+    Label5 = named(new QLabel(Panel6), QStringLiteral("Label5"));
+    Label7 = named(new QLabel(Panel6), QStringLiteral("Label7"));
+    Label8 = named(new QLabel(Panel6), QStringLiteral("Label8"));
     for (QLabel* l : {Label13, Label5, Label7, Label8}) {
         l->setFont(pixelFont(13, true));
         look::setColours(l, Blue);
@@ -293,7 +276,7 @@ void TForm1::buildReadingPanels()
     Label8->setWordWrap(true);
 
     Panel4 = loweredPanel(m_client, QStringLiteral("Panel4"), Lime);
-    Label6 = label(Panel4, QStringLiteral("Label6"));
+    Label6 = named(new QLabel(Panel4), QStringLiteral("Label6"));
     look::setColours(Label6, Lime, Blue);
     Label6->setFont(pixelFont(13, true));
     Label6->setWordWrap(true);
@@ -304,10 +287,10 @@ void TForm1::buildReadingPanels()
 // The four card boxes with their headings.
 void TForm1::buildCardBoxes()
 {
-    Label1 = label(m_client, QStringLiteral("Label1"), BirthCardHeading);
-    Label4 = label(m_client, QStringLiteral("Label4"), YearHeading);
-    Label3 = label(m_client, QStringLiteral("Label3"), PeriodHeading);
-    Label2 = label(m_client, QStringLiteral("Label2"), viewOf(DayShown::Today).heading);
+    Label1 = named(new QLabel(BirthCardHeading, m_client), QStringLiteral("Label1"));
+    Label4 = named(new QLabel(YearHeading, m_client), QStringLiteral("Label4"));
+    Label3 = named(new QLabel(PeriodHeading, m_client), QStringLiteral("Label3"));
+    Label2 = named(new QLabel(viewOf(DayShown::Today).heading, m_client), QStringLiteral("Label2"));
     for (QLabel* l : {Label1, Label4, Label3, Label2})
         l->setFont(pixelFont(13, true));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -341,10 +324,10 @@ void TForm1::buildButtons()
     SpeedButton2->setToolTip(viewOf(DayShown::Today).right.hint);
 
     BitBtn1 = named(new QPushButton(CloseCaption, m_client), QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(look::closeIcon());
+    BitBtn1->setIcon(platform::closeIcon());
 
-    Label9 = label(m_client, QStringLiteral("Label9"));
-    Label11 = label(m_client, QStringLiteral("Label11"));
+    Label9 = named(new QLabel(m_client), QStringLiteral("Label9"));
+    Label11 = named(new QLabel(m_client), QStringLiteral("Label11"));
     Label9->hide();
     Label11->hide();
 }
@@ -375,12 +358,8 @@ void TForm1::connectHandlers()
 // Every fixed place of the window, as left, top, width, height in client pixels.
 void TForm1::placeControls()
 {
-    struct Place {
-        QWidget* widget;
-        int left, top, width, height;
-    };
     // clang-format off
-    const Place places[] = {
+    look::place({
         {Edit1,          5,   6, 198,  21},
         {SpinEdit1,    233,   6,  40,  22},
         {SpinEdit2,    277,   6,  40,  22},
@@ -405,9 +384,9 @@ void TForm1::placeControls()
         {SpeedButton1, 294, 356,  35,  22},
         {SpeedButton2, 332, 356,  35,  22},
         {BitBtn1,      410, 355,  75,  25},
-    };
+    });
     // Labels that size themselves to their text: left, top.
-    const Place autoSized[] = {
+    const look::Place autoSized[] = {
         {Label13,  6,   7, 0, 0},
         {Label5, 214,   6, 0, 0},
         {Label1,  22, 220, 0, 0},
@@ -417,12 +396,34 @@ void TForm1::placeControls()
         {Label11, 179, 361, 0, 0},
     };
     // clang-format on
-    for (const Place& p : places)
-        p.widget->setGeometry(p.left, p.top, p.width, p.height);
-    for (const Place& p : autoSized) {
+    for (const look::Place& p : autoSized) {
         p.widget->move(p.left, p.top);
         p.widget->adjustSize();
     }
+}
+
+// The keyboard and screen-reader access, given each control by its role.
+void TForm1::buildAccess()
+{
+    m_access = std::make_unique<MainWindowAccess>(MainWindowAccess::Controls{
+        .window = this,
+        .name = Edit1,
+        .month = SpinEdit1,
+        .day = SpinEdit2,
+        .year = SpinEdit3,
+        .go = Button1,
+        .dayText = Label6,
+        .cards = {{{Image2, Label1, &BirthCardHover, [this] { Image2MouseMove(); }},
+                   {Image6, Label4, &LongRangeHover, [this] { Image6MouseMove(); }},
+                   {Image4, Label3, &PeriodHover, [this] { Image4MouseMove(); }},
+                   {Image3, Label2, &DayCardText, [this] { Image3MouseMove(); }}}},
+        .information = Image1,
+        .catalogue = Button2,
+        .dayBack = SpeedButton1,
+        .dayOn = SpeedButton2,
+        .close = BitBtn1,
+        .cardsDrawn = &m_cardDrawn,
+    });
 }
 
 // The engine's stored values. A reading that fails here (no vertical data file) is reported
@@ -474,14 +475,14 @@ void TForm1::FormClose()
 
 void TForm1::SpinEdit1Change()
 {
-    platform::Guarded([this] { setDayMaximum(); });
+    platform::Guarded([this] { m_birthDate->setDayMaximum(); });
 }
 
 void TForm1::SpinEdit3Change()
 {
     platform::Guarded([this] {
-        setDayMaximum();
-        correctLeapDay();
+        m_birthDate->setDayMaximum();
+        m_birthDate->correctLeapDay();
     });
 }
 
@@ -579,7 +580,7 @@ void TForm1::loadSettings()
         box.exec();
         stored = BirthdaySetting.defaultValue;
     }
-    putInBoxes(stored);
+    m_birthDate->put(stored);
     m_birthdayRead = stored;
     m_boxesRead = boxesDateText();
     // The people come before the first reading, which may take its cusp answer from them.
@@ -613,18 +614,6 @@ std::optional<QString> TForm1::birthdayToSave() const
     return std::nullopt;
 }
 
-void TForm1::putInBoxes(const QString& birthday)
-{
-    platform::YMD birth = platform::DecodeDate(platform::StrToDate(birthday.toStdString()));
-    // The day goes in last and under the widest maximum, so that no month or year
-    // rule cuts it; the month rule then sets the maximum it gives.
-    SpinEdit3->setValue(birth.year);
-    SpinEdit1->setValue(birth.month);
-    SpinEdit2->setMaximum(31);
-    SpinEdit2->setValue(birth.day);
-    SpinEdit2->setMaximum(*dayMaximum(birth.month, birth.year));
-}
-
 QString TForm1::nameInBoxes() const
 {
     return Edit1->text();
@@ -633,33 +622,13 @@ QString TForm1::nameInBoxes() const
 void TForm1::readPerson(const QString& name, const QString& birthday)
 {
     Edit1->setText(name);
-    putInBoxes(birthday);
+    m_birthDate->put(birthday);
     Button1Click();
 }
 
 QString TForm1::boxesDateText() const
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(SpinEdit1->value())
-        .arg(SpinEdit2->value())
-        .arg(SpinEdit3->value());
-}
-
-void TForm1::setDayMaximum()
-{
-    if (std::optional<int> maximum = dayMaximum(SpinEdit1->value(), SpinEdit3->value()))
-        SpinEdit2->setMaximum(*maximum);
-}
-
-// 29 February in a common year becomes 28. A year typed digit by digit passes through years
-// that are not the one meant, and a day the person typed is theirs to keep.
-void TForm1::correctLeapDay()
-{
-    const int year = SpinEdit3->value();
-    const bool complete = year >= SpinEdit3->minimum() && year <= SpinEdit3->maximum();
-    if (complete && !platform::IsLeapYear(year) && SpinEdit1->value() == 2 &&
-        SpinEdit2->value() == 29 && !SpinEdit2->isTyped())
-        SpinEdit2->setValue(28);
+    return m_birthDate->text();
 }
 
 void TForm1::readingFromBoxes()
@@ -668,17 +637,14 @@ void TForm1::readingFromBoxes()
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
-    // The focus goes to the day card, whose text the window shows: a screen reader speaks the
-    // new reading's day as the focus reaches it, and Shift+Tab goes back over the other cards.
-    if (isActiveWindow())
-        Image3->setFocus(Qt::OtherFocusReason);
+    m_access->focusDayCard();
 }
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
 {
     image->setPicture(CardPictures::of(card, image->devicePixelRatioF()));
     m_cardDrawn[image] = card;
-    nameCardBox(image);
+    m_access->nameCard(image);
 }
 
 // The built-in pictures, and again the cards drawn, at the sharpness of the window's screen.
@@ -746,13 +712,10 @@ void TForm1::GetDayCard(platform::LocalTime day)
         drawCard(Image3, dayCard->card);
     }
     DayCardText = Label6->text();
-    nameCardBox(Image3);
+    m_access->nameCard(Image3);
 }
 
 // The arrows step one day from today at most; the arrow that would go further is disabled.
-// The focus goes to the day card, whose frame shows what changed and whose name and text a
-// screen reader speaks as the focus reaches it ("Yesterday: Five of Clubs"); Qt 6.4 tells a
-// screen reader of no other change in a way it speaks.
 void TForm1::stepDay(int by)
 {
     const int next = viewOf(m_dayShown).offset + by;
@@ -760,8 +723,7 @@ void TForm1::stepDay(int by)
         if (DayViews[i].offset != next)
             continue;
         showDay(static_cast<DayShown>(i));
-        if (isActiveWindow())
-            Image3->setFocus(Qt::OtherFocusReason);
+        m_access->focusDayCard();
     }
 }
 
@@ -772,7 +734,7 @@ void TForm1::showDay(DayShown day)
     GetDayCard(platform::Now() + std::chrono::days{view.offset});
     m_dayShown = day;
     Label2->setText(view.heading);
-    nameCardBox(Image3);
+    m_access->nameCard(Image3);
     const std::pair<platform::SpeedButton*, const ArrowState&> arrows[] = {
         {SpeedButton1, view.left}, {SpeedButton2, view.right}};
     for (const auto& [arrow, state] : arrows) {
@@ -802,99 +764,6 @@ TForm2& TForm1::interpretationWindow()
     return *m_form2;
 }
 
-// The card boxes and the information picture take the focus after "GO!", in the order they are
-// read, and show it as a frame; the arrows answer Alt+Left and Alt+Right, and the name box,
-// which Tab passes over, Alt+N.
-void TForm1::buildKeyboardAccess()
-{
-    QWidget* const chain[] = {SpinEdit1, SpinEdit2, SpinEdit3, Button1, Image2, Image6,
-                              Image4,    Image3,    Image1,    Button2, BitBtn1};
-    for (platform::ImageBox* box : {Image2, Image6, Image4, Image3, Image1}) {
-        box->setFocusPolicy(Qt::StrongFocus);
-        new platform::FocusFrame(box, FocusColour);
-    }
-    // The buttons' own focus lines hardly show on black; Enter presses them as Space does.
-    for (QPushButton* button : {Button1, Button2, BitBtn1}) {
-        new platform::FocusFrame(button, FocusColour);
-        button->setAutoDefault(true);
-    }
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
-
-    connect(Image2, &platform::ImageBox::focusEntered, this, &TForm1::Image2MouseMove);
-    connect(Image6, &platform::ImageBox::focusEntered, this, &TForm1::Image6MouseMove);
-    connect(Image4, &platform::ImageBox::focusEntered, this, &TForm1::Image4MouseMove);
-    connect(Image3, &platform::ImageBox::focusEntered, this, &TForm1::Image3MouseMove);
-
-    SpeedButton1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    SpeedButton2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    auto* toName = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), this);
-    connect(toName, &QShortcut::activated, this, [this] {
-        Edit1->setFocus(Qt::ShortcutFocusReason);
-        Edit1->selectAll();
-    });
-}
-
-// What a screen reader says of each control: its name, and what it is for.
-void TForm1::nameControls()
-{
-    struct Spoken {
-        QWidget* widget;
-        QString name; // empty: the control's own text
-        QString description;
-    };
-    const Spoken spoken[] = {
-        {Edit1, QStringLiteral("Name"), NameHint + QStringLiteral(" (Alt+N)")},
-        {Button1, {}, GoHint},
-        {Label6, {}, QStringLiteral("The day's text, or what the card in focus means")},
-        {Image1, QStringLiteral("Special Information"), SpecialInformationHint},
-        {Button2, {}, CatalogueHint},
-        {SpeedButton1, viewOf(DayShown::Today).left.hint,
-         QStringLiteral("Steps the day card one day back")},
-        {SpeedButton2, viewOf(DayShown::Today).right.hint,
-         QStringLiteral("Steps the day card one day on")},
-        {BitBtn1, {}, QStringLiteral("Closes Pellora")},
-    };
-    for (const Spoken& s : spoken) {
-        if (!s.name.isEmpty())
-            s.widget->setAccessibleName(s.name);
-        s.widget->setAccessibleDescription(s.description);
-    }
-    SpinEdit1->setAccessibleTexts(QStringLiteral("Month of birth"), MonthHint);
-    SpinEdit2->setAccessibleTexts(QStringLiteral("Day of birth"), DayHint);
-    SpinEdit3->setAccessibleTexts(QStringLiteral("Year of birth"), YearHint);
-    for (platform::ImageBox* box : {Image2, Image6, Image4, Image3})
-        nameCardBox(box);
-}
-
-// A card box reads as its heading and the full name of the card drawn in it, "Birth Card: Six
-// of Diamonds", and describes itself with its hover text.
-void TForm1::nameCardBox(platform::ImageBox* image)
-{
-    struct Box {
-        platform::ImageBox* image;
-        const QLabel* heading;
-        QString hover;
-    };
-    const Box boxes[] = {
-        {Image2, Label1, BirthCardHover},
-        {Image6, Label4, LongRangeHover},
-        {Image4, Label3, PeriodHover},
-        {Image3, Label2, DayCardText},
-    };
-    for (const Box& box : boxes) {
-        if (box.image != image)
-            continue;
-        const auto drawn = m_cardDrawn.find(image);
-        const std::string card =
-            drawn == m_cardDrawn.end() ? std::string() : magi::fullName(drawn->second);
-        image->setAccessibleName(card.empty() ? box.heading->text()
-                                              : box.heading->text() + QStringLiteral(": ") +
-                                                    QString::fromStdString(card));
-        image->setAccessibleDescription(box.hover);
-    }
-}
-
 // A standard menu bar above the 498 x 388 client area. The bar and its menus keep the desktop's
 // own look: the window's black and lime belong to the client area alone.
 void TForm1::buildMenuBar()
@@ -905,9 +774,10 @@ void TForm1::buildMenuBar()
     m_menuBar->addMenu(m_readingMenu);
     m_peopleMenu = named(new PeopleMenu(*this, *m_people, m_menuBar), QStringLiteral("PeopleMenu"));
     m_menuBar->addMenu(m_peopleMenu);
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About Pellora"), this, &TForm1::showAbout);
-    help->addAction(QStringLiteral("&Information"), this, &TForm1::Button2Click);
+    m_helpMenu = named(new HelpMenu(
+                           this, [this] { Button2Click(); }, m_menuBar),
+                       QStringLiteral("HelpMenu"));
+    m_menuBar->addMenu(m_helpMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -918,18 +788,4 @@ void TForm1::buildMenuBar()
     // Fixed now, not at the first layout pass: a cusp question at start runs before that pass,
     // and the window would be mapped at the desktop's default size.
     layout->activate();
-}
-
-// As QMessageBox::about, but with the large picture at 64 px: the window icon is only 48 px,
-// and the about box would show it smaller.
-void TForm1::showAbout()
-{
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About Pellora"),
-                    QStringLiteral("Pellora %1\n\nGives the playing cards that rule your life, "
-                                   "your year, your 52-day period and your day, and the whole "
-                                   "reading behind them.\n\nFree software under the MIT licence.")
-                        .arg(QStringLiteral(PELLORA_VERSION)),
-                    QMessageBox::NoButton, this);
-    box.setIconPixmap(QIcon(QStringLiteral(":/pellora.png")).pixmap(QSize(64, 64)));
-    box.exec();
 }

@@ -4,6 +4,7 @@
 // own
 #include "ContentFiles.h"
 #include "DateText.h"
+#include "HelpMenu.h"
 #include "Magi.h"
 #include "ReadingMenu.h"
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -22,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class BirthDateBoxes;
+class MainWindowAccess;
 class MonthWindow;
 class PeopleMenu;
 class ReadingWindow;
@@ -87,7 +91,7 @@ public:
     MonthWindow& monthWindow() { return m_readingMenu->monthWindow(); }
     void openWholeReading() { m_readingMenu->openWholeReading(); }
     void openMonthOfDayCards() { m_readingMenu->openMonthOfDayCards(); }
-    void showAbout();
+    void showAbout() { m_helpMenu->showAbout(); }
 
     // The people saved beside the settings, and the People menu's reach into the boxes.
     SavedPeople& savedPeople() { return *m_people; }
@@ -112,16 +116,11 @@ private:
     void connectHandlers();
     void placeControls();
     void buildMenuBar();
-    void buildKeyboardAccess();
-    void nameControls();
-    void nameCardBox(platform::ImageBox* image);
+    void buildAccess();
     void applyStoredValues();
     void loadSettings();
     void saveSettings();
-    void putInBoxes(const QString& birthday);
     void readingFromBoxes();
-    void setDayMaximum();
-    void correctLeapDay();
     void drawCard(platform::ImageBox* image, int card);
     void loadPictures();
     void stepDay(int by);
@@ -165,9 +164,12 @@ private:
     TForm2* m_form2 = nullptr;
     QMenuBar* m_menuBar = nullptr;
     ReadingMenu* m_readingMenu = nullptr;
+    HelpMenu* m_helpMenu = nullptr;
     SavedPeople* m_people;
     PeopleMenu* m_peopleMenu = nullptr;
     platform::LiveRegion* m_dayTextRegion = nullptr; // Label6's changes, told to screen readers
+    std::unique_ptr<MainWindowAccess> m_access;
+    std::unique_ptr<BirthDateBoxes> m_birthDate; // the rules of SpinEdit1-3
     std::function<void()> m_catalogue;
     std::function<void()> m_specialInformation;
     bool m_shown = false;

@@ -20,6 +20,19 @@ void bringUp(Window& window, const ReadingPerson& person)
     window.activateWindow();
 }
 
+// A window of the menu, made on first use: it describes cards in the main window's
+// interpretation window and chooses among the main window's people.
+template <typename Window>
+Window& madeOnFirstUse(Window*& window, TForm1& form, const QString& name)
+{
+    if (!window) {
+        window = look::named(new Window(&form), name);
+        window->setInterpretationWindow(&form.interpretationWindow());
+        window->setSavedPeople(&form.savedPeople());
+    }
+    return *window;
+}
+
 } // namespace
 
 ReadingMenu::ReadingMenu(TForm1& form, QWidget* parent)
@@ -69,22 +82,12 @@ void ReadingMenu::mainReadingChanged()
 
 ReadingWindow& ReadingMenu::readingWindow()
 {
-    if (!m_readingWindow) {
-        m_readingWindow = look::named(new ReadingWindow(&m_form), QStringLiteral("ReadingWindow"));
-        m_readingWindow->setInterpretationWindow(&m_form.interpretationWindow());
-        m_readingWindow->setSavedPeople(&m_form.savedPeople());
-    }
-    return *m_readingWindow;
+    return madeOnFirstUse(m_readingWindow, m_form, QStringLiteral("ReadingWindow"));
 }
 
 MonthWindow& ReadingMenu::monthWindow()
 {
-    if (!m_monthWindow) {
-        m_monthWindow = look::named(new MonthWindow(&m_form), QStringLiteral("MonthWindow"));
-        m_monthWindow->setInterpretationWindow(&m_form.interpretationWindow());
-        m_monthWindow->setSavedPeople(&m_form.savedPeople());
-    }
-    return *m_monthWindow;
+    return madeOnFirstUse(m_monthWindow, m_form, QStringLiteral("MonthWindow"));
 }
 
 void ReadingMenu::openWholeReading()

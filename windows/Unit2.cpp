@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Unit2.h"
+#include "CloseIcon.h"
 #include "TextDecode.h"
 #include "WindowLook.h"
 
@@ -43,7 +44,7 @@ TForm2::TForm2(QWidget* parent)
     Memo1->setAccessibleDescription(QStringLiteral("What the card means for you"));
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(look::closeIcon());
+    BitBtn1->setIcon(platform::closeIcon());
     BitBtn1->setAccessibleDescription(QStringLiteral("Closes the description"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     placeControls();

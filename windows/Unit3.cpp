@@ -2,6 +2,7 @@
 // own
 #include "Unit3.h"
 #include "Application.h"
+#include "CloseIcon.h"
 #include "ContentFiles.h"
 #include "Printing.h"
 #include "RadioGroup.h"
@@ -12,6 +13,7 @@
 // Qt
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -152,7 +154,7 @@ void TForm3::buildControls()
     BitBtn2->setDefault(true);
     BitBtn3 = new QPushButton(printerGlyph(), QStringLiteral("&Print this Information"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1 = new QPushButton(look::closeIcon(), QStringLiteral("&Close"), this);
+    BitBtn1 = new QPushButton(platform::closeIcon(), QStringLiteral("&Close"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Button1 = new QPushButton(QStringLiteral("Save"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -182,12 +184,8 @@ void TForm3::buildControls()
 
 void TForm3::placeControls()
 {
-    struct Place {
-        QWidget* widget;
-        int left, top, width, height;
-    };
     // clang-format off
-    const Place places[] = {
+    look::place({
         {Label1,        6,  13, 389,  24},
         {RichEdit1,     6,  47, 390, 280},
         {RadioGroup1, 408,  11, 160, 182},
@@ -196,10 +194,8 @@ void TForm3::placeControls()
         {BitBtn3,     415, 259, 151,  25},
         {BitBtn1,     492, 299,  75,  25},
         {Button1,     310, 296,  75,  25},
-    };
+    });
     // clang-format on
-    for (const Place& p : places)
-        p.widget->setGeometry(p.left, p.top, p.width, p.height);
 }
 
 // The list's marked row, or its first while none is marked, takes the focus; the arrow keys

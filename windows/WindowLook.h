@@ -2,7 +2,7 @@
 #pragma once
 
 // The look the program's windows share: their colours and pixel-sized fonts, the frame of a
-// dialog, the Close buttons' icon, and where a window first shows.
+// dialog, where a window first shows and where its controls stand.
 
 // Qt
 #include <QApplication>
@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +21,7 @@
 // Std
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace look {
 
@@ -148,6 +148,19 @@ inline void resizeToFit(QWidget* window, QSize drawn)
     window->resize(drawn);
 }
 
+// A control's fixed place in its parent: left, top, width and height in pixels.
+struct Place {
+    QWidget* widget;
+    int left, top, width, height;
+};
+
+// Places a window's fixed-position controls from its one geometry table.
+inline void place(std::initializer_list<Place> places)
+{
+    for (const Place& p : places)
+        p.widget->setGeometry(p.left, p.top, p.width, p.height);
+}
+
 // A widget with its name for tests and the given name of a form's control.
 template <typename Widget>
 Widget* named(Widget* widget, const QString& name)
@@ -171,19 +184,6 @@ inline void setButtonTextColour(QPushButton* button, const QColor& colour)
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, colour);
     button->setPalette(palette);
-}
-
-// The icon of every Close button: Qt's own, from the files its style falls back to. Asking the
-// style for it reads the desktop icon theme's index first, a fifth of the program's start.
-inline QIcon closeIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 128})
-        icon.addFile(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
-                .arg(size),
-            QSize(size, size));
-    return icon;
 }
 
 } // namespace look
