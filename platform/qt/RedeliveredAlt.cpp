@@ -20,8 +20,10 @@ bool RedeliveredAlt::eventFilter(QObject* watched, QEvent* event)
         const QKeySequence& keys = static_cast<QShortcutEvent*>(event)->key();
         if (!keys.isEmpty() && (keys[0].keyboardModifiers() & Qt::AltModifier))
             m_altChordUsed = true;
-    } else if (event->type() == QEvent::KeyPress &&
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+        // Only as the press reaches a widget: its window passes it on, and the shortcut
+        // override that tells the menu bar comes with that second delivery.
         if (!event->spontaneous() && m_altChordUsed) {
             // The press's shortcut override has just told the menu bar that Alt went down; a
             // menu bar forgets that on any change of activation passing through the application.

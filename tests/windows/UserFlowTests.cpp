@@ -546,9 +546,10 @@ TEST_F(UserFlow, AltRightStepsTheDayAndLeavesTheMenuBarClosed)
     openMain();
     auto* menuBar = form->findChild<QMenuBar*>("MenuBar");
     QWidget* card = form->findChild<QWidget*>("Image3");
-    auto again = [](QWidget* to, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers held) {
+    // As the bridge delivers a key again: to the window it first came to, which passes it on.
+    auto again = [this](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers held) {
         QKeyEvent event(type, key, held);
-        QCoreApplication::sendEvent(to, &event);
+        QCoreApplication::sendEvent(form->windowHandle(), &event);
     };
     for (const bool altFirst : {true, false}) {
         SCOPED_TRACE(altFirst ? "Alt released first" : "Right released first");
@@ -565,9 +566,9 @@ TEST_F(UserFlow, AltRightStepsTheDayAndLeavesTheMenuBarClosed)
         for (int i : order)
             QTest::keyRelease(focus, releases[i].first, releases[i].second);
         // The bridge's deliveries, after the reader's answers.
-        again(focus, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        again(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         for (int i : order)
-            again(focus, QEvent::KeyRelease, releases[i].first, releases[i].second);
+            again(QEvent::KeyRelease, releases[i].first, releases[i].second);
         EXPECT_EQ(menuBar->activeAction(), nullptr);
         // The day step's click comes a moment later and would take the focus back.
         EXPECT_TRUE(QTest::qWaitFor([&] { return label("Label2") != before; }, 1000));
