@@ -12,6 +12,7 @@
 
 // Std
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -22,6 +23,9 @@ constexpr double CardAspect = 71.0 / 96.0;
 const QColor MarkColour(0, 0, 160);
 // The focus frame is as wide as this, in the text's colour, so it stands out as the text does.
 constexpr int FocusThickness = 2;
+
+// A card 27 pixels wide still shows its corner's value and suit.
+constexpr int SmallestCard = 27;
 
 // The room kept round the picture for the mark, so that it covers neither picture nor texts.
 constexpr int MarkRoom = 3;
@@ -139,8 +143,11 @@ void CardTile::setBlank(bool blank)
 
 void CardTile::setBottomLines(int lines)
 {
+    if (m_bottomLines == lines)
+        return;
     m_bottomLines = lines;
     updateGeometry();
+    update();
 }
 
 QColor CardTile::groundColour() const
@@ -156,27 +163,53 @@ QFont CardTile::captionFont() const
     return small;
 }
 
+// The height of a caption line, leading included: wrapped lines stand that far apart.
+int CardTile::lineHeight() const
+{
+    return QFontMetrics(captionFont()).lineSpacing();
+}
+
+int CardTile::smallestPicture()
+{
+    return int(SmallestCard / CardAspect);
+}
+
+int CardTile::heightFor(int picture, int lines) const
+{
+    return picture + 2 * MarkRoom + 6 + ((m_top.isEmpty() ? 0 : 1) + lines) * lineHeight();
+}
+
+int CardTile::wrappedLines(int width) const
+{
+    if (m_bottom.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(captionFont());
+    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(1, width), 1e6),
+                                                Qt::AlignHCenter | Qt::TextWordWrap, m_bottom);
+    return int(std::ceil(wrapped.height() / metrics.lineSpacing()));
+}
+
+int CardTile::captionWidth() const
+{
+    return width() - 2;
+}
+
 QSize CardTile::sizeHint() const
 {
-    const int line = QFontMetrics(captionFont()).height();
     const int lines = (m_top.isEmpty() ? 0 : 1) + m_bottomLines;
-    return {72, 64 + lines * line};
+    return {72, 64 + lines * lineHeight()};
 }
 
 QSize CardTile::minimumSizeHint() const
 {
     const QFontMetrics metrics(captionFont());
-    const int line = metrics.height();
-    const int lines = (m_top.isEmpty() ? 0 : 1) + m_bottomLines;
-    // A card 27 pixels wide still shows its corner's value and suit.
-    constexpr int SmallestCard = 27;
     int width = SmallestCard + 2 * MarkRoom + 6;
     // The bottom text may wrap over its lines; its longest word must fit one.
     for (const QString& word :
          m_bottom.split(QRegularExpression(QStringLiteral("[ /]")), Qt::SkipEmptyParts))
         width = std::max(width, metrics.horizontalAdvance(word) + 8);
     width = std::max(width, metrics.horizontalAdvance(m_top) + 8);
-    return {width, int(SmallestCard / CardAspect) + 2 * MarkRoom + lines * line + 6};
+    return {width, heightFor(smallestPicture(), std::max(m_bottomLines, wrappedLines(width - 2)))};
 }
 
 void CardTile::takeTabStop(const QList<CardTile*>& group)
@@ -203,7 +236,7 @@ void CardTile::paintEvent(QPaintEvent*)
     const QFont small = captionFont();
     painter.setFont(small);
     painter.setPen(palette().color(QPalette::WindowText));
-    const int line = QFontMetrics(small).height();
+    const int line = lineHeight();
     QRect area = rect().adjusted(3, 2, -3, -2);
     if (!m_top.isEmpty()) {
         QFont bold = small;
@@ -213,8 +246,9 @@ void CardTile::paintEvent(QPaintEvent*)
         painter.setFont(small);
         area.setTop(area.top() + line);
     }
-    const int captionHeight = m_bottomLines * line;
-    QRect caption(area.left() - 2, area.bottom() - captionHeight + 1, area.width() + 4,
+    // However many lines the text wraps to, the picture gives up the room they need.
+    const int captionHeight = std::max(m_bottomLines, wrappedLines(captionWidth())) * line;
+    QRect caption(area.left() - 2, area.bottom() - captionHeight + 1, captionWidth(),
                   captionHeight);
     area.setBottom(caption.top() - 2);
     area.adjust(MarkRoom, MarkRoom, -MarkRoom, -MarkRoom);
@@ -233,7 +267,9 @@ void CardTile::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::WindowText));
     }
     if (!m_bottom.isEmpty())
-        painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_bottom);
+        painter.drawText(caption,
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                         m_bottom);
 
     if (hasFocus()) {
         const QColor frame = palette().color(QPalette::WindowText);

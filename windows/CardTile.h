@@ -34,8 +34,20 @@ public:
     // last) shows nothing, takes no focus and is no button to a screen reader.
     bool isBlank() const { return m_blank; }
     void setBlank(bool blank);
-    // Lines of caption the tile keeps room for below the picture.
+    // Lines of caption the tile keeps room for below the picture; a bottom text that wraps to
+    // more takes them from the picture.
     void setBottomLines(int lines);
+    int bottomLines() const { return m_bottomLines; }
+    // The lines the bottom text wraps to in a caption `width` wide.
+    int wrappedLines(int width) const;
+    // The caption's width in this tile: the tile's less a pixel each side.
+    int captionWidth() const;
+    // The height of a caption line, leading included.
+    int lineHeight() const;
+    // The tile's height for a picture `picture` pixels tall and `lines` lines of caption.
+    int heightFor(int picture, int lines) const;
+    // The smallest picture's height that still shows a card's corner.
+    static int smallestPicture();
     // What the texts stand on: the window's colour, or a tint of the highlight when selected.
     QColor groundColour() const;
 

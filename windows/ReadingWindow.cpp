@@ -20,6 +20,7 @@
 #include "WrittenView.h"
 
 // Qt
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -162,7 +164,7 @@ QLayout* ReadingWindow::buildChoices()
     m_date = new platform::DateBox(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setAccessibleName(QStringLiteral("Date"));
-    m_today = new QPushButton(QStringLiteral("&Today"), this);
+    m_today = new QPushButton(QStringLiteral("T&oday"), this);
     m_today->setObjectName(QStringLiteral("today"));
     m_spread =
         choiceBox(QStringLiteral("spread"), QStringLiteral("Spread"), magi::SpreadChoices, this);
@@ -280,8 +282,6 @@ void ReadingWindow::describeControls()
         {m_picture, QStringLiteral("The 52 cards as they lie; the arrow keys move between them")},
         {m_cards,
          QStringLiteral("Every position with its card; Enter opens the card's description")},
-        {m_periods, QStringLiteral("The seven periods with their dates and cards; Enter opens the "
-                                   "card's description")},
         {m_words, QStringLiteral("What each card means where it falls; Tab reaches each card, "
                                  "Enter opens its description")},
         {m_monthPage, QStringLiteral("Prints the month of the reading's date after it")},
@@ -322,6 +322,12 @@ void ReadingWindow::connectHandlers()
     connect(m_export, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { exportCalendar(); }); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Alt+T and Alt+W change the view and leave the focus where it was, unseen and unspoken:
+    // the focus goes to the view's tab, which a screen reader names.
+    connect(m_views, &QTabWidget::currentChanged, this, [this] {
+        if (isActiveWindow() && !m_views->isAncestorOf(QApplication::focusWidget()))
+            m_views->tabBar()->setFocus(Qt::ShortcutFocusReason);
+    });
 }
 
 // Enter on a list opens its current row, as a click on the row does.
@@ -462,11 +468,20 @@ void ReadingWindow::display(const WholeReading& reading)
                period.card, period.current);
     }
     m_periods->resizeColumnsToContents();
+    m_periods->setAccessibleDescription(QStringLiteral(
+        "The seven periods with their dates and cards; Enter opens the card's description"));
     // The arrows start from the current period, and it is in sight.
     if (current >= 0) {
         const QModelIndex index = m_periods->model()->index(current, 0);
         m_periods->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         m_periods->scrollTo(index);
+        // A screen reader entering the table speaks no row until an arrow is pressed.
+        const magi::PeriodSpan& now = reading.periods[std::size_t(current)];
+        m_periods->setAccessibleDescription(
+            QStringLiteral("The seven periods with their dates and cards, now %1 from %2 to %3, "
+                           "%4; Enter opens the card's description")
+                .arg(planetWord(now.planet), dateString(now.begin), dateString(now.end),
+                     spokenCardName(now.card)));
     }
     m_words->setReading(reading.written, reading.writtenError);
 }

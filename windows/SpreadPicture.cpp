@@ -3,11 +3,8 @@
 #include "SpreadPicture.h"
 #include "CardTile.h"
 
-namespace {
-
-constexpr int ScreenRows = magi::GRID_ROWS + 1;
-
-} // namespace
+// Std
+#include <algorithm>
 
 SpreadPicture::SpreadPicture(QWidget* parent) : QWidget(parent)
 {
@@ -51,6 +48,9 @@ void SpreadPicture::setCells(const std::array<SpreadCell, magi::CARD_NB>& cells)
         tile->setAccessibleName(spokenCellText(cell));
         tile->setAccessibleDescription(QStringLiteral("Enter opens the card's description"));
     }
+    // The lines the labels need are the room the picture asks for.
+    updateGeometry();
+    placeTiles();
 }
 
 QSize SpreadPicture::sizeHint() const
@@ -59,14 +59,29 @@ QSize SpreadPicture::sizeHint() const
     return {tile.width() * magi::GRID_COLUMNS, tile.height() * ScreenRows};
 }
 
+// The lines of caption each row of the picture keeps at a column's width: as many as its
+// longest label wraps to, so that no label is cut.
+std::array<int, SpreadPicture::ScreenRows> SpreadPicture::rowLines(int columnWidth) const
+{
+    std::array<int, ScreenRows> lines;
+    lines.fill(1);
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
+        int& row = lines[std::size_t(screenPlace(slot).y())];
+        row = std::max(row, m_tiles[slot - 1]->wrappedLines(columnWidth - 2));
+    }
+    return lines;
+}
+
 // Every tile at least as large as its texts need, which a screen's scale makes larger.
 QSize SpreadPicture::minimumSizeHint() const
 {
-    const QSize hint = m_tiles[0]->sizeHint();
-    QSize tile(hint.width() * 3 / 4, hint.height() * 3 / 4);
+    int width = m_tiles[0]->sizeHint().width() * 3 / 4;
     for (const CardTile* t : m_tiles)
-        tile = tile.expandedTo(t->minimumSizeHint());
-    return {tile.width() * magi::GRID_COLUMNS, tile.height() * ScreenRows};
+        width = std::max(width, t->minimumSizeHint().width());
+    int height = 0;
+    for (int lines : rowLines(width))
+        height += m_tiles[0]->heightFor(CardTile::smallestPicture(), lines);
+    return {width * magi::GRID_COLUMNS, height};
 }
 
 void SpreadPicture::resizeEvent(QResizeEvent* event)
@@ -75,17 +90,30 @@ void SpreadPicture::resizeEvent(QResizeEvent* event)
     placeTiles();
 }
 
-// Equal tiles in a grid that fills the widget's width and height.
+// Tiles in a grid that fills the widget: equal columns, and rows that keep their labels' lines
+// and share the height left, so that every card is one size.
 void SpreadPicture::placeTiles()
 {
     const double width = double(this->width()) / magi::GRID_COLUMNS;
-    const double height = double(this->height()) / ScreenRows;
+    const std::array<int, ScreenRows> lines = rowLines(int(width));
+    int captions = 0;
+    for (int row : lines)
+        captions += m_tiles[0]->heightFor(0, row);
+    const double picture = std::max(0.0, double(height() - captions) / ScreenRows);
+    std::array<int, ScreenRows + 1> tops{};
+    int above = 0;
+    for (int row = 1; row <= ScreenRows; ++row) {
+        above += m_tiles[0]->heightFor(0, lines[std::size_t(row) - 1]);
+        tops[std::size_t(row)] = above + int(row * picture);
+    }
     for (int slot = 1; slot <= magi::CARD_NB; ++slot) {
         const QPoint at = screenPlace(slot);
+        const auto row = std::size_t(at.y());
         const int left = int(at.x() * width);
-        const int top = int(at.y() * height);
-        m_tiles[slot - 1]->setGeometry(left, top, int((at.x() + 1) * width) - left,
-                                       int((at.y() + 1) * height) - top);
+        CardTile* tile = m_tiles[slot - 1];
+        tile->setBottomLines(lines[row]);
+        tile->setGeometry(left, tops[row], int((at.x() + 1) * width) - left,
+                          tops[row + 1] - tops[row]);
     }
 }
 

@@ -38,7 +38,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int ScreenRows = magi::GRID_ROWS + 1;
+
     void placeTiles();
+    std::array<int, ScreenRows> rowLines(int columnWidth) const;
     void moveFocus(int slot, int columns, int rows);
 
     std::array<CardTile*, magi::CARD_NB> m_tiles{};

@@ -7,6 +7,7 @@
 // Qt
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -137,7 +139,7 @@ inline void addCloseKeys(QWidget* window)
 
 // The size a window opens at: the one it was drawn for, or the screen's free area less room
 // for the window's frame where that is smaller.
-inline void resizeToFit(QWidget* window, QSize drawn)
+inline QSize fittedSize(const QWidget* window, QSize drawn)
 {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) {
@@ -145,7 +147,54 @@ inline void resizeToFit(QWidget* window, QSize drawn)
         const QSize frame(16, 40);
         drawn = drawn.boundedTo(screen->availableGeometry().size() - frame);
     }
-    window->resize(drawn);
+    return drawn;
+}
+
+// Sizes a window of scrollWhenSmall() for the screen now and again as it first shows, when its
+// contents are filled: wide and tall enough for all of them where the screen has room, so that
+// it scrolls only on a screen too small for it.
+inline void resizeToFit(QWidget* window, QSize drawn)
+{
+    class FirstShow : public QObject {
+    public:
+        FirstShow(QWidget* window, QSize drawn) : QObject(window), m_drawn(drawn) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show) {
+                auto* window = static_cast<QWidget*>(watched);
+                // A hidden window's layouts learn of their contents' new sizes only from the
+                // requests waiting in the queue, one level at a time.
+                for (int level = 0; level < 8; ++level)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QSize wanted = m_drawn;
+                if (auto* body = window->findChild<QWidget*>(QStringLiteral("body"))) {
+                    wanted = wanted.expandedTo(body->minimumSizeHint());
+                    // Wrapped texts grow taller as the window gets narrower.
+                    if (body->hasHeightForWidth())
+                        wanted.setHeight(
+                            std::max(wanted.height(), body->heightForWidth(wanted.width())));
+                }
+                // Scrolling one way, the window takes room for the scroll bar the other way.
+                const QSize fitted = fittedSize(window, wanted);
+                const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+                if (fitted.height() < wanted.height())
+                    wanted.rwidth() += bar;
+                if (fitted.width() < wanted.width())
+                    wanted.rheight() += bar;
+                window->resize(fittedSize(window, wanted));
+                window->removeEventFilter(this);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QSize m_drawn;
+    };
+    window->resize(fittedSize(window, drawn));
+    window->installEventFilter(new FirstShow(window, drawn));
 }
 
 // A control's fixed place in its parent: left, top, width and height in pixels.

@@ -95,6 +95,9 @@ void SpinEdit::setAccessibleTexts(const QString& name, const QString& descriptio
         widget->setAccessibleName(name);
         widget->setAccessibleDescription(description);
     }
+    // The arrows take no focus, but a screen reader's review of the window still meets them.
+    m_up->setAccessibleName(QStringLiteral("Increase ") + name);
+    m_down->setAccessibleName(QStringLiteral("Decrease ") + name);
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event)

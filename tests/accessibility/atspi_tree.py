@@ -136,6 +136,16 @@ class Checks:
         nodes = self.look(main)
         inner = [n.name for n in nodes if n.depth > 0 and n.role == pyatspi.ROLE_FRAME]
         self.expect(not inner, "no frame inside the main window: %r" % inner)
+        # The birth date boxes' arrows take no focus, but a review of the window meets them.
+        unnamed = [n for n in nodes if n.role == pyatspi.ROLE_PUSH_BUTTON and not n.name]
+        self.expect(not unnamed, "no unnamed push button in the main window, %d found"
+                    % len(unnamed))
+        arrows = [n.name for n in nodes if n.role == pyatspi.ROLE_PUSH_BUTTON
+                  and n.name.endswith(" of birth")]
+        self.expect(sorted(arrows) == sorted("%s %s of birth" % (way, box)
+                                             for way in ("Increase", "Decrease")
+                                             for box in ("Month", "Day", "Year")),
+                    "the birth date boxes' arrows are named, got %r" % arrows)
         for heading in ("Birth Card: ", "This Year: ", "This 52 Days: ", "Today: "):
             box = find(nodes, pyatspi.ROLE_PUSH_BUTTON, starts=heading)
             if self.expect(box is not None, "a push button named %r..." % heading):

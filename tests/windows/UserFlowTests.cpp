@@ -35,6 +35,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -527,6 +531,10 @@ TEST_F(UserFlow, EveryAccessKeyIsOneControls)
                 text = l->text();
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
                 text = b->text();
+            if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (const auto match = key.match(tabs->tabText(i)); match.hasMatch())
+                        owners[match.captured(1).at(0).toLower()] << tabs->tabText(i);
             const auto match = key.match(text);
             if (match.hasMatch())
                 owners[match.captured(1).at(0).toLower()] << text;
@@ -578,6 +586,77 @@ TEST_F(UserFlow, AltRightStepsTheDayAndLeavesTheMenuBarClosed)
     }
 }
 
+// Each label of a spread is whole under its card however many lines it wraps to, at the
+// smallest the picture goes and larger, and every card keeps one size.
+TEST_F(UserFlow, EverySpreadLabelIsWholeAndEveryCardOneSize)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    reading.findChild<platform::DateBox*>("date")->setDate({2026, 12, 16});
+    auto* picture = reading.findChild<SpreadPicture*>("picture");
+    auto* spread = reading.findChild<QComboBox*>("spread");
+    int mostLines = 0;
+    for (int index = 0; index < spread->count(); ++index) {
+        spread->setCurrentIndex(index);
+        const QSize smallest = picture->minimumSizeHint();
+        for (const QSize size : {smallest, smallest + QSize(30, 150)}) {
+            SCOPED_TRACE(spread->itemText(index).toStdString() + " at " +
+                         std::to_string(size.height()));
+            picture->resize(size);
+            auto pictureOf = [](const CardTile* tile) {
+                return tile->height() - tile->heightFor(0, tile->bottomLines());
+            };
+            const int card = pictureOf(picture->tileAt(1));
+            EXPECT_GE(card, CardTile::smallestPicture());
+            for (int slot = 1; slot <= 52; ++slot) {
+                const CardTile* tile = picture->tileAt(slot);
+                EXPECT_LE(tile->wrappedLines(tile->captionWidth()), tile->bottomLines())
+                    << tile->bottomText().toStdString();
+                EXPECT_NEAR(pictureOf(tile), card, 1) << "slot " << slot;
+                mostLines = std::max(mostLines, tile->bottomLines());
+            }
+        }
+    }
+    EXPECT_GE(mostLines, 3) << "a label such as \"Cosmic Lesson, Vertical Uranus\" wraps";
+}
+
+// Where the screen has room, each window opens large enough for all it holds once filled: the
+// month scrolls no way, the whole reading only as far as the screen's height makes it.
+TEST_F(UserFlow, TheWindowsOpenWithNothingOutOfSightWhereTheScreenHasRoom)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    showActive(&reading);
+    const QWidget* body = reading.findChild<QWidget*>("body");
+    const int room = reading.screen()->availableGeometry().height() - 40;
+    EXPECT_GE(reading.height(), std::min(room, body->minimumSizeHint().height()));
+
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    showActive(&month);
+    const auto* area = month.findChild<QScrollArea*>("scroll");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+        << "window " << month.width() << ", contents " << area->widget()->minimumSizeHint().width();
+}
+
+// The views' access keys take the focus to the view's tab, where a screen reader hears it.
+TEST_F(UserFlow, TheViewsAccessKeysTakeTheFocusToTheirTab)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    auto* views = reading.findChild<QTabWidget*>("views");
+    auto* print = reading.findChild<QPushButton*>("print");
+    for (auto [key, page] : {std::pair{Qt::Key_W, 1}, std::pair{Qt::Key_T, 0}}) {
+        print->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(print, key, Qt::AltModifier);
+        EXPECT_EQ(views->currentIndex(), page);
+        EXPECT_EQ(QApplication::focusWidget(), views->tabBar());
+    }
+}
+
 TEST_F(UserFlow, EnterPressesTheFocusedGoButton)
 {
     openMain();
@@ -602,6 +681,11 @@ TEST_F(UserFlow, ThePeriodsTableShowsTheCurrentPeriod)
         const int current = periods->currentRow();
         ASSERT_GE(current, 0);
         EXPECT_TRUE(periods->item(current, 0)->text().endsWith("(current)"));
+        // Told as the table gets the focus, before any arrow names a row.
+        const QString planet = periods->item(current, 0)->text().section(' ', 0, 0);
+        EXPECT_TRUE(periods->accessibleDescription().contains("now " + planet + " from " +
+                                                              periods->item(current, 1)->text()))
+            << periods->accessibleDescription().toStdString();
         EXPECT_TRUE(periods->viewport()->rect().intersects(
             periods->visualItemRect(periods->item(current, 0))));
     }
