@@ -20,6 +20,7 @@
 #include "PixelRatio.h"
 #include "Reading.h"
 #include "ReadingMenu.h"
+#include "RedeliveredAlt.h"
 #include "SavedPeople.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
@@ -767,6 +768,7 @@ TForm2& TForm1::interpretationWindow()
 void TForm1::buildMenuBar()
 {
     m_menuBar = named(new QMenuBar(this), QStringLiteral("MenuBar"));
+    new platform::RedeliveredAlt(m_menuBar);
     m_readingMenu = named(new ReadingMenu(*this, m_menuBar), QStringLiteral("ReadingMenu"));
     m_menuBar->addMenu(m_readingMenu);
     m_peopleMenu = named(new PeopleMenu(*this, *m_people, m_menuBar), QStringLiteral("PeopleMenu"));

@@ -7,6 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+// Std
+#include <algorithm>
 
 namespace platform {
 
@@ -28,6 +33,47 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
     setKeyboardTracking(false);
 }
 
+QSize DateBox::sizeHint() const
+{
+    QSize hint = QDateEdit::sizeHint();
+    hint.setWidth(std::max(hint.width(), fittingWidth()));
+    return hint;
+}
+
+QSize DateBox::minimumSizeHint() const
+{
+    QSize hint = QDateEdit::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), fittingWidth()));
+    return hint;
+}
+
+// QDateEdit sizes itself for a spin box, leaving its calendar arrow too little room, and cuts
+// the year of "12/16/2026" short. Here: the widest month, day and year of the font's digits,
+// the edit field's margins and what the style's frame and arrow take around the field.
+int DateBox::fittingWidth() const
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    QChar widest = u'0';
+    for (char16_t c = u'1'; c <= u'9'; ++c)
+        if (metrics.horizontalAdvance(QString(8, QChar(c))) >
+            metrics.horizontalAdvance(QString(8, widest)))
+            widest = QChar(c);
+    const int text = metrics.horizontalAdvance(QStringLiteral("%1%1/%1%1/%1%1%1%1").arg(widest));
+    // As QDateTimeEdit places its edit field beside the arrow, in a box of any trial size.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxEditField;
+    option.rect = QRect(0, 0, 300, std::max(height(), metrics.height() + 8));
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QMargins margins = lineEdit()->textMargins() + lineEdit()->contentsMargins();
+    // QLineEdit keeps two pixels each side of its text and one for the cursor.
+    const int edit = text + margins.left() + margins.right() + 2 * 2 + 1;
+    return edit + option.rect.width() - field.width();
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
@@ -44,7 +90,27 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     if (m_typing)
         takeTyped();
     m_sectionEnded = false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pressEnter(event);
+        return;
+    }
     QDateEdit::keyPressEvent(event);
+}
+
+// QDateTimeEdit reports its date as changed on every Enter, changed or not, and a date just
+// typed has been reported already: the box tells of a change once, and only of a real one.
+void DateBox::pressEnter(QKeyEvent* event)
+{
+    const QDateTime before = dateTime();
+    {
+        const QSignalBlocker quiet(this);
+        QDateEdit::keyPressEvent(event);
+    }
+    if (dateTime() != before) {
+        emit dateTimeChanged(dateTime());
+        emit dateChanged(date());
+    }
+    emit editingFinished();
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)

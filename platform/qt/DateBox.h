@@ -12,7 +12,8 @@ namespace platform {
 // "6/15/1999" and "06151999" both give June 15, 1999; a "/" ends a section early and is passed
 // over after a section that ended by itself. The date typed is taken when the year is full, on
 // Enter or when the focus leaves, as a whole: one outside the box's range is refused (the box
-// shows its date again and beeps), never cut to another day. Only then does dateChanged come.
+// shows its date again and beeps), never cut to another day. Only then does dateChanged come,
+// once for each new date and never for the same date again.
 // Tab leaves the box as one stop; Left and Right move between its sections.
 class DateBox : public QDateEdit {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     // Whether digits typed are waiting to be taken.
     bool isTyping() const { return m_typing; }
 
+    // Wide enough for the widest date the box can show, at any font and scale.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -32,6 +37,8 @@ protected:
 private:
     enum Part { MonthPart, DayPart, YearPart };
 
+    int fittingWidth() const;
+    void pressEnter(QKeyEvent* event);
     void typeDigit(int digit);
     void endSection();
     void showTyped();

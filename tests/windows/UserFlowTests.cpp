@@ -26,7 +26,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,8 +42,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 // Std
+#include <array>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <map>
@@ -81,8 +87,15 @@ QStringList tabStops(QWidget* first)
 void showActive(QWidget* window)
 {
     window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Not qWaitForWindowActive, which counts a window as active while the window that owns it is.
+    // A window manager still bringing up a window shown just before may pass over the first ask.
+    auto active = [window] { return QApplication::activeWindow() == window; };
+    for (int ask = 0; ask < 5 && !active(); ++ask) {
+        window->activateWindow();
+        if (QTest::qWaitFor(active, 400))
+            break;
+    }
+    ASSERT_TRUE(active());
 }
 
 TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
@@ -92,8 +105,10 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         QDateTimeEdit::Section from;
         const char* keys;
         QDate expected;
+        Qt::Key end = Qt::Key_Return;
     };
-    // The box shows 12/16/2026 and takes 3/17/1972 to 12/31/2599.
+    // The box shows 12/16/2026 and takes 3/17/1972 to 12/31/2599; each row ends with Enter
+    // unless it says otherwise.
     // clang-format off
     const Row rows[] = {
         {"with slashes after full sections", QDateTimeEdit::MonthSection, "6/15/1999",  {1999, 6, 15}},
@@ -108,6 +123,11 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         {"a year before the range",          QDateTimeEdit::MonthSection, "1/1/1960",   {2026, 12, 16}},
         {"no such day",                      QDateTimeEdit::MonthSection, "2/30/2001",  {2026, 12, 16}},
         {"the last day of the range",        QDateTimeEdit::MonthSection, "12/31/2599", {2599, 12, 31}},
+        {"month and day, the year kept",     QDateTimeEdit::MonthSection, "6/15",       {2026, 6, 15}},
+        {"month and day, then Tab",          QDateTimeEdit::MonthSection, "6/15",       {2026, 6, 15}, Qt::Key_Tab},
+        {"the date shown, typed again",      QDateTimeEdit::MonthSection, "12/16/2026", {2026, 12, 16}},
+        {"nothing typed",                    QDateTimeEdit::MonthSection, "",           {2026, 12, 16}},
+        {"a step up, then Enter",            QDateTimeEdit::DaySection,   "",           {2026, 12, 17}, Qt::Key_Up},
     };
     // clang-format on
     platform::DateBox box;
@@ -122,12 +142,14 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
         box.setCurrentSection(row.from);
         box.setSelectedSection(row.from);
         QTest::keyClicks(&box, row.keys);
-        const bool changed = changes > 0;
-        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, row.end);
+        if (row.end != Qt::Key_Return)
+            QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_EQ(box.date(), row.expected);
         EXPECT_EQ(box.text(), box.date().toString("M/d/yyyy"));
-        // A change once the date is taken, none for a date refused.
-        EXPECT_EQ(changed, row.expected != QDate(2026, 12, 16));
+        // One change for a new date, however it was ended, so the window reads it once; none
+        // for a date refused or the same date.
+        EXPECT_EQ(changes, row.expected != QDate(2026, 12, 16) ? 1 : 0);
     }
 
     // Nothing is taken while the date is half typed, so the window never reads a passing date.
@@ -152,6 +174,24 @@ TEST(DateBox, ADateTypedKeyByKeyIsTheDateTyped)
     EXPECT_EQ(box.date(), QDate(2010, 11, 5));
 }
 
+// Whether the box's field shows its whole text, from where the field puts its cursor before
+// the first character and after the last, scrolled as the field scrolls to show the cursor.
+bool showsWholeText(platform::DateBox& box)
+{
+    auto* field = box.findChild<QLineEdit*>();
+    const QRect room = field->contentsRect().marginsRemoved(field->textMargins());
+    const int width = QFontMetrics(field->font()).horizontalAdvance(field->text());
+    auto cursorAt = [field](int position) {
+        field->setCursorPosition(position);
+        // The rectangle is the cursor's with a margin each side.
+        return qRound(field->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x());
+    };
+    const int start = cursorAt(0);
+    const int end = cursorAt(int(field->text().size()));
+    return room.left() <= start && start + width <= room.right() && room.left() <= end - width &&
+           end <= room.right();
+}
+
 class UserFlow : public fixture::Windows {
 protected:
     void SetUp() override
@@ -164,12 +204,9 @@ protected:
     {
         content.write("Pellora.ini", "[Main]\nName=Nell Vostra\nBirthday=" + birthday + "\n");
         form = std::make_unique<TForm1>();
-        form->setInterpretationWindow(&form2);
         showActive(form.get());
     }
     QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
-
-    TForm2 form2;
 };
 
 // The year typed as 3999 is refused, and the reading, the window and printing go on.
@@ -206,6 +243,27 @@ TEST_F(UserFlow, ADateTheEngineCannotReadIsNeverTheWindowsDate)
     QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
     EXPECT_TRUE(closer.messages().isEmpty()) << closer.texts().join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A date typed and ended with Enter is read once, and Enter on it again reads nothing.
+TEST_F(UserFlow, ADateTypedWithEnterIsReadOnce)
+{
+    openMain();
+    form->openWholeReading();
+    ReadingWindow& reading = form->readingWindow();
+    auto* date = reading.findChild<platform::DateBox*>("date");
+    int reads = 0;
+    // The window reads on each change of its date box.
+    QObject::connect(date, &QDateEdit::dateChanged, [&reads] { ++reads; });
+    date->setFocus(Qt::ShortcutFocusReason);
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, "6/15/1999");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reading.reading().date, "6/15/1999");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(UserFlow, TheTodayButtonReadsForToday)
@@ -262,10 +320,39 @@ TEST_F(UserFlow, EveryWindowMovesToTheNewDayAtMidnight)
     EXPECT_EQ(reading.reading().date, "1/1/2001");
 }
 
-// A description opened from any window gives the focus back to what opened it, in its window.
-// Disabled: on the offscreen platform a window of the menu's never becomes the active one while
-// the main window is shown, so the opener cannot be given the focus to begin with.
-TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
+// Counts the events of one type a widget receives.
+class Received : public QObject {
+public:
+    Received(QWidget* widget, QEvent::Type type) : m_type(type)
+    {
+        widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+// Whether a window manager places and activates the windows (the test runs on a desktop), so
+// that what lies above what can be seen.
+bool onADesktop()
+{
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// A description opened from any window gives the focus back to what opened it, in its window,
+// closed by Esc or by its Close button; the main window never comes over that window. On a
+// desktop the window manager, not the program, activates a window when the description closes,
+// so there it is the description's owner that decides; ctest runs this on one too.
+TEST_F(UserFlow, TheFocusComesBackToTheOpener)
 {
     openMain();
     form->openWholeReading();
@@ -276,6 +363,7 @@ TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
         const char* name;
         QWidget* window;
         QWidget* opener;
+        Qt::Key key = Qt::Key_Return;
     };
     const Row rows[] = {
         {"a card of the main window", form.get(), form->findChild<QWidget*>("Image2")},
@@ -283,25 +371,61 @@ TEST_F(UserFlow, DISABLED_TheFocusComesBackToTheOpener)
         {"a row of the reading", &reading, reading.findChild<QWidget*>("Reading")},
         {"a row of the periods", &reading, reading.findChild<QWidget*>("Periods")},
         {"the chosen day", &month, month.findChild<QWidget*>("dayCard")},
+        {"the month's Description button", &month, month.findChild<QWidget*>("description"),
+         Qt::Key_Space},
     };
+    const Received mainActivations(form.get(), QEvent::WindowActivate);
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        showActive(row.window);
-        row.opener->setFocus(Qt::TabFocusReason);
-        if (auto* table = qobject_cast<QTableWidget*>(row.opener))
-            table->setCurrentCell(0, 0);
-        closer.clear();
-        QTest::keyClick(row.opener, Qt::Key_Return);
-        ASSERT_EQ(closer.texts("Form2").size(), 1) << closer.texts().join("\n").toStdString();
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return QApplication::focusWidget() == row.opener; }, 2000));
-        EXPECT_EQ(QApplication::activeWindow(), row.window);
+        for (const bool byEsc : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (byEsc ? ", closed by Esc" : ", closed by Close"));
+            ASSERT_TRUE(row.opener);
+            showActive(row.window);
+            // Over the main window's upper left corner, where the main window would show if it
+            // came up over this one.
+            const QPoint mainCorner = form->geometry().topLeft() + QPoint(20, 20);
+            if (row.window != form.get())
+                row.window->move(form->geometry().topLeft() - QPoint(60, 60));
+            row.opener->setFocus(Qt::TabFocusReason);
+            if (auto* table = qobject_cast<QTableWidget*>(row.opener))
+                table->setCurrentCell(0, 0);
+            closer.clear();
+            QWindow* aboveCorner = nullptr;
+            closer.inside("Form2", [&](QDialog& description) {
+                // As a person does: once the description has come up and has the keys.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return QApplication::activeWindow() == &description; }, 2000));
+                QTest::qWait(onADesktop() ? 100 : 0);
+                aboveCorner = QGuiApplication::topLevelAt(mainCorner);
+                if (byEsc)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                else
+                    QTest::mouseClick(description.findChild<QPushButton*>("BitBtn1"),
+                                      Qt::LeftButton);
+                EXPECT_FALSE(description.isVisible());
+            });
+            const int mainActivatedBefore = mainActivations.count;
+            QTest::keyClick(row.opener, row.key);
+            ASSERT_EQ(closer.texts("Form2").size(), 1) << closer.texts().join("\n").toStdString();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::focusWidget() == row.opener; }, 2000));
+            // A window the window manager activates late would take the focus after.
+            QTest::qWait(onADesktop() ? 200 : 0);
+            EXPECT_EQ(QApplication::focusWidget(), row.opener);
+            EXPECT_EQ(QApplication::activeWindow(), row.window);
+            if (row.window == form.get())
+                continue;
+            EXPECT_EQ(mainActivations.count, mainActivatedBefore)
+                << "the main window was activated";
+            if (onADesktop()) {
+                EXPECT_EQ(aboveCorner, row.window->windowHandle())
+                    << "the main window came up over the window with the description";
+            }
+        }
     }
 }
 
 // Esc and Ctrl+W close the two windows; Ctrl+Q from either quits, saving as the main window does.
-// Disabled for the same reason: their shortcuts need their window active.
-TEST_F(UserFlow, DISABLED_TheWindowsCloseAndQuitFromTheKeyboard)
+TEST_F(UserFlow, TheWindowsCloseAndQuitFromTheKeyboard)
 {
     openMain();
     form->openWholeReading();
@@ -311,17 +435,44 @@ TEST_F(UserFlow, DISABLED_TheWindowsCloseAndQuitFromTheKeyboard)
         for (const char* keys : {"Esc", "Ctrl+W"}) {
             SCOPED_TRACE(window->objectName().toStdString() + " " + keys);
             showActive(window);
-            ASSERT_EQ(QApplication::activeWindow(), window);
-            QTest::keySequence(window, QKeySequence(keys));
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(keys));
             EXPECT_FALSE(window->isVisible());
+            EXPECT_TRUE(form->isVisible());
         }
     }
-    showActive(&form->monthWindow());
-    content.remove("Pellora.ini");
-    QTest::keySequence(&form->monthWindow(), QKeySequence("Ctrl+Q"));
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->monthWindow().isVisible());
-    EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Nell Vostra"));
+    for (QWidget* window : {static_cast<QWidget*>(&form->readingWindow()),
+                            static_cast<QWidget*>(&form->monthWindow())}) {
+        SCOPED_TRACE(window->objectName().toStdString() + " Ctrl+Q");
+        showActive(form.get());
+        showActive(window);
+        content.remove("Pellora.ini");
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Q"));
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Nell Vostra"));
+    }
+}
+
+// The widest dates show whole in Whole Reading's date box, in its own font and in a larger one;
+// ctest runs this at a scale of 2 as well.
+TEST_F(UserFlow, TheWholeDateShowsInTheDateBox)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    showActive(&reading);
+    auto* box = reading.findChild<platform::DateBox*>("date");
+    for (const int points : {0, 16}) {
+        if (points)
+            box->setFont(QFont(box->font().family(), points));
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->width() >= box->sizeHint().width(); }));
+        for (const QDate& date :
+             {QDate(2026, 12, 16), QDate(2000, 10, 20), QDate(2488, 12, 28), QDate(1999, 11, 30)}) {
+            box->setDate(date);
+            EXPECT_TRUE(showsWholeText(*box))
+                << box->text().toStdString() << " at " << box->width() << " px, font "
+                << box->font().pointSize() << " pt, scale " << box->devicePixelRatio();
+        }
+    }
 }
 
 // The first entry of "Read for" is the main window's person while the windows are open.
@@ -391,6 +542,47 @@ TEST_F(UserFlow, EveryAccessKeyIsOneControls)
         for (const auto& [letter, texts] : owners)
             EXPECT_EQ(texts.size(), 1)
                 << window->objectName().toStdString() << ": " << texts.join(", ").toStdString();
+    }
+}
+
+// Alt+Right steps the day once and leaves the menu bar closed, also as a screen reader's bridge
+// delivers the keys: each key again, after the reader has seen it, the Alt press a second time
+// (the Right press went to the day step, which the reader never saw), and the two releases in
+// either order.
+TEST_F(UserFlow, AltRightStepsTheDayAndLeavesTheMenuBarClosed)
+{
+    openMain();
+    auto* menuBar = form->findChild<QMenuBar*>("MenuBar");
+    QWidget* card = form->findChild<QWidget*>("Image3");
+    // As the bridge delivers a key again: to the window it first came to, which passes it on.
+    auto again = [this](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, key, held);
+        QCoreApplication::sendEvent(form->windowHandle(), &event);
+    };
+    for (const bool altFirst : {true, false}) {
+        SCOPED_TRACE(altFirst ? "Alt released first" : "Right released first");
+        showActive(form.get());
+        card->setFocus(Qt::TabFocusReason);
+        const QString before = label("Label2");
+        const Received menuFocus(menuBar, QEvent::FocusIn);
+        QTest::keyPress(card, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyPress(card, Qt::Key_Right, Qt::AltModifier);
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> releases[] = {
+            {Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_Right, Qt::AltModifier}};
+        const std::array order = altFirst ? std::array{0, 1} : std::array{1, 0};
+        QWidget* focus = QApplication::focusWidget();
+        for (int i : order)
+            QTest::keyRelease(focus, releases[i].first, releases[i].second);
+        // The bridge's deliveries, after the reader's answers.
+        again(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        for (int i : order)
+            again(QEvent::KeyRelease, releases[i].first, releases[i].second);
+        EXPECT_EQ(menuBar->activeAction(), nullptr);
+        // The day step's click comes a moment later and would take the focus back.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label("Label2") != before; }, 1000));
+        EXPECT_EQ(menuFocus.count, 0) << "the menu bar had the focus";
+        EXPECT_EQ(label("Label2"), "Tomorrow");
+        QTest::mouseClick(form->findChild<QWidget*>("SpeedButton1"), Qt::LeftButton);
     }
 }
 
