@@ -44,10 +44,11 @@ id=com.lunmarrow.Pellora
 dpkg-deb -c "$deb" | awk '/^-/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort >"$out/files.have"
 diff "$out/files.want" "$out/files.have" || fail "file list (< missing, > unexpected)"
 
-# Dependencies worked out from the binaries, with no build-time package among them.
+# Dependencies worked out from the binaries, and the font the windows are laid out for; no
+# build-time package among them.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: Depends: $depends"
-needed=(libc6 libstdc++6 libical3)
+needed=(libc6 libstdc++6 libical3 fonts-liberation2)
 [ -f "$root/windows/main.cpp" ] && needed+=(libqt6core6 libqt6gui6 libqt6widgets6)
 for p in "${needed[@]}"; do
   [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p"

@@ -11,7 +11,6 @@
 #include "DayWatch.h"
 #include "DesignTime.h"
 #include "EngineText.h"
-#include "GetRPDlg.h"
 #include "HelpMenu.h"
 #include "ImageBox.h"
 #include "IniFile.h"

@@ -10,8 +10,10 @@
 // Qt
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 // Std
 #include <string>
@@ -120,6 +122,20 @@ void MainWindowAccess::nameCard(const platform::ImageBox* image)
 // over the other cards. Qt 6.4 tells a screen reader of no other change in a way it speaks.
 void MainWindowAccess::focusDayCard()
 {
-    if (m_controls.window->isActiveWindow())
-        m_controls.cards[3].image->setFocus(Qt::OtherFocusReason);
+    if (!m_controls.window->isActiveWindow())
+        return;
+    platform::ImageBox* card = m_controls.cards[3].image;
+    if (!card->hasFocus()) {
+        card->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A screen reader speaks a card that gets the focus, not one renamed while it has it (Qt
+    // sends the object in place of the new name), and it drops a focus that is gone before it
+    // looks. So the heading, which names the day, holds the focus long enough to be spoken.
+    QLabel* heading = m_controls.cards[3].heading;
+    heading->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(HeadingHold, card, [card, heading = QPointer<QLabel>(heading)] {
+        if (heading && heading->hasFocus())
+            card->setFocus(Qt::OtherFocusReason);
+    });
 }

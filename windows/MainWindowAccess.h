@@ -28,7 +28,7 @@ public:
     // A card box with its heading and what it means.
     struct CardBox {
         platform::ImageBox* image;
-        const QLabel* heading;
+        QLabel* heading;
         const QString* meaning;        // read each time the box is named
         std::function<void()> explain; // shows the meaning in the text panel, as hovering does
     };
@@ -59,6 +59,8 @@ public:
     void nameCard(const platform::ImageBox* image);
     // After a new reading or a step of the day, while the window is active.
     void focusDayCard();
+    // How long the day card's heading keeps the focus when the card already had it.
+    static constexpr int HeadingHold = 200; // ms
 
 private:
     void buildKeyboardAccess();

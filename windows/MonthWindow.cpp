@@ -56,6 +56,7 @@ MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_perso
     look::scrollWhenSmall(this, layout);
     look::resizeToFit(this, QSize(600, 720));
     look::addCloseKeys(this);
+    look::enterPressesButtons(this);
     describeControls();
     connectHandlers();
 }

@@ -115,6 +115,7 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     look::scrollWhenSmall(this, layout);
     look::resizeToFit(this, QSize(1000, 680));
     look::addCloseKeys(this);
+    look::enterPressesButtons(this);
     describeControls();
     connectHandlers();
     m_saveRunner = [](QWidget* owner, const QString& suggested) {

@@ -137,6 +137,13 @@ inline void addCloseKeys(QWidget* window)
                      &QShortcut::activated, window, [] { QApplication::closeAllWindows(); });
 }
 
+// Enter presses a window's focused button as Space does; Qt does so only inside dialogs.
+inline void enterPressesButtons(QWidget* window)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
+
 // The size a window opens at: the one it was drawn for, or the screen's free area less room
 // for the window's frame where that is smaller.
 inline QSize fittedSize(const QWidget* window, QSize drawn)

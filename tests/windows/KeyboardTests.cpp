@@ -288,6 +288,39 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
     EXPECT_TRUE(closer.shown().empty());
 }
 
+// A screen reader speaks what gets the focus: a step made while the day card has it passes the
+// focus through the heading that names the new day, and back.
+TEST_F(Keyboard, EveryDayStepReachesTheFocusAnew)
+{
+    struct Row {
+        const char* from;
+        int key;
+        QStringList focused; // in the order the focus reached them
+    };
+    // clang-format off
+    const Row rows[] = {
+        {control::PeriodCard, Qt::Key_Left,  {control::DayCard}},
+        {control::DayCard,    Qt::Key_Right, {control::DayHeading, control::DayCard}},
+        {control::DayCard,    Qt::Key_Right, {control::DayHeading, control::DayCard}},
+    };
+    // clang-format on
+    open();
+    QStringList focused;
+    QObject::connect(qApp, &QApplication::focusChanged, [&focused](QWidget*, QWidget* now) {
+        if (now)
+            focused << now->objectName();
+    });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.from) + (row.key == Qt::Key_Left ? " left" : " right"));
+        widget(row.from)->setFocus(Qt::TabFocusReason);
+        focused.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(row.key), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused == row.focused; }, 5000))
+            << focused.join(", ").toStdString();
+        EXPECT_EQ(focusedControl(), control::DayCard);
+    }
+}
+
 TEST_F(Keyboard, ACardBoxReadsItsHeadingAndItsCard)
 {
     struct Row {

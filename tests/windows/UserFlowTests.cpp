@@ -669,6 +669,32 @@ TEST_F(UserFlow, EnterPressesTheFocusedGoButton)
     EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>("Image3"));
 }
 
+// Outside dialogs too: the new windows' buttons take Enter as well as Space.
+TEST_F(UserFlow, EnterPressesTheFocusedButtonInTheNewWindows)
+{
+    openMain();
+    form->openWholeReading();
+    form->openMonthOfDayCards();
+    ReadingWindow& reading = form->readingWindow();
+    MonthWindow& month = form->monthWindow();
+    for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month)})
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            EXPECT_TRUE(button->autoDefault()) << button->text().toStdString();
+
+    auto* date = reading.findChild<platform::DateBox*>("date");
+    date->setDate({1999, 1, 1});
+    auto* today = reading.findChild<QPushButton*>("today");
+    today->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(today, Qt::Key_Return);
+    EXPECT_EQ(date->date(), QDate(2000, 6, 1));
+
+    const int shown = month.month();
+    auto* next = month.findChild<QPushButton*>("next");
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, Qt::Key_Enter);
+    EXPECT_EQ(month.month(), shown % 12 + 1);
+}
+
 // The periods table opens on the current period, however far down it lies.
 TEST_F(UserFlow, ThePeriodsTableShowsTheCurrentPeriod)
 {
