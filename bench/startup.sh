@@ -5,6 +5,9 @@
 # and peak memory.
 #
 #   bash bench/startup.sh [pairs]        (21 pairs unless told; needs a build in build/)
+#   PELLORA_BEFORE=/other/build/windows/pellora bash bench/startup.sh 61
+#                                        (also an older build, in turn with the two, each in
+#                                         its own tree's content folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PELLORA_BUILD_DIR:-$root/build}
@@ -19,6 +22,11 @@ done
 # Pellora reads and writes beside its pictures, so it runs in a copy of the content folder.
 work=$(mktemp -d)
 cp -r "$root/content" "$work/content"
+before=${PELLORA_BEFORE:-}
+if [ -n "$before" ]; then
+  [ -x "$before" ] || { echo "startup.sh: $before is not built" >&2; exit 2; }
+  cp -r "$(dirname "$before")/../../content" "$work/before-content"
+fi
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -noreset -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -31,9 +39,11 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # One uncounted pair warms the file cache for both.
 (cd "$work/content" && "$timer" "$bare" >/dev/null && "$timer" "$pellora" >/dev/null)
-: >"$work/bare" && : >"$work/pellora"
+[ -n "$before" ] && (cd "$work/before-content" && "$timer" "$before" >/dev/null)
+: >"$work/bare" && : >"$work/pellora" && : >"$work/before"
 for i in $(seq "$pairs"); do
   (cd "$work/content" && "$timer" "$bare") >>"$work/bare"
+  [ -n "$before" ] && (cd "$work/before-content" && "$timer" "$before") >>"$work/before"
   (cd "$work/content" && "$timer" "$pellora") >>"$work/pellora"
   echo "pair $i: bare $(tail -1 "$work/bare"), pellora $(tail -1 "$work/pellora") (ms KiB)"
 done
@@ -46,3 +56,10 @@ pelloraMemory=$(cut -d' ' -f2 "$work/pellora" | median)
 awk -v bw="$bareWall" -v pw="$pelloraWall" -v bm="$bareMemory" -v pm="$pelloraMemory" -v n="$pairs" 'BEGIN {
   printf "median of %d pairs: wall %.1f ms vs %.1f ms bare = %.2fx; peak memory %d KiB vs %d KiB bare = %.2fx\n",
          n, pw, bw, pw / bw, pm, bm, pm / bm }'
+if [ -n "$before" ]; then
+  beforeWall=$(cut -d' ' -f1 "$work/before" | median)
+  beforeMemory=$(cut -d' ' -f2 "$work/before" | median)
+  awk -v bw="$bareWall" -v ow="$beforeWall" -v bm="$bareMemory" -v om="$beforeMemory" 'BEGIN {
+    printf "the older build: wall %.1f ms = %.2fx; peak memory %d KiB = %.2fx\n",
+           ow, ow / bw, om, om / bm }'
+fi
