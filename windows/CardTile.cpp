@@ -102,6 +102,7 @@ void CardTile::setTopText(const QString& text)
 void CardTile::setBottomText(const QString& text)
 {
     m_bottom = text;
+    m_wrapWidth = -1;
     updateGeometry();
     update();
 }
@@ -194,6 +195,24 @@ int CardTile::captionWidth() const
     return width() - 2;
 }
 
+// However many lines the text wraps to, the picture gives up the room they need; the wrapping
+// is measured again only when the width or the text changes, not at every paint.
+int CardTile::captionLines()
+{
+    if (m_wrapWidth != captionWidth()) {
+        m_wrapWidth = captionWidth();
+        m_wrapped = wrappedLines(m_wrapWidth);
+    }
+    return std::max(m_bottomLines, m_wrapped);
+}
+
+void CardTile::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_wrapWidth = -1;
+    QWidget::changeEvent(event);
+}
+
 QSize CardTile::sizeHint() const
 {
     const int lines = (m_top.isEmpty() ? 0 : 1) + m_bottomLines;
@@ -246,8 +265,7 @@ void CardTile::paintEvent(QPaintEvent*)
         painter.setFont(small);
         area.setTop(area.top() + line);
     }
-    // However many lines the text wraps to, the picture gives up the room they need.
-    const int captionHeight = std::max(m_bottomLines, wrappedLines(captionWidth())) * line;
+    const int captionHeight = captionLines() * line;
     QRect caption(area.left() - 2, area.bottom() - captionHeight + 1, captionWidth(),
                   captionHeight);
     area.setBottom(caption.top() - 2);

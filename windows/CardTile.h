@@ -70,9 +70,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QFont captionFont() const;
+    int captionLines();
     void reloadPicture();
 
     int m_card = 0;
@@ -84,4 +86,7 @@ private:
     bool m_pressed = false;
     bool m_blank = false;
     int m_bottomLines = 2;
+    // The lines the bottom text wraps to at m_wrapWidth, kept from one paint to the next.
+    int m_wrapWidth = -1;
+    int m_wrapped = 0;
 };
