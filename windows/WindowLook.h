@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPalette>
@@ -36,11 +37,27 @@ inline constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowH
                                                Qt::WindowCloseButtonHint;
 
 // The windows were laid out for Arial at sizes in pixels; its metric twins stand in for it.
+// The first one installed is named alone: a family that is missing sends Qt through
+// fontconfig's fallbacks, a sort of every font, for each font the windows use.
+inline QStringList faceFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList twins{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Nimbus Sans")};
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& family : twins) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                return QStringList{family};
+        }
+        return twins;
+    }();
+    return families;
+}
+
 inline QFont pixelFont(int pixels, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans")});
+    font.setFamilies(faceFamilies());
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
