@@ -30,6 +30,7 @@ void Guarded(const std::function<void()>& body)
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    waitForFonts();
     installAccessibleInterfaces();
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// own
+#include "FontWarmUp.h"
+
 // Qt
 #include <QApplication>
 
@@ -20,8 +23,9 @@ void Guarded(const std::function<void()>& body);
 
 // The application object. Its event dispatch is the last line of defence: an
 // exception that still leaves an event handler is shown and the event counts as
-// unhandled, instead of crossing the event loop.
-class Application : public QApplication {
+// unhandled, instead of crossing the event loop. The fonts load beside the connection to the
+// display, so the warm-up is its first base.
+class Application : private FontWarmUp, public QApplication {
 public:
     Application(int& argc, char** argv);
 
