@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -589,6 +590,18 @@ TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheWindowStillCloses)
                                   << "Unable to write to " + content.path() + "Pellora.ini");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(QFileInfo(content.path() + "Pellora.ini").isDir());
+}
+
+// The form was laid out for Arial; where it is missing, a metric twin must draw it, and named
+// as installed, not left for Qt to find among every font.
+TEST_F(MainWindow, TheFormDrawsInArialOrAnInstalledTwin)
+{
+    open();
+    const QStringList twins{"Arial", "Liberation Sans", "Nimbus Sans"};
+    const QFont font = widget(control::NameBox)->font();
+    ASSERT_EQ(font.families().size(), 1);
+    EXPECT_TRUE(twins.contains(font.families().first())) << font.families().first().toStdString();
+    EXPECT_EQ(QFontInfo(font).family(), font.families().first());
 }
 
 TEST(InterpretationWindow, TheTextFillsTheWindowAndCloseStaysUsable)
