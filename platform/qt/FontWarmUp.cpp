@@ -8,9 +8,7 @@
 namespace platform {
 
 // fontconfig keeps the one configuration it loads, for Qt's font database to take up.
-FontWarmUp::FontWarmUp() : m_loading([] { FcInit(); })
-{
-}
+FontWarmUp::FontWarmUp() : m_loading([] { FcInit(); }) {}
 
 void FontWarmUp::waitForFonts()
 {
