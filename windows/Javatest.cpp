@@ -184,15 +184,16 @@ TForm1::TForm1(QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
-    // The 48 px icon: the window manager shows it small, and the whole 256 px one costs a decode
-    // and a transfer to the X server at start.
-    setWindowIcon(QIcon(QStringLiteral(":/pellora-48.png")));
     m_client = named(new QWidget(this), QStringLiteral("Client"));
     m_client->setFixedSize(498, 388);
     m_client->setFont(pixelFont(11, false));
     look::setColours(m_client, Lime, Qt::black);
 
     buildInputs();
+    // The 48 px icon: the window manager shows it small, and the whole 256 px one costs a decode
+    // and a transfer to the X server at start. It is the first picture, read after the boxes,
+    // whose fonts load while the application loads Qt's picture readers on another core.
+    setWindowIcon(QIcon(QStringLiteral(":/pellora-48.png")));
     buildReadingPanels();
     buildCardBoxes();
     buildButtons();

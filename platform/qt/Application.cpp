@@ -30,8 +30,13 @@ void Guarded(const std::function<void()>& body)
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    waitForFonts();
+    applicationReady();
     installAccessibleInterfaces();
+}
+
+Application::~Application()
+{
+    finishWarmUp();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -2,7 +2,7 @@
 #pragma once
 
 // own
-#include "FontWarmUp.h"
+#include "WarmUp.h"
 
 // Qt
 #include <QApplication>
@@ -23,11 +23,12 @@ void Guarded(const std::function<void()>& body);
 
 // The application object. Its event dispatch is the last line of defence: an
 // exception that still leaves an event handler is shown and the event counts as
-// unhandled, instead of crossing the event loop. The fonts load beside the connection to the
-// display, so the warm-up is its first base.
-class Application : private FontWarmUp, public QApplication {
+// unhandled, instead of crossing the event loop. Its start loads ahead on another core, from
+// before the connection to the display, so the warm-up is its first base.
+class Application : private WarmUp, public QApplication {
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -37,7 +37,8 @@ long addressSpaceBytes()
     const rlimit limit{room, room};
     setrlimit(RLIMIT_AS, &limit);
     const platform::IniFile ini(path);
-    std::exit(ini.readString("Main", "Name", {}) == "Nell Vostra" ? 0 : 1);
+    // Ends at once: the application object of the test's process is still standing.
+    std::_Exit(ini.readString("Main", "Name", {}) == "Nell Vostra" ? 0 : 1);
 }
 
 TEST(SettingsMemory, ReadingASmallFileNeedsLittleMemory)
