@@ -469,21 +469,22 @@ void ReadingWindow::display(const WholeReading& reading)
                period.card, period.current);
     }
     m_periods->resizeColumnsToContents();
-    m_periods->setAccessibleDescription(QStringLiteral(
-        "The seven periods with their dates and cards; Enter opens the card's description"));
     // The arrows start from the current period, and it is in sight.
+    QString now;
     if (current >= 0) {
         const QModelIndex index = m_periods->model()->index(current, 0);
         m_periods->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         m_periods->scrollTo(index);
         // A screen reader entering the table speaks no row until an arrow is pressed.
-        const magi::PeriodSpan& now = reading.periods[std::size_t(current)];
-        m_periods->setAccessibleDescription(
-            QStringLiteral("The seven periods with their dates and cards, now %1 from %2 to %3, "
-                           "%4; Enter opens the card's description")
-                .arg(planetWord(now.planet), dateString(now.begin), dateString(now.end),
-                     spokenCardName(now.card)));
+        const magi::PeriodSpan& span = reading.periods[std::size_t(current)];
+        now = QStringLiteral(", now %1 from %2 to %3, %4")
+                  .arg(planetWord(span.planet), dateString(span.begin), dateString(span.end),
+                       spokenCardName(span.card));
     }
+    m_periods->setAccessibleDescription(
+        QStringLiteral("The seven periods with their dates and cards%1; Enter opens the card's "
+                       "description")
+            .arg(now));
     m_words->setReading(reading.written, reading.writtenError);
 }
 

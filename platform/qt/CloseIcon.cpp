@@ -8,11 +8,14 @@ QIcon closeIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 128})
-        icon.addFile(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
-                .arg(size),
-            QSize(size, size));
+        icon.addFile(closeIconFile(size), QSize(size, size));
     return icon;
+}
+
+QString closeIconFile(int size)
+{
+    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+        .arg(size);
 }
 
 } // namespace platform

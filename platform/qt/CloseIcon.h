@@ -10,5 +10,7 @@ namespace platform {
 // Asking the style for it reads the desktop icon theme's index first, a fifth of the program's
 // start.
 QIcon closeIcon();
+// One of that icon's files, 16, 32 or 128 pixels square.
+QString closeIconFile(int size);
 
 } // namespace platform

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "WarmUp.h"
+#include "CloseIcon.h"
 
 // Qt
 #include <QImageReader>
-#include <QString>
 
 // fontconfig
 #include <fontconfig/fontconfig.h>
@@ -21,11 +21,7 @@ void WarmUp::applicationReady()
     finishWarmUp();
     // Finding the reader of any picture loads them all; Qt's readers may be loaded from any
     // thread, and a picture read meanwhile waits for them.
-    m_loading = std::jthread([] {
-        QImageReader(QStringLiteral(
-                         ":/qt-project.org/styles/commonstyle/images/standardbutton-close-16.png"))
-            .format();
-    });
+    m_loading = std::jthread([] { QImageReader(closeIconFile(16)).format(); });
 }
 
 void WarmUp::finishWarmUp()
