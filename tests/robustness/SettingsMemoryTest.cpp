@@ -6,7 +6,9 @@
 #include "Sanitized.h"
 
 // Qt
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 // Std
@@ -36,9 +38,11 @@ long addressSpaceBytes()
     const rlim_t room = rlim_t(addressSpaceBytes()) + (64 << 20);
     const rlimit limit{room, room};
     setrlimit(RLIMIT_AS, &limit);
-    const platform::IniFile ini(path);
+    const bool read = platform::IniFile(path).readString("Main", "Name", {}) == "Nell Vostra";
+    // This process made its own folder and ends without unwinding: the folder goes here.
+    QDir(QFileInfo(path).path()).removeRecursively();
     // Ends at once: the application object of the test's process is still standing.
-    std::_Exit(ini.readString("Main", "Name", {}) == "Nell Vostra" ? 0 : 1);
+    std::_Exit(read ? 0 : 1);
 }
 
 TEST(SettingsMemory, ReadingASmallFileNeedsLittleMemory)
