@@ -5,7 +5,7 @@
 Usage: tools/text_overlap.py [CONTENT_FOLDER] [--card SHORT ...]
 
 Prints, and exits 1 on, any of: a card file missing a place or holding an unknown one, a text
-outside 35..90 words, a sentence shared by two texts (of one card, or of one place across
+outside 35..90 words (a period's past-tense line: 10..35), a sentence shared by two texts (of one card, or of one place across
 cards), two texts of one card sharing more than 5% of their 5-word sequences, a word hunspell
 (en_US) does not know. With --card only those cards' files are held to it, but every file is
 read for the sentences shared across cards.
@@ -17,11 +17,14 @@ import subprocess
 import sys
 from itertools import combinations
 
-PLACES = ["LongRange", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune",
-          "Pluto", "Result", "Environment", "Displaced", "Day"]
+PERIODS = ["Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"]
+# A period already over is told in a sentence or two, in the past tense.
+PLACES = ["LongRange"] + PERIODS + ["Pluto", "Result", "Environment", "Displaced", "Day"] + [
+    p + "-past" for p in PERIODS]
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
 CARDS = [r + s for s in "HCDS" for r in RANKS] + ["JOK"]
 LOW, HIGH, SHARED = 35, 90, 0.05
+PAST_LOW, PAST_HIGH = 10, 35
 
 
 def read_card(path):
@@ -29,7 +32,7 @@ def read_card(path):
     with open(path, encoding="utf-8") as f:
         for raw in f:
             line = raw.rstrip("\n")
-            head = re.fullmatch(r"\[(\w+)\]\s*", line)
+            head = re.fullmatch(r"\[([\w-]+)\]\s*", line)
             if head:
                 if current:
                     places[current] = " ".join(lines).strip()
@@ -81,7 +84,8 @@ def main():
             if place not in PLACES:
                 faults.append(f"{card} [{place}]: not a place")
             n = len(words(text))
-            if not LOW <= n <= HIGH:
+            low, high = (PAST_LOW, PAST_HIGH) if place.endswith("-past") else (LOW, HIGH)
+            if not low <= n <= high:
                 faults.append(f"{card} [{place}]: {n} words")
         for (p1, t1), (p2, t2) in combinations(places.items(), 2):
             common = set(sentences(t1)) & set(sentences(t2))
