@@ -326,6 +326,8 @@ void ReadingWindow::connectHandlers()
     // Alt+T and Alt+W change the view and leave the focus where it was, unseen and unspoken:
     // the focus goes to the view's tab, which a screen reader names.
     connect(m_views, &QTabWidget::currentChanged, this, [this] {
+        if (m_views->currentWidget() == m_words)
+            platform::Guarded([this] { writeWords(); });
         if (isActiveWindow() && !m_views->isAncestorOf(QApplication::focusWidget()))
             m_views->tabBar()->setFocus(Qt::ShortcutFocusReason);
     });
@@ -419,15 +421,12 @@ void ReadingWindow::recompute()
     WholeReading whole = WholeReading::of(m_reader.name, reading, day);
     if (whole.dayPlanet)
         whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
-    try {
-        whole.written = magi::writeReading(reading, day, readingTexts(),
-                                           m_reader.name.toStdString(), platform::Today());
-    } catch (const std::exception& e) {
-        // The spread and the lists stand without the words; the words view says why.
-        whole.writtenError = QString::fromUtf8(e.what());
-    }
     display(whole);
     m_reading = std::move(whole);
+    // The words take longer than all the rest: they are written when they are read or printed.
+    m_unwritten = Unwritten{reading, day};
+    if (m_views->currentWidget() == m_words)
+        writeWords();
     // A date before the birth date is not taken: the box shows the date the reading is for.
     const QDate held = toQDate(platform::StrToDate(reading.CurDate()));
     if (held != m_date->date()) {
@@ -485,7 +484,30 @@ void ReadingWindow::display(const WholeReading& reading)
         QStringLiteral("The seven periods with their dates and cards%1; Enter opens the card's "
                        "description")
             .arg(now));
-    m_words->setReading(reading.written, reading.writtenError);
+}
+
+void ReadingWindow::writeWords()
+{
+    if (!m_unwritten)
+        return;
+    const Unwritten from = std::move(*m_unwritten);
+    m_unwritten.reset();
+    m_reading.written.reset();
+    m_reading.writtenError.clear();
+    try {
+        m_reading.written = magi::writeReading(from.reading, from.day, readingTexts(),
+                                               m_reader.name.toStdString(), platform::Today());
+    } catch (const std::exception& e) {
+        // The spread and the lists stand without the words; the words view says why.
+        m_reading.writtenError = QString::fromUtf8(e.what());
+    }
+    m_words->setReading(m_reading.written, m_reading.writtenError);
+}
+
+const WholeReading& ReadingWindow::reading()
+{
+    writeWords();
+    return m_reading;
 }
 
 void ReadingWindow::choiceChanged()
@@ -549,8 +571,9 @@ void ReadingWindow::showDescription(const QString& place, int card, bool byNumbe
 }
 
 // The reading on show, with the month of its date for the second page when that is asked for.
-WholeReading ReadingWindow::printable() const
+WholeReading ReadingWindow::printable()
 {
+    writeWords();
     WholeReading pages = m_reading;
     if (m_monthPage->isChecked()) {
         TMagi month = m_born;

@@ -44,7 +44,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 // Std
 #include <gtest/gtest.h>
@@ -590,7 +590,7 @@ TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
 {
     auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
     auto* views = child<QTabWidget>(window.get(), "views");
-    auto* words = child<QTextBrowser>(window.get(), "words");
+    auto* words = child<QTextEdit>(window.get(), "words");
     views->setCurrentWidget(words);
     struct Row {
         const char* name;
@@ -635,15 +635,15 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
-    auto* words = child<QTextBrowser>(window.get(), "words");
+    auto* words = child<QTextEdit>(window.get(), "words");
     words->setFocus();
-    // The first card is the Birth Card, by number; Tab goes on to the next link, the same
-    // card's lead, then the ruling card.
+    // The first card is the Birth Card, by number; its picture and its lead are one stop for
+    // Tab, so the second Tab reaches the ruling card.
     struct Row {
         int tabs;
         QString heading;
     };
-    const Row rows[] = {{1, "The Joker: Your Birth Card"}, {2, "The Joker: Your Birth Card"}};
+    const Row rows[] = {{1, "The Joker: Your Birth Card"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tabs);
         closer.clear();
@@ -666,12 +666,61 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
                 window->reading().cards.begin())]
             .card;
     closer.clear();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         QTest::keyClick(words, Qt::Key_Tab);
     QTest::keyClick(words, Qt::Key_Return);
     ASSERT_EQ(closer.shown().size(), 1u);
     EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(ruling) + ": "))
         << closer.shown()[0].heading.toStdString();
+}
+
+// A screen reader hears each card's link by its place and card, once a card, and the next Tab
+// after the last leaves the words.
+TEST_F(ReadingInWords, TabNamesEachCardOnceThenLeavesTheWords)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
+    auto* words = child<QTextEdit>(window.get(), "words");
+    words->setFocus();
+    QTest::keyClick(words, Qt::Key_Home, Qt::ControlModifier);
+    QStringList heard;
+    for (int guard = 0; guard < 100 && QApplication::focusWidget() == words; ++guard) {
+        QTest::keyClick(words, Qt::Key_Tab);
+        if (QApplication::focusWidget() == words)
+            heard << words->accessibleDescription().trimmed();
+    }
+    EXPECT_NE(QApplication::focusWidget(), words);
+    QStringList cards;
+    for (const magi::WrittenSection& section : window->reading().written->sections)
+        for (const magi::WrittenParagraph& paragraph : section.paragraphs)
+            if (paragraph.kind == magi::WrittenParagraph::Kind::Lead && paragraph.card != 0)
+                cards << QString::fromStdString(magi::fullName(paragraph.card));
+    ASSERT_EQ(heard.size(), cards.size()) << heard.join(" | ").toStdString();
+    for (int i = 0; i < heard.size(); ++i)
+        EXPECT_TRUE(heard[i].endsWith(cards[i] + ", link")) << heard[i].toStdString();
+    EXPECT_EQ(heard.value(0), "Your Birth Card: the Six of Diamonds, link");
+}
+
+// The words take the longest to write; a window showing the spread does not write them.
+TEST_F(ReadingInWords, TheWordsAreWrittenWhenTheirTabIsShown)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    auto* views = child<QTabWidget>(window.get(), "views");
+    auto* words = child<QTextEdit>(window.get(), "words");
+    EXPECT_TRUE(words->toPlainText().isEmpty());
+    child<QComboBox>(window.get(), "spread")->setCurrentIndex(sp7Day);
+    EXPECT_TRUE(words->toPlainText().isEmpty());
+    views->setCurrentWidget(words);
+    EXPECT_TRUE(words->toPlainText().contains("in the seven-day spread"));
+    views->setCurrentIndex(0);
+    child<QComboBox>(window.get(), "spread")->setCurrentIndex(spLife);
+    EXPECT_TRUE(words->toPlainText().contains("in the seven-day spread"));
+    views->setCurrentWidget(words);
+    EXPECT_TRUE(words->toPlainText().contains("in the life spread"))
+        << words->toPlainText().left(300).toStdString();
 }
 
 // Outside the main window's blue boxes a card's corners take the colour behind them.
