@@ -137,6 +137,8 @@ inline void scrollWhenSmall(QWidget* window, QLayout* contents)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(body);
+    // The area only holds the controls; a Tab stop of its own would be a silent, unnamed one.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);

@@ -358,8 +358,8 @@ QUrl DocumentView::linkAt(int position) const
     const QTextBlock block = document()->findBlock(position);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        if (position >= fragment.position() &&
-            position < fragment.position() + fragment.length() && fragment.charFormat().isAnchor())
+        if (position >= fragment.position() && position < fragment.position() + fragment.length() &&
+            fragment.charFormat().isAnchor())
             return QUrl(fragment.charFormat().anchorHref());
     }
     return {};
@@ -477,8 +477,8 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
 void DocumentView::mousePressEvent(QMouseEvent* event)
 {
     m_lineX = -1;
-    m_pressed = event->button() == Qt::LeftButton ? QUrl(anchorAt(event->position().toPoint()))
-                                                  : QUrl();
+    m_pressed =
+        event->button() == Qt::LeftButton ? QUrl(anchorAt(event->position().toPoint())) : QUrl();
     m_pressedAt = event->position().toPoint();
     QTextEdit::mousePressEvent(event);
 }
@@ -496,8 +496,7 @@ void DocumentView::mouseReleaseEvent(QMouseEvent* event)
     QTextEdit::mouseReleaseEvent(event);
     const QUrl pressed = std::exchange(m_pressed, QUrl());
     const QPoint at = event->position().toPoint();
-    const bool dragged =
-        (at - m_pressedAt).manhattanLength() >= QApplication::startDragDistance();
+    const bool dragged = (at - m_pressedAt).manhattanLength() >= QApplication::startDragDistance();
     if (event->button() == Qt::LeftButton && !pressed.isEmpty() && !dragged &&
         QUrl(anchorAt(at)) == pressed)
         emit linkActivated(pressed);

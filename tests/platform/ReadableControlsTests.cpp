@@ -60,8 +60,8 @@ QStringList lines(QAccessibleTextInterface* text)
     found << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
     EXPECT_EQ(start, 0);
     for (int guard = 0; guard < 200; ++guard) {
-        const QString next = text->textAfterOffset(end - 1, QAccessible::LineBoundary, &start,
-                                                   &end);
+        const QString next =
+            text->textAfterOffset(end - 1, QAccessible::LineBoundary, &start, &end);
         if (start < 0)
             break;
         found << next;
@@ -136,8 +136,8 @@ TEST(DocumentView, TabGoesFromLinkToLinkSpeakingEachThenLeaves)
     auto* view = new platform::DocumentView(&window);
     auto* after = new QPushButton("After", &window);
     auto* layout = new QVBoxLayout(&window);
-    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(view),
-                       static_cast<QWidget*>(after)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(view), static_cast<QWidget*>(after)})
         layout->addWidget(w);
     view->document()->addResource(QTextDocument::ImageResource, QUrl("card"),
                                   QImage(20, 20, QImage::Format_RGB32));

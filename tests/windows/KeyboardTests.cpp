@@ -616,6 +616,45 @@ TEST_F(NewWindows, EveryControlHasANameAndADescription)
     }
 }
 
+// Each window opens on a named control, and Tab all the way round meets nothing unnamed.
+TEST_F(NewWindows, EveryTabStopFromTheFirstHasAName)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    struct Row {
+        const char* name;
+        QWidget* window;
+        const char* first;
+    };
+    const Row rows[] = {{"Whole Reading", &reading, "personChoice"},
+                        {"Month", &month, "personChoice"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.window->show();
+        row.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(row.window));
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->objectName(), row.first) << first->metaObject()->className();
+        QStringList stops;
+        QWidget* at = first;
+        for (int guard = 0; guard < 200; ++guard) {
+            const QString name = spokenName(at);
+            stops << name;
+            EXPECT_FALSE(name.isEmpty())
+                << at->metaObject()->className() << " after " << stops.join(" | ").toStdString();
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            if (at == first)
+                break;
+        }
+        EXPECT_EQ(at, first) << "Tab comes round: " << stops.join(" | ").toStdString();
+        row.window->hide();
+    }
+}
+
 // The texts of the new windows meet 4.5:1 against their own ground, chosen days included.
 TEST_F(NewWindows, TextsMeetTheContrastOfBodyText)
 {
