@@ -637,7 +637,13 @@ void TForm1::readingFromBoxes()
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
-    m_access->focusDayCard();
+    // After the message, the person goes on at the box to mend, not at the old reading.
+    if (platform::SpinEdit* wrong = m_birthDate->boxAtFault()) {
+        wrong->setFocus(Qt::OtherFocusReason);
+        wrong->selectAll();
+    } else {
+        m_access->focusDayCard();
+    }
 }
 
 void TForm1::drawCard(platform::ImageBox* image, int card)

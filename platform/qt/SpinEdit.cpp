@@ -182,6 +182,11 @@ void SpinEdit::stepBy(int steps)
     setValue(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
 }
 
+void SpinEdit::selectAll()
+{
+    m_edit->selectAll();
+}
+
 void SpinEdit::setAccessibleTexts(const QString& name, const QString& description)
 {
     for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_edit)}) {
