@@ -412,6 +412,8 @@ void TForm1::buildAccess()
         .day = SpinEdit2,
         .year = SpinEdit3,
         .go = Button1,
+        .dayPanel = Panel6,
+        .daySentences = {Label13, Label7, Label5, Label8},
         .dayText = Label6,
         .cards = {{{Image2, Label1, &BirthCardHover, [this] { Image2MouseMove(); }},
                    {Image6, Label4, &LongRangeHover, [this] { Image6MouseMove(); }},
@@ -703,6 +705,7 @@ void TForm1::FillInCards()
     }
     setAutoSizedText(Label5, NowInYour + Label5->text());
     Label8->setText(PeriodDates.arg(Label9->text(), Label11->text()));
+    m_access->nameDayPanel();
     drawCard(Image6, Magi1.LR());
     showDay(DayShown::Today);
 }

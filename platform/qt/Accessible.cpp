@@ -55,6 +55,18 @@ QAccessibleInterface* pictureBoxInterface(const QString& key, QObject* object)
     return box ? new PressableInterface(box, [box] { emit box->clicked(); }) : nullptr;
 }
 
+// A panel of sentences as one text: its own children are not told apart.
+class OneTextInterface : public QAccessibleWidget {
+public:
+    explicit OneTextInterface(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
+const char* const OneText = "pelloraOneText";
+
 // A plain frame only draws lines round what it holds. Qt tells it as a frame, the role of a
 // window, and a screen reader that meets an inactive window inside the active one drops the
 // focus that lies in it; a panel is what it is.
@@ -63,6 +75,8 @@ QAccessibleInterface* plainFrameInterface(const QString& key, QObject* object)
     if (key != QLatin1String(QFrame::staticMetaObject.className()))
         return nullptr;
     auto* frame = qobject_cast<QFrame*>(object);
+    if (frame && frame->property(OneText).toBool())
+        return new OneTextInterface(frame);
     return frame ? new QAccessibleWidget(frame, QAccessible::Pane) : nullptr;
 }
 
@@ -132,6 +146,11 @@ void tellChoices(QComboBox* box)
         QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, told);
     }
     tellValue(box);
+}
+
+void readAsOneText(QWidget* panel)
+{
+    panel->setProperty(OneText, true);
 }
 
 void installAccessibleInterfaces()

@@ -53,6 +53,11 @@ private:
     QLabel* m_label;
 };
 
+// Lets a screen reader meet a panel of sentences as one text in reading order, its name: one
+// Tab stop that speaks them all, and that a review of the window reads whole, not mixed line by
+// line with its neighbours. The owner keeps the panel's accessible name up to date.
+void readAsOneText(QWidget* panel);
+
 // Tells a screen reader something that changed away from the focus, such as a new reading: the
 // focused control describes itself with the text until the focus leaves it, when its own
 // description comes back. Screen readers speak a change of the focused control's description;

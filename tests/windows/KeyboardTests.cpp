@@ -99,11 +99,13 @@ protected:
 
 TEST_F(Keyboard, TabRunsThroughTheCardBoxesInReadingOrderAndPassesTheName)
 {
-    const QStringList forward = {
-        control::BirthMonth, control::BirthDay,  control::BirthYear,
-        control::Go,         control::BirthCard, control::LongRangeCard,
-        control::PeriodCard, control::DayCard,   control::SpecialInformation,
-        control::Catalogue,  control::Close,     control::BirthMonth};
+    const QStringList forward = {control::BirthMonth,    control::BirthDay,
+                                 control::BirthYear,     control::Go,
+                                 control::DayPanel,      control::BirthCard,
+                                 control::LongRangeCard, control::PeriodCard,
+                                 control::DayCard,       control::SpecialInformation,
+                                 control::Catalogue,     control::Close,
+                                 control::BirthMonth};
     open();
     widget(control::BirthMonth)->setFocus(Qt::TabFocusReason);
     QStringList seen{focusedControl()};
@@ -394,7 +396,7 @@ TEST_F(Keyboard, EveryControlOfTheMainWindowHasANameAndADescription)
          {control::NameBox, control::BirthMonth, control::BirthDay, control::BirthYear, control::Go,
           control::BirthCard, control::LongRangeCard, control::PeriodCard, control::DayCard,
           control::SpecialInformation, control::Catalogue, control::Yesterday, control::Tomorrow,
-          control::Close, control::DayText}) {
+          control::Close, control::DayText, control::DayPanel}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(spokenName(widget(name)).isEmpty());
         EXPECT_FALSE(spokenDescription(widget(name)).isEmpty());

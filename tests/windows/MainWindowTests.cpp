@@ -11,6 +11,7 @@
 #include "Unit2.h"
 
 // Qt
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -336,6 +337,16 @@ TEST_F(MainWindow, FillInCardsNamesThePeriodOfToday)
         EXPECT_EQ(text(control::PeriodDates), row.label8);
         EXPECT_EQ(text(control::DaysAlive), row.label7);
         EXPECT_EQ(card(control::BirthCard), 43);
+        // A screen reader meets the panel as one text in reading order, left column first.
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(widget(control::DayPanel));
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("Today is %1/%2/%3. %4 %5, %6.")
+                                                      .arg(row.month)
+                                                      .arg(row.day)
+                                                      .arg(row.year)
+                                                      .arg(row.label7, row.label5, row.label8));
+        EXPECT_EQ(panel->childCount(), 0);
     }
 }
 
