@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
@@ -130,6 +131,42 @@ protected:
     }
 };
 
+// A message box's picture says what kind of message it is: an error, a question, or for a
+// picture of the program's own (the about box) the program.
+class MessagePictureNamer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                namePicture(box);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void namePicture(QMessageBox* box)
+    {
+        auto* picture = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (!picture || !picture->accessibleName().isEmpty())
+            return;
+        QString name;
+        switch (box->icon()) {
+        case QMessageBox::Critical: name = QStringLiteral("Error"); break;
+        case QMessageBox::Warning: name = QStringLiteral("Warning"); break;
+        case QMessageBox::Question: name = QStringLiteral("Question"); break;
+        case QMessageBox::Information: name = QStringLiteral("Information"); break;
+        case QMessageBox::NoIcon:
+            if (!box->iconPixmap().isNull())
+                name = QApplication::applicationName();
+            break;
+        }
+        picture->setAccessibleName(name);
+    }
+};
+
 } // namespace
 
 void tellChoices(QComboBox* box)
@@ -160,6 +197,7 @@ void installAccessibleInterfaces()
         QAccessible::installFactory(&plainFrameInterface);
         QAccessible::installFactory(&plainWindowInterface);
         qApp->installEventFilter(new ChoiceWatcher(qApp));
+        qApp->installEventFilter(new MessagePictureNamer(qApp));
         return true;
     }();
     Q_UNUSED(installed);

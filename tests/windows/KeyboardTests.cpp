@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -455,6 +456,38 @@ TEST(CuspDialog, TheChoicesReadAsTheTwoSigns)
     }
 }
 
+// A message box's picture says what kind of message it is.
+TEST(Dialogs, MessagePicturesAreNamed)
+{
+    platform::installAccessibleInterfaces();
+    struct Row {
+        const char* name;
+        QMessageBox::Icon icon;
+        bool ownPicture;
+        QString spoken;
+    };
+    const Row rows[] = {
+        {"an error", QMessageBox::Critical, false, "Error"},
+        {"a question, as Delete Person asks", QMessageBox::Question, false, "Question"},
+        {"a warning", QMessageBox::Warning, false, "Warning"},
+        {"the about box's own picture: the program's", QMessageBox::NoIcon, true,
+         QApplication::applicationName()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QMessageBox box(row.icon, "Caption", "Text");
+        if (row.ownPicture) {
+            QPixmap picture(16, 16);
+            picture.fill(Qt::red);
+            box.setIconPixmap(picture);
+        }
+        box.show();
+        auto* picture = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(spokenName(picture), row.spoken);
+    }
+}
+
 TEST(Dialogs, EscClosesEachDialog)
 {
     TForm2 form2;
@@ -616,6 +649,29 @@ TEST_F(NewWindows, EveryControlHasANameAndADescription)
             EXPECT_FALSE(spokenDescription(w).isEmpty());
         }
     }
+}
+
+// The cells of the grid that hold no day are named as empty and offer nothing to press.
+TEST_F(NewWindows, BlankDaysAreNamedAndCannotBePressed)
+{
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    int blanks = 0;
+    for (CardTile* tile : month.findChildren<CardTile*>()) {
+        if (!tile->isBlank())
+            continue;
+        ++blanks;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tile);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->text(QAccessible::Name), "Blank");
+        ASSERT_TRUE(face->actionInterface());
+        EXPECT_TRUE(face->actionInterface()->actionNames().isEmpty());
+    }
+    // Six weeks of cells hold at most 31 days.
+    EXPECT_GE(blanks, 11);
+    QAccessibleInterface* day = QAccessible::queryAccessibleInterface(month.tileOf(1));
+    EXPECT_EQ(day->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
 }
 
 // Each window opens on a named control, and Tab all the way round meets nothing unnamed.
