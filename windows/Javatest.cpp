@@ -733,6 +733,11 @@ void TForm1::stepDay(int by)
             continue;
         showDay(static_cast<DayShown>(i));
         m_access->focusDayCard();
+        // The arrow that would go further is now disabled: a screen reader is told so.
+        if (!DayViews[i].right.enabled)
+            platform::announce(QStringLiteral("Tomorrow is as far as the day card goes"));
+        else if (!DayViews[i].left.enabled)
+            platform::announce(QStringLiteral("Yesterday is as far back as the day card goes"));
     }
 }
 

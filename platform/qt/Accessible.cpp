@@ -258,6 +258,25 @@ void announce(const QString& text)
         focus->setAccessibleDescription(text);
 }
 
+void announceOnFocus(const QString& text)
+{
+    if (QApplication::focusWidget() || text.isEmpty()) {
+        announce(text);
+        return;
+    }
+    // The window behind a closed dialog is given the focus back by the window manager, later.
+    constexpr int Wait = 3000; // ms
+    auto* waiting = new QObject(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, waiting,
+                     [waiting, text](QWidget*, QWidget* now) {
+                         if (!now)
+                             return;
+                         announce(text);
+                         waiting->deleteLater();
+                     });
+    QTimer::singleShot(Wait, waiting, &QObject::deleteLater);
+}
+
 LiveRegion::LiveRegion(QLabel* label) : QObject(label), m_label(label) {}
 
 void LiveRegion::setText(const QString& text)

@@ -64,4 +64,9 @@ void readAsOneText(QWidget* panel);
 // Qt has no announcement of its own to send. Nothing happens while no control has the focus.
 void announce(const QString& text);
 
+// Announces as announce() does, once a control has the focus: at once when one has it, else as
+// the focus next arrives within a few seconds, as it does when a dialog has just closed. For a
+// change the person made that shows nowhere on screen, such as a file written.
+void announceOnFocus(const QString& text);
+
 } // namespace platform

@@ -251,17 +251,20 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
         int key;
         QString label2;
         std::string day;
-        bool moved; // the day card changed, and the focus went to it
+        bool moved;   // the day card changed, and the focus went to it
+        QString told; // what a screen reader is told of the arrows' end, if anything
     };
     // The arrow that would go past one day is disabled, and its key does nothing.
+    const QString back = "Yesterday is as far back as the day card goes";
+    const QString on = "Tomorrow is as far as the day card goes";
     // clang-format off
     const Step steps[] = {
-        {Qt::Key_Left,  "Yesterday", "5/31/2000", true},
-        {Qt::Key_Left,  "Yesterday", "5/31/2000", false},
-        {Qt::Key_Right, "Today",     "6/1/2000",  true},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  true},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  false},
-        {Qt::Key_Left,  "Today",     "6/1/2000",  true},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", true,  back},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", false, ""},
+        {Qt::Key_Right, "Today",     "6/1/2000",  true,  ""},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  true,  on},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  false, ""},
+        {Qt::Key_Left,  "Today",     "6/1/2000",  true,  ""},
     };
     // clang-format on
     open();
@@ -286,6 +289,11 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
                 EXPECT_TRUE(spokenName(widget(control::DayCard)).startsWith(step.label2 + ": "));
             }
             EXPECT_EQ(focusedControl(), step.moved ? control::DayCard : from);
+            const QString description = QApplication::focusWidget()->accessibleDescription();
+            if (!step.told.isEmpty())
+                EXPECT_EQ(description, step.told);
+            else
+                EXPECT_FALSE(description.contains("as far")) << description.toStdString();
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -672,6 +680,29 @@ TEST_F(NewWindows, BlankDaysAreNamedAndCannotBePressed)
     QAccessibleInterface* day = QAccessible::queryAccessibleInterface(month.tileOf(1));
     EXPECT_EQ(day->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+// Previous and Next keep the focus, so the month they bring is told.
+TEST_F(NewWindows, PreviousAndNextTellTheMonth)
+{
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    month.show();
+    month.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&month));
+    struct Row {
+        const char* button;
+        QString told;
+    };
+    // The month opens on today's, 6/1/2000.
+    const Row rows[] = {{"next", "July 2000"}, {"next", "August 2000"}, {"previous", "July 2000"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.told.toStdString());
+        auto* button = month.findChild<QPushButton*>(row.button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(button->accessibleDescription().trimmed(), row.told);
+    }
 }
 
 // Each window opens on a named control, and Tab all the way round meets nothing unnamed.

@@ -929,6 +929,41 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
     EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds (32, 6D).")));
 }
 
+// A file written shows nowhere on screen, so a screen reader is told of it at the control the
+// focus comes back to.
+TEST_F(ReadingOnPaper, EachFileWrittenIsTold)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    target = folder.filePath("reading.pdf");
+    const QString calendar = folder.filePath("year.ics");
+    struct Row {
+        const char* button;
+        QString told;
+    };
+    const Row rows[] = {{"save", "Saved the reading as reading.pdf"},
+                        {"exportCalendar", "Saved the calendar as year.ics"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        closer.inside("SaveCalendar", [&](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(calendar);
+            dialog.accept();
+        });
+        auto* button = child<QPushButton>(window.get(), row.button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_TRUE(closer.messages().empty()) << closer.texts().join("\n").toStdString();
+        // The window behind a dialog gets the focus back later; the news waits for it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        button->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->accessibleDescription() == row.told; }))
+            << button->accessibleDescription().toStdString();
+        closer.clear();
+    }
+}
+
 TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
 {
     target.clear();
