@@ -85,9 +85,11 @@ public:
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override
+    // One run without attributes: a reader that splits the text by its runs loses nothing.
+    QString attributes(int, int* start, int* end) const override
     {
-        *start = *end = offset;
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
@@ -95,8 +97,26 @@ private:
     SpinEdit* m_spin;
 };
 
+// The box round the text part only holds it and the arrows. Qt would call it focused while its
+// text part is, and a screen reader looking for the focus would stop at it, not at the spin
+// button whose value changes.
+class SpinFrameInterface : public QAccessibleWidget {
+public:
+    explicit SpinFrameInterface(SpinEdit* spin) : QAccessibleWidget(spin, QAccessible::Client) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        s.focusable = false;
+        return s;
+    }
+};
+
 QAccessibleInterface* spinInterface(const QString& key, QObject* object)
 {
+    if (key == QLatin1String(SpinEdit::staticMetaObject.className()))
+        return new SpinFrameInterface(static_cast<SpinEdit*>(object));
     if (key != QLatin1String(QLineEdit::staticMetaObject.className()))
         return nullptr;
     auto* spin = object ? qobject_cast<SpinEdit*>(object->parent()) : nullptr;
