@@ -235,11 +235,61 @@ void restoreDescriptions()
 
 } // namespace
 
+namespace {
+
+// A notification that is never on screen: each announcement names it and tells it shown, which
+// Orca speaks wherever the focus is. Orca 43 cannot read the description change of Qt 6.4 (its
+// event carries the object, not the text), so this is what it hears.
+class NotificationInterface : public QAccessibleWidget {
+public:
+    explicit NotificationInterface(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = false;
+        return s;
+    }
+};
+
+const char* const Notifier = "pelloraNotifier";
+
+QAccessibleInterface* notificationInterface(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(QWidget::staticMetaObject.className()) || !object ||
+        object->objectName() != QLatin1String(Notifier))
+        return nullptr;
+    return new NotificationInterface(static_cast<QWidget*>(object));
+}
+
+void notify(const QString& text)
+{
+    static QWidget* notifier = [] {
+        QAccessible::installFactory(&notificationInterface);
+        auto* widget = new QWidget;
+        widget->setObjectName(QLatin1String(Notifier));
+        // An interface made as the widget was built, before it had its name, is not ours.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+            made && made->role() != QAccessible::Notification)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QObject::connect(qApp, &QObject::destroyed, [widget] { delete widget; });
+        return widget;
+    }();
+    notifier->setAccessibleName(text);
+    QAccessibleEvent shown(notifier, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace
+
 void announce(const QString& text)
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || text.isEmpty())
         return;
+    notify(text);
     static const bool watching = [] {
         QObject::connect(qApp, &QApplication::focusChanged, qApp,
                          [] { QTimer::singleShot(0, qApp, &restoreDescriptions); });

@@ -163,10 +163,12 @@ public:
         view()->setTextCursor(c);
         view()->ensureCursorVisible();
     }
-    QString attributes(int offset, int* start, int* end) const override
+    // One run without attributes over the whole text: a reader that splits the text by its
+    // runs loses no character.
+    QString attributes(int, int* start, int* end) const override
     {
-        *start = offset;
-        *end = offset;
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 

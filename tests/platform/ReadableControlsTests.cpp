@@ -2,6 +2,7 @@
 // The platform's controls as a screen reader reads them and a keyboard moves through them.
 
 // own
+#include "Accessible.h"
 #include "DocumentView.h"
 #include "SpinEdit.h"
 
@@ -230,6 +231,29 @@ TEST(SpinEdit, IsASpinButtonWhoseValueAScreenReaderIsToldOf)
     // A plain line edit stays one.
     QLineEdit plain;
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::EditableText);
+}
+
+// Orca 43 cannot read Qt 6.4's description changes, so each announcement is also a notification
+// a screen reader meets, named with the words (the desktop suite hears it shown).
+TEST(Announce, NamesANotificationWithTheWords)
+{
+    QPushButton focus("Focus");
+    focus.show();
+    focus.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&focus));
+    focus.setFocus();
+    platform::announce("July 2000");
+    QAccessibleInterface* notification = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        if (face && face->role() == QAccessible::Notification)
+            notification = face;
+    }
+    ASSERT_TRUE(notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), "July 2000");
+    EXPECT_EQ(focus.accessibleDescription(), "July 2000");
+    platform::announce("August 2000");
+    EXPECT_EQ(notification->text(QAccessible::Name), "August 2000");
 }
 
 } // namespace

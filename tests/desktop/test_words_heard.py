@@ -1,0 +1,99 @@
+# SPDX-License-Identifier: MIT
+"""The reading in words as a screen reader user moves through it: Whole Reading and Month open
+on a named control, Alt+W shows the words, Tab goes from card to card, each heard by its place
+and card, and on out of the page; the arrows move a caret line by line, each line read through
+the text a screen reader reads, the pictures by their cards."""
+
+import sys
+
+from desktop import pyatspi, run
+
+CARD_LINK = ", link"  # how a card's link is told, as a notification a screen reader speaks
+
+
+def focus_after(desk, since):
+    """The last focus event since the given count of events."""
+    for event in reversed(desk.heard(since)):
+        if event.type.startswith("object:state-changed:focused") and event.detail1:
+            return event
+    return None
+
+
+def line_at_caret(words):
+    text = words.queryText()
+    line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)
+    return line[0] if isinstance(line, tuple) else line.content
+
+
+def test(desk, checks):
+    desk.wait_window("Pellora")
+    for keys, title in (("ctrl+m", "Month of Day Cards"), ("ctrl+r", "Whole Reading")):
+        since = len(desk.events)
+        desk.key(keys)
+        desk.wait_window(title)
+        landed = desk.wait_focus(lambda e: focus_after(desk, since) is not None)
+        checks.expect(bool(landed.name) and landed.role == pyatspi.ROLE_COMBO_BOX,
+                      "%s opens on a named control: %r" % (title, landed))
+        if title.startswith("Month"):
+            since = len(desk.events)
+            desk.key("Escape")
+            wait = desk.wait_focus
+            wait(lambda e: focus_after(desk, since) is not None)
+
+    # Alt+W shows the words; Tab reaches them and then each card's link.
+    desk.key("alt+w", "Tab")
+    words = desk.wait_focus(lambda e: e.name == "The reading in words")
+    checks.expect(words.role == pyatspi.ROLE_TEXT, "the words are a text: %r" % words)
+    node = desk.find(desk.window_node("Whole Reading"), pyatspi.ROLE_TEXT,
+                     name="The reading in words")
+    states = node.getState()
+    checks.expect(states.contains(pyatspi.STATE_READ_ONLY) and
+                  states.contains(pyatspi.STATE_MULTI_LINE), "a read-only page of many lines")
+    text = desk.text_of(node)
+    checks.expect("\ufffc" not in text, "no picture reads as an object character")
+    checks.expect("\nThe Six of Diamonds\n" in text,
+                  "the Birth Card's picture reads as its card: %r" % text[:200])
+
+    # The arrows move the caret a line at a time; Ctrl+Home goes back to the top.
+    lines = []
+    for _ in range(4):
+        since = len(desk.events)
+        desk.key("Down")
+        moved = [e for e in desk.heard(since) if e.type == "object:text-caret-moved"]
+        checks.expect(bool(moved), "Down moves the caret, heard as a caret move")
+        lines.append(line_at_caret(node).strip())
+    checks.expect(len(set(lines)) == 4 and all(lines),
+                  "each Down reads another line: %r" % lines)
+    checks.expect("The Six of Diamonds" in lines, "the picture is a line of its own: %r" % lines)
+    desk.key("ctrl+Home")
+    checks.expect(node.queryText().caretOffset == 0, "Ctrl+Home goes to the top")
+
+    # Tab: each card's link by its place and card, then out of the page in one more stop.
+    heard = []
+    for _ in range(60):
+        since = len(desk.events)
+        desk.key("Tab")
+        told = [e.name.strip() for e in desk.heard(since)
+                if e.type.startswith("object:state-changed:showing")
+                and e.role == pyatspi.ROLE_NOTIFICATION]
+        left = focus_after(desk, since)
+        if left is not None and left.name != "The reading in words":
+            break
+        heard.extend(t for t in told if t.endswith(CARD_LINK))
+    checks.expect(bool(heard) and heard[0] == "Your Birth Card: the Six of Diamonds, link",
+                  "the first Tab names the Birth Card's link: %r" % heard[:2])
+    checks.expect(len(heard) >= 10 and len(set(heard)) == len(heard),
+                  "each card is one stop, heard once: %d links, %r" % (len(heard), heard[:4]))
+    checks.expect(left is not None and left.name != "The reading in words" and bool(left.name),
+                  "Tab after the last card leaves the page for a named control: %r" % left)
+
+    # Enter on a card's link opens its description.
+    desk.key("shift+Tab")
+    desk.key("Return")
+    desk.wait_window("Card Interpretation")
+    checks.expect(True, "Enter on the last card's link opens its description")
+    desk.key("Escape")
+
+
+if __name__ == "__main__":
+    sys.exit(run(test, files={"Pellora.ini": "[Main]\nName=Nell Vostra\nBirthday=3/17/1972\n"}))
