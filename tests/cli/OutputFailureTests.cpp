@@ -32,7 +32,8 @@ Ended runLine(const support::Folder& folder, std::string line)
         line.replace(at, 4, tool);
     if (line.find('|') == std::string::npos)
         line += " 2>err; echo $? >status";
-    const std::string command = "cd '" + folder.path().string() + "' && { " + line + "; } </dev/null";
+    const std::string command =
+        "cd '" + folder.path().string() + "' && { " + line + "; } </dev/null";
     const int shell = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(shell)) << line;
     return {std::atoi(support::readBytes(folder / "status").c_str()),

@@ -182,6 +182,9 @@ TEST(ReadingTool, TheEdgesOfTheRangeAreRead)
         {"--birthday", "3/17/1972", "--month", "2/2600"},
         {"--birthday", "1/1/0001", "--today", "12/31/9999", "--spread", "life"},
         {"--birthday", "12/31/9999", "--today", "1/1/0001", "--spread", "7year"},
+        // A month of day cards is read on its own days, however far today lies.
+        {"--birthday", "1/1/0001", "--month", "1/0001"},
+        {"--birthday", "6/1/9999", "--month", "6/9999"},
     };
     for (std::vector<std::string> args : rows) {
         SCOPED_TRACE(args[1] + " " + args[3]);
@@ -190,6 +193,43 @@ TEST(ReadingTool, TheEdgesOfTheRangeAreRead)
         EXPECT_EQ(got.status, 0) << got.err;
         EXPECT_EQ(got.err, "");
     }
+}
+
+// A long bad argument is quoted by its first characters, never whole, and never cut inside a
+// character; a folder's name is named whole.
+TEST(ReadingTool, LongBadArgumentsAreQuotedShort)
+{
+    const std::string huge(100'000, 'x');
+    std::string accented;
+    while (accented.size() < 1000)
+        accented += "\xC3\xA9"; // é
+    struct Row {
+        std::vector<std::string> args;
+        std::string quoted;
+    } rows[] = {
+        {{"--birthday", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday=" + huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--date", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--today", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--month", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--spread", huge}, huge.substr(0, 57) + "... not in"},
+        {{"--birthday", "3/17/1972", "--" + huge}, "--" + huge.substr(0, 55) + "...\n"},
+        {{"--person", huge}, "\"" + huge.substr(0, 57) + "...\""},
+        {{"--birthday", accented}, "'" + accented.substr(0, 56) + "...'"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.quoted);
+        std::vector<std::string> args = r.args;
+        args.insert(args.end(), {"--content", Content});
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, 2);
+        EXPECT_NE(got.err.find(r.quoted), std::string::npos) << got.err;
+        EXPECT_LT(got.err.size(), 300u) << got.err;
+    }
+    const std::string deep = "/" + std::string(100, 'd');
+    const ToolRun missing = run({"--birthday", "3/17/1972", "--content", deep});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find(deep + "/Verticle.DTA"), std::string::npos) << missing.err;
 }
 
 TEST(ReadingTool, HelpGoesToStandardOutput)
