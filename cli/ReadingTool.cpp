@@ -261,10 +261,10 @@ nlohmann::ordered_json monthJson(const std::vector<magi::MonthDay>& days)
 }
 
 // The saved person's birth date and remembered sun sign, from People.json in the content
-// folder. The tool only reads the file: it parses the text itself rather than going through
-// PeopleFile::read, which would move a damaged file aside. A missing file or an unknown name
-// is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged
-// text) 1 as for the data file; the message never lists who is saved.
+// folder. The tool only reads the file: it judges the text as the program does, but never
+// through PeopleFile::read, which would move a damaged file aside. A missing file or an unknown
+// name is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged text)
+// 1 as for the data file; the message never lists who is saved.
 struct SavedPerson {
     std::string birthday;
     std::optional<std::string> sign;
@@ -288,13 +288,22 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
         }
         return std::nullopt;
     }
+    people::Judged judged;
     try {
-        const people::People list = people::parse(text);
-        if (const people::Person* person = people::find(list, name))
-            return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
-    } catch (const people::DamagedFile&) {
-        err << "pellora-reading: the people file " << path.string()
-            << " could not be read; it is left as it is\n";
+        judged = people::judge(text);
+    } catch (const people::DamagedFile& e) {
+        err << "pellora-reading: the people file " << path.string() << " could not be read ("
+            << e.what() << "); it is left as it is\n";
+        status = 1;
+        return std::nullopt;
+    }
+    const people::People& list = judged.people;
+    if (const people::Person* person = people::find(list, name))
+        return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
+    // The person asked for may be one of those that could not be read.
+    if (!judged.peopleSetAside.empty()) {
+        err << "pellora-reading: --person: \"" << name << "\" is not among the people the file "
+            << path.string() << " gives; " << judged.setAside() << " It is left as it is.\n";
         status = 1;
         return std::nullopt;
     }

@@ -312,6 +312,21 @@ TEST(ReadingTool, PersonReadsAsTheirBirthDate)
     EXPECT_EQ(content.names(), (std::set<std::string>{"People.json", "Verticle.DTA"}));
 }
 
+// A record the program would set aside does not keep the tool from reading the others.
+TEST(ReadingTool, PersonIsReadBesideARecordThatCannotBe)
+{
+    std::string people = SavedPeople;
+    people.insert(people.find("{\"name\": \"Dee\""),
+                  R"({"name": "Ivo Vostra", "birthday": "2/30/1972", "sign": ""},)");
+    const PeopleContent content(people);
+    const ToolRun got =
+        run({"--person", "Nell Vostra", "--today", "6/1/2010", "--content", content.path()});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_NE(got.out.find("Reading for the birth date 3/17/1972"), std::string::npos) << got.out;
+    EXPECT_EQ(support::readBytes(content.peopleFile()), people);
+}
+
 TEST(ReadingTool, PersonWithAnUnusableSignIsAskedAsBefore)
 {
     const PeopleContent content(SavedPeople);
@@ -338,7 +353,17 @@ TEST(ReadingTool, PersonNotFoundOrNotReadable)
         {"no people file", std::nullopt, {"--person", "Nell Vostra"}, 2,
          "pellora-reading: --person: no one is saved as \"Nell Vostra\": there is no %s\n"},
         {"damaged people file", "{\"people\": [", {"--person", "Nell Vostra"}, 1,
-         "pellora-reading: the people file %s could not be read; it is left as it is\n"},
+         "pellora-reading: the people file %s could not be read (parse error at line 1, column 13: "
+         "syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal); "
+         "it is left as it is\n"},
+        // As the program judges it: nothing may follow the file's closing brace.
+        {"NUL bytes after the file", SavedPeople + std::string(2, '\0'), {"--person", "Nell Vostra"}, 1,
+         "pellora-reading: the people file %s could not be read (the file holds a NUL byte); it is left as it is\n"},
+        {"the person asked for set aside",
+         R"({"people":[{"name":"Nell Vostra","sign":""},{"name":"Dee","birthday":"2/30/1972","sign":""}],"cusps":[]})",
+         {"--person", "Nell Vostra"}, 1,
+         "pellora-reading: --person: \"Nell Vostra\" is not among the people the file %s gives; 2 people "
+         "could not be read: Nell Vostra (no \"birthday\"), Dee (2/30/1972 is not a date). It is left as it is.\n"},
         {"empty people file", "", {"--person", "Nell Vostra"}, 1, "could not be read"},
         {"with a birth date", SavedPeople, {"--person", "Nell Vostra", "--birthday", "3/17/1972"}, 2, "excludes"},
         {"neither", SavedPeople, {"--today", "3/17/2000"}, 2, "--birthday or --person is required"},
