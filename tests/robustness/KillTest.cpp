@@ -98,7 +98,8 @@ TEST_P(Kill, AtEveryMomentTheFileIsWholeAndTheNextWriteLeavesNothingBeside)
         support::Folder folder;
         linkContent(folder.path());
         const fs::path file = folder / kind.file;
-        support::writeBytes(folder / "Pellora.ini", "[Main]\nName=Kill Tester\nBirthday=7/7/1977\n");
+        support::writeBytes(folder / "Pellora.ini",
+                            "[Main]\nName=Kill Tester\nBirthday=7/7/1977\n");
         support::writeBytes(file, kind.old);
         const fs::path place = file.parent_path();
         const std::set<std::string> before = support::Folder::namesIn(place);
@@ -135,20 +136,22 @@ TEST_P(Kill, AtEveryMomentTheFileIsWholeAndTheNextWriteLeavesNothingBeside)
 const std::string OldPdf = "%PDF-1.4\n% an earlier reading, whole\n%%EOF\n";
 const std::string OldCalendar = "BEGIN:VCALENDAR\nEND:VCALENDAR\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFile, Kill,
-    ::testing::Values(
-        Kind{"people", "People.json",
-             "{\n  \"people\": [{\"name\": \"Ansel\", \"birthday\": \"5/5/1980\", \"sign\": \"\"}],\n"
-             "  \"cusps\": []\n}\n"},
-        Kind{"settings", "Pellora.ini", "[Main]\nName=Kill Tester\nBirthday=07/07/1977\n"},
-        Kind{"pdf", "reading.pdf", OldPdf}, Kind{"page", "Texts/temp.rtf", "{\\rtf1 an earlier page\\par}"},
-        Kind{"calendar-window", "year.ics", OldCalendar},
-        Kind{"calendar-tool", "tool.ics", OldCalendar}),
-    [](const ::testing::TestParamInfo<Kind>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryFile, Kill,
+                         ::testing::Values(Kind{"people", "People.json",
+                                                "{\n  \"people\": [{\"name\": \"Ansel\", "
+                                                "\"birthday\": \"5/5/1980\", \"sign\": \"\"}],\n"
+                                                "  \"cusps\": []\n}\n"},
+                                           Kind{"settings", "Pellora.ini",
+                                                "[Main]\nName=Kill Tester\nBirthday=07/07/1977\n"},
+                                           Kind{"pdf", "reading.pdf", OldPdf},
+                                           Kind{"page", "Texts/temp.rtf",
+                                                "{\\rtf1 an earlier page\\par}"},
+                                           Kind{"calendar-window", "year.ics", OldCalendar},
+                                           Kind{"calendar-tool", "tool.ics", OldCalendar}),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -36,9 +36,8 @@ namespace {
 
 // The file each kind writes, in the content folder.
 const std::map<std::string, std::string> Files = {
-    {"people", "People.json"},       {"settings", "Pellora.ini"},
-    {"pdf", "reading.pdf"},          {"page", "Texts/temp.rtf"},
-    {"calendar-window", "year.ics"}, {"calendar-tool", "tool.ics"},
+    {"people", "People.json"},  {"settings", "Pellora.ini"},     {"pdf", "reading.pdf"},
+    {"page", "Texts/temp.rtf"}, {"calendar-window", "year.ics"}, {"calendar-tool", "tool.ics"},
 };
 
 std::string killedFile;
@@ -67,8 +66,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::map<std::string, platform::ReplaceStep> moments = {
-        {"opened", platform::ReplaceStep::Opened}, {"wrote", platform::ReplaceStep::Wrote},
-        {"synced", platform::ReplaceStep::Synced}, {"named", platform::ReplaceStep::Named},
+        {"opened", platform::ReplaceStep::Opened},
+        {"wrote", platform::ReplaceStep::Wrote},
+        {"synced", platform::ReplaceStep::Synced},
+        {"named", platform::ReplaceStep::Named},
         {"renamed", platform::ReplaceStep::Renamed}};
     if (argc < 2 || !Files.count(argv[1]) || (argc > 2 && (argc < 4 || !moments.count(argv[2])))) {
         std::cerr << "usage: kill_writer KIND [MOMENT COUNT [named]]\n";
@@ -105,7 +106,8 @@ int main(int argc, char** argv)
         program.child<QLineEdit>("Edit1")->setText("Kill Tester, renamed");
         program.close();
     } else if (kind == "pdf") {
-        program.form1.readingWindow().setSaveRunner([path](QWidget*, const QString&) { return path; });
+        program.form1.readingWindow().setSaveRunner(
+            [path](QWidget*, const QString&) { return path; });
         action(program, "&Save Reading as PDF...")->trigger();
     } else if (kind == "page") {
         program.form3.findChild<QPushButton*>("Button1")->click();
