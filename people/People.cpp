@@ -218,9 +218,17 @@ Judged judge(std::string_view text)
         throw DamagedFile("the file holds a NUL byte");
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         throw DamagedFile("the file is empty");
+    // Deep enough for any record a newer program may keep, shallow enough to write back.
+    constexpr int MostDepth = 64;
+    auto shallow = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > MostDepth)
+            throw DamagedFile("the file is nested more than " + std::to_string(MostDepth) +
+                              " deep");
+        return true;
+    };
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), shallow);
     } catch (const Json::exception& e) {
         // "[json.exception.parse_error.101] parse error at ...": the words without the code.
         std::string reason = e.what();

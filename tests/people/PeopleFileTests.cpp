@@ -172,6 +172,8 @@ TEST(PeopleFile, ADamagedFileIsKeptAsideAndNamed)
         {"invalid UTF-8", "{\"people\":[{\"name\":\"\xC3\x28\",\"birthday\":\"3/17/1972\",\"sign\":\"\"}],\"cusps\":[]}",
          "parse error at line 1, column 22: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
         {"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "the file holds a NUL byte"},
+        {"nested too deeply to write back", R"({"people":[],"cusps":[],"more":)" + std::string(100'000, '[') +
+         std::string(100'000, ']') + "}", "the file is nested more than 64 deep"},
         {"NUL bytes after a whole file", std::string("{\"people\":[],\"cusps\":[]}\n\0\0", 28),
          "the file holds a NUL byte"},
     };
