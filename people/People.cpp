@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace people {
 
@@ -254,7 +255,7 @@ Judged judge(std::string_view text)
     }
     Judged result;
     result.people.unknown = unknownKeys(root, {"people", "cusps"});
-    std::vector<std::string> names;
+    std::unordered_set<std::string> names;
     std::size_t number = 0;
     for (const Json& p : *lists[0]) {
         ++number;
@@ -268,10 +269,10 @@ Judged judge(std::string_view text)
                 who = shortened(name);
             if (const std::optional<std::string> refused = refusedName(name))
                 throw BadRecord{asClause(*refused)};
-            if (std::find(names.begin(), names.end(), name) != names.end())
+            if (names.count(name))
                 throw BadRecord{"a second person of that name"};
             Person person{name, date(p), sign(p), unknownKeys(p, {"name", "birthday", "sign"})};
-            names.push_back(std::move(name));
+            names.insert(std::move(name));
             result.people.people.push_back(std::move(person));
         } catch (const BadRecord& bad) {
             result.peopleSetAside.push_back(who + " (" + bad.reason + ")");

@@ -615,6 +615,31 @@ TEST(PeopleFile, ABadRecordIsSetAsideAndTheOthersAreRead)
     }
 }
 
+// When the people read cannot be written back, the file stays as it was, where it was, and no
+// change is written over the records it still holds.
+TEST(PeopleFile, ABadRecordOnAFullDiskLeavesTheFileAsItWas)
+{
+    Folder folder;
+    const PeopleFile file(folder.path());
+    const std::string bytes =
+        R"({"people":[{"name":"Ada","birthday":"3/21/1990","sign":""},{"name":"Ivo","birthday":"2/30/1972","sign":""}],"cusps":[]})";
+    writeBytes(file.path(), bytes);
+    std::optional<PeopleFile::Damage> damage;
+    {
+        const FileSizeLimit full(8);
+        EXPECT_EQ(namesOf(file.read(&damage)), std::vector<std::string>{"Ada"});
+        EXPECT_THROW(file.change([](People& l) { people::save(l, "Bo", "7/4/1976"); }),
+                     platform::EInOutError);
+    }
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->message,
+              "The people file " + file.path().string() +
+                  " was read in part. 1 person could not be read: Ivo (2/30/1972 "
+                  "is not a date). It could not be kept aside and was left as it is.");
+    EXPECT_EQ(readBytes(file.path()), bytes);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"People.json"});
+}
+
 TEST(PeopleFile, TheMessageNamesEveryRecordSetAside)
 {
     Folder folder;
