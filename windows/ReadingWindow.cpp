@@ -5,14 +5,12 @@
 #include "CalendarExport.h"
 #include "CardPictures.h"
 #include "DateBox.h"
-#include "DayText.h"
 #include "DayWatch.h"
 #include "PersonChoice.h"
 #include "Printing.h"
 #include "ReadableDates.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
-#include "ReadingWords.h"
 #include "SavedPeople.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
@@ -36,9 +34,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-// Std
-#include <exception>
 
 namespace {
 
@@ -395,41 +390,16 @@ void ReadingWindow::takeBirthDate(BornEngine born)
     m_cuspChoice = born.cuspChoice;
 }
 
-// Each reading starts from the engine that holds only the birth date and takes the choices in
-// the reading tool's order, so that every value, those an engine keeps from an earlier reading
-// included, is the one the tool gives.
 void ReadingWindow::recompute()
 {
-    const platform::Date chosen = fromQDate(m_date->date());
-    const bool dated = chosen >= platform::StrToDate(m_born.Birthday());
-    const auto spread = TSpreadType(m_spread->currentIndex());
-    const auto significator = TSignificator(m_significator->currentIndex());
-    const auto method = TDayCardMethod(m_method->currentIndex());
-    auto read = [&](TSpreadType type) {
-        TMagi magi = m_born;
-        if (dated)
-            magi.SetCurDate(platform::DateToStr(chosen));
-        magi.SetSpreadType(type);
-        magi.SetDayCardMethod(method);
-        magi.SetCard(significator);
-        return magi;
-    };
-    const TMagi reading = read(spread);
-    const TMagi day = spread == sp7Day ? reading : read(sp7Day);
-    WholeReading whole = WholeReading::of(m_reader.name, reading, day);
-    if (whole.dayPlanet)
-        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
-    try {
-        whole.written = magi::writeReading(reading, day, readingTexts(),
-                                           m_reader.name.toStdString(), platform::Today());
-    } catch (const std::exception& e) {
-        // The spread and the lists stand without the words; the words view says why.
-        whole.writtenError = QString::fromUtf8(e.what());
-    }
+    const ReadingChoices choices{fromQDate(m_date->date()), TSpreadType(m_spread->currentIndex()),
+                                 TSignificator(m_significator->currentIndex()),
+                                 TDayCardMethod(m_method->currentIndex())};
+    WholeReading whole = readWhole(m_born, m_reader.name, choices);
     display(whole);
     m_reading = std::move(whole);
     // A date before the birth date is not taken: the box shows the date the reading is for.
-    const QDate held = toQDate(platform::StrToDate(reading.CurDate()));
+    const QDate held = toQDate(platform::StrToDate(m_reading.date.toStdString()));
     if (held != m_date->date()) {
         const QSignalBlocker block(m_date);
         m_date->setDate(held);
@@ -552,34 +522,39 @@ void ReadingWindow::showDescription(const QString& place, int card, bool byNumbe
 WholeReading ReadingWindow::printable() const
 {
     WholeReading pages = m_reading;
-    if (m_monthPage->isChecked()) {
-        TMagi month = m_born;
-        month.SetDayCardMethod(m_reading.method);
-        month.SetCard(m_reading.significator);
-        pages.monthDays = magi::monthOfDayCards(month, pages.year, pages.month);
-    }
+    if (m_monthPage->isChecked())
+        addMonthPage(pages, m_born);
     return pages;
 }
 
 void ReadingWindow::printReading()
 {
-    if (!m_printDialog->execute())
-        return;
-    ReadingReport(printable()).print(m_printDialog->printer());
+    printReading(printable(), this);
 }
 
 void ReadingWindow::saveReading()
+{
+    saveReading(printable(), this);
+}
+
+void ReadingWindow::printReading(const WholeReading& pages, QWidget* owner)
+{
+    if (!m_printDialog->execute(owner))
+        return;
+    ReadingReport(pages).print(m_printDialog->printer());
+}
+
+void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 {
     // A dialog given a folder that does not exist opens in the current one, the content folder.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString suggested =
-        QDir(folder).filePath(ReadingReport::suggestedFileName(m_reader.name));
-    const QString file = m_saveRunner(this, suggested);
+    const QString suggested = QDir(folder).filePath(ReadingReport::suggestedFileName(pages.name));
+    const QString file = m_saveRunner(owner, suggested);
     if (file.isEmpty())
         return;
-    ReadingReport(printable()).savePdf(file);
+    ReadingReport(pages).savePdf(file);
 }
 
 // The year with this window's choices: its significator and day-card method, the date chosen.

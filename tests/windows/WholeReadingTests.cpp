@@ -1024,6 +1024,49 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
     EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Ansel"));
 }
 
+// The Reading menu prints and saves the main window's reading, today in the yearly spread,
+// whatever the Whole Reading window was last set to; that window's own buttons print its own.
+TEST_F(WholeReadingWindows, TheMenuPrintsTheMainWindowsReading)
+{
+    content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=10/23/1980\n");
+    ProgDir = content.path();
+    TForm2 form2;
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    QTemporaryDir folder;
+    const QString printed = folder.filePath("printed.pdf");
+    const QString saved = folder.filePath("saved.pdf");
+    ReadingWindow& reading = form.readingWindow();
+    reading.printDialog().setRunner([&printed](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    reading.setSaveRunner([&saved](QWidget*, const QString&) { return saved; });
+    form.openWholeReading();
+    child<QDateEdit>(&reading, "date")->setDate({2030, 6, 15});
+    child<QComboBox>(&reading, "spread")->setCurrentIndex(sp7Year);
+    reading.close();
+
+    // As the spread's page states it.
+    const QString main = "read for 6/1/2000. Yearly spread";
+    const QString elsewhere = "read for 6/15/2030. Sevenyear spread";
+    auto says = [](const QString& pdf) {
+        return support::toolOutput(PDFTOTEXT, {pdf, "-"}).simplified().remove('-');
+    };
+    for (QAction* action : form.findChild<QMenuBar*>("MenuBar")->findChildren<QAction*>())
+        if (action->text() == "&Print Reading..." || action->text() == "&Save Reading as PDF...")
+            action->trigger();
+    for (const QString& pdf : {printed, saved}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(says(pdf).contains(main)) << says(pdf).left(400).toStdString();
+        EXPECT_FALSE(says(pdf).contains(elsewhere));
+    }
+    QTest::mouseClick(child<QPushButton>(&reading, "save"), Qt::LeftButton);
+    EXPECT_TRUE(says(saved).contains(elsewhere)) << says(saved).left(400).toStdString();
+}
+
 // A day chosen in the month shows the card and text the main window's day card shows for it.
 TEST_F(WholeReadingWindows, AChosenDayReadsAsTheMainWindowsDayCard)
 {
