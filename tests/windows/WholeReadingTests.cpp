@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -878,6 +879,46 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
     EXPECT_GE(pages(target), 3);
     EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds (32, 6D).")));
+}
+
+// Printed to a file and saved as PDF, the reading lays out the same pages, and every word
+// stands at least 15 mm inside the sheet's edges, where no printer clips it.
+TEST_F(ReadingOnPaper, PrintAndPdfLayOutTheSamePagesInsideWideMargins)
+{
+    const QString printed = folder.filePath("printed.pdf");
+    window->printDialog().setRunner([&printed](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
+    target = folder.filePath("saved.pdf");
+    save();
+    ASSERT_TRUE(closer.shown().empty()) << closer.texts().join("\n").toStdString();
+    EXPECT_EQ(pages(printed), pages(target));
+    constexpr double Least = 15 / 25.4 * 72; // in points
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
+    for (const QString& pdf : {printed, target}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QString boxes = support::toolOutput(PDFTOTEXT, {"-bbox", pdf, "-"});
+        const QRegularExpressionMatch sheet = page.match(boxes);
+        ASSERT_TRUE(sheet.hasMatch());
+        const double width = sheet.captured(1).toDouble(), height = sheet.captured(2).toDouble();
+        double left = width, top = height, right = 0, bottom = 0;
+        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+            left = std::min(left, m.captured(1).toDouble());
+            top = std::min(top, m.captured(2).toDouble());
+            right = std::max(right, m.captured(3).toDouble());
+            bottom = std::max(bottom, m.captured(4).toDouble());
+        }
+        EXPECT_GE(left, Least);
+        EXPECT_GE(top, Least);
+        EXPECT_LE(right, width - Least);
+        EXPECT_LE(bottom, height - Least);
+    }
 }
 
 TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
