@@ -46,6 +46,12 @@ QDate lastReadable(platform::Date birth)
     return toQDate(magi::readableDates(birth, sp7Day).last);
 }
 
+// A period's last day, as the reading in words gives it: both dates shown lie inside it.
+platform::Date lastDay(const magi::PeriodSpan& period)
+{
+    return period.end - std::chrono::days{1};
+}
+
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -213,8 +219,8 @@ QHBoxLayout* ReadingWindow::buildReading()
                     {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")},
                     cards);
     m_periods = table(QStringLiteral("Periods"),
-                      {QStringLiteral("Period"), QStringLiteral("Begins on"),
-                       QStringLiteral("Ends on"), QStringLiteral("Card")},
+                      {QStringLiteral("Period"), QStringLiteral("From"), QStringLiteral("To"),
+                       QStringLiteral("Card")},
                       cards);
 
     auto* lists = new QVBoxLayout;
@@ -435,7 +441,7 @@ void ReadingWindow::display(const WholeReading& reading)
         setRow(m_periods, row++,
                {planetWord(period.planet) +
                     (period.current ? QStringLiteral(" (current)") : QString()),
-                dateString(period.begin), dateString(period.end), spokenCardName(period.card)},
+                dateString(period.begin), dateString(lastDay(period)), spokenCardName(period.card)},
                period.card, period.current);
     }
     m_periods->resizeColumnsToContents();
@@ -448,7 +454,7 @@ void ReadingWindow::display(const WholeReading& reading)
         // A screen reader entering the table speaks no row until an arrow is pressed.
         const magi::PeriodSpan& span = reading.periods[std::size_t(current)];
         now = QStringLiteral(", now %1 from %2 to %3, %4")
-                  .arg(planetWord(span.planet), dateString(span.begin), dateString(span.end),
+                  .arg(planetWord(span.planet), dateString(span.begin), dateString(lastDay(span)),
                        spokenCardName(span.card));
     }
     m_periods->setAccessibleDescription(

@@ -234,12 +234,14 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
                       QString::fromLatin1(period.name.data(), period.name.size()) +
                           (current ? " (current)" : ""));
             EXPECT_EQ(periods->item(r, 1)->text().toStdString(), j[cardKey(period) + "Date"]);
-            // Each period ends where the reading starts the next; Neptune's with its span.
-            EXPECT_EQ(
-                periods->item(r, 2)->text().toStdString(),
+            // Each period runs to the day before the reading starts the next; Neptune's to the
+            // day before its span ends.
+            const std::string next =
                 r + 1 < periods->rowCount()
                     ? j[cardKey(magi::Periods[std::size_t(r + 1)]) + "Date"].get<std::string>()
-                    : std::string(row.neptuneEnd));
+                    : std::string(row.neptuneEnd);
+            EXPECT_EQ(periods->item(r, 2)->text().toStdString(),
+                      platform::DateToStr(platform::StrToDate(next) - std::chrono::days{1}));
             EXPECT_EQ(periods->item(r, 3)->text(), fullOf(j[cardKey(period)]));
         }
     }
