@@ -98,6 +98,9 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
     }
 }
 
+// The size the window was drawn for.
+const QSize Drawn(1000, 680);
+
 } // namespace
 
 ReadingWindow::ReadingWindow(QWidget* parent)
@@ -112,9 +115,8 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     layout->addLayout(m_person.layout());
     layout->addLayout(buildChoices());
     layout->addLayout(buildReading(), 1);
-    layout->addLayout(buildButtons());
-    look::scrollWhenSmall(this, layout);
-    look::resizeToFit(this, QSize(1000, 680));
+    look::scrollWhenSmall(this, layout, buildButtons());
+    look::resizeToFit(this, Drawn);
     look::addCloseKeys(this);
     look::enterPressesButtons(this);
     describeControls();
@@ -479,7 +481,11 @@ void ReadingWindow::cuspChanged()
 
 void ReadingWindow::personChosen(const ReadingPerson& person)
 {
-    platform::Guarded([this, &person] { readFor(person); });
+    platform::Guarded([this, &person] {
+        readFor(person);
+        // Another name in the heading and the list may want more room than the window has.
+        look::growToFit(this, Drawn);
+    });
 }
 
 void ReadingWindow::cardActivated(int slot)

@@ -292,7 +292,7 @@ class Desktop:
     def windows(self, name=".*"):
         """The program's mapped windows whose title matches the pattern, as X ids."""
         try:
-            out = self.xdotool("search", "--onlyvisible", "--pid", self.pellora.pid,
+            out = self.xdotool("search", "--all", "--onlyvisible", "--pid", self.pellora.pid,
                                "--name", name)
         except subprocess.CalledProcessError:
             return []
