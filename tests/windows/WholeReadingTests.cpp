@@ -522,6 +522,34 @@ TEST_F(WholeReadingWindows, MonthWindowPutsTheFirstDayUnderItsWeekday)
     }
 }
 
+// A window opens inside the screen; made smaller than all it holds, its buttons stay inside
+// it and the rest scrolls.
+TEST_F(WholeReadingWindows, ButtonsStayInSightWhenTheRestScrolls)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QSize screen = window->screen()->availableGeometry().size();
+        EXPECT_TRUE(window->width() <= screen.width() && window->height() <= screen.height());
+        // As on a small screen, or left small by the person.
+        window->resize(480, 360);
+        QCoreApplication::processEvents();
+        for (const char* name : {"close", "print", "description"}) {
+            auto* button = window->findChild<QPushButton*>(name);
+            if (!button)
+                continue;
+            SCOPED_TRACE(name);
+            const QRect at(button->mapTo(window, QPoint()), button->size());
+            EXPECT_TRUE(window->rect().contains(at));
+        }
+    }
+}
+
 TEST_F(WholeReadingWindows, MonthWindowMovesByButtonsPickerAndKeys)
 {
     MonthWindow window;
