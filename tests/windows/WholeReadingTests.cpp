@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -1136,6 +1138,36 @@ TEST_F(WholeReadingWindows, TheMenuPrintsTheMainWindowsReading)
     }
     QTest::mouseClick(child<QPushButton>(&reading, "save"), Qt::LeftButton);
     EXPECT_TRUE(says(saved).contains(elsewhere)) << says(saved).left(400).toStdString();
+}
+
+// Another person chosen in "Read for": each window fits the new name in its heading and in
+// the list, with no sideways scrolling.
+TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindow)
+{
+    content.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
+    content.write("People.json", R"({"people": [{"name": "Teodor Alexandrovich Wennerstrom",
+        "birthday": "3/20/1980", "sign": "Pisces"}], "cusps": []})");
+    ProgDir = content.path();
+    TForm2 form2;
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.openMonthOfDayCards();
+    form.openWholeReading();
+    for (QWidget* window : {static_cast<QWidget*>(&form.monthWindow()),
+                            static_cast<QWidget*>(&form.readingWindow())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto* choice = child<QComboBox>(window, "personChoice");
+        choice->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(child<QLabel>(window, "person")->text().startsWith("Teodor Alexandrovich"));
+        EXPECT_GE(choice->width(), choice->fontMetrics().horizontalAdvance(choice->currentText()))
+            << "the list shows the whole name";
+        // Whole Reading is wider than this screen whoever it reads for.
+        if (window == &form.monthWindow())
+            EXPECT_FALSE(child<QScrollArea>(window, "scroll")->horizontalScrollBar()->isVisible());
+    }
 }
 
 // A day chosen in the month shows the card and text the main window's day card shows for it.
