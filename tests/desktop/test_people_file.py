@@ -8,7 +8,7 @@ import json
 import os
 import sys
 
-from desktop import pyatspi, run, wait_for
+from desktop import pyatspi, run
 
 PEOPLE = """{
   "version": 3,
@@ -43,20 +43,8 @@ def shown_items(desk):
             item.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def titled(desk, title):
-    """The program's windows of exactly that title (a search by pid or name matches any)."""
-    found = []
-    for window in desk.windows():
-        try:
-            if desk.title(window) == title:
-                found.append(window)
-        except Exception:
-            pass  # gone meanwhile
-    return found
-
-
 def test(desk, checks):
-    wait_for("the message", lambda: titled(desk, "Error"), pump=desk.pump)
+    desk.wait_window("^Error$")
     desk.settle(0.5)  # mapped, then given the focus
     box = desk.window_node("Error")
     said = " ".join(node.name or "" for node in desk.nodes(box, prune=()) if
@@ -66,9 +54,9 @@ def test(desk, checks):
     checks.expect("kept as " + desk.path("People.json.bak") in said,
                   "the message says where the file as it was is kept: %r" % said)
     desk.key("Return")
-    wait_for("the message closed", lambda: not titled(desk, "Error"), pump=desk.pump)
+    desk.wait_gone("^Error$")
     desk.settle(0.5)
-    checks.expect(not titled(desk, "Error"), "the message comes once")
+    checks.expect(not desk.windows("^Error$"), "the message comes once")
 
     # By the keys: Alt+P opens the People menu.
     desk.key("alt+p")
