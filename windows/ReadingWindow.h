@@ -68,6 +68,10 @@ public:
     // cancelled dialog prints and writes nothing; each throws what printing or writing throws.
     void printReading();
     void saveReading();
+    // Other pages through the same dialogs, opened over `owner`: the menu prints the main
+    // window's reading with them.
+    void printReading(const WholeReading& pages, QWidget* owner);
+    void saveReading(const WholeReading& pages, QWidget* owner);
     // The reading year of the date, with this window's choices, to a calendar file through a
     // save dialog; throws what writing throws.
     void exportCalendar();
@@ -123,10 +127,10 @@ private:
     int m_cuspChoice = 0;   // 0 the first sign, 1 the second
     QStringList m_signs;    // the two signs of a cusp birth date, else none
     WholeReading m_reading;
-    // The engines the words are still to be written from, until the words are shown or printed.
+    // What the words are still to be written from, until they are shown or printed.
     struct Unwritten {
-        TMagi reading;
-        TMagi day;
+        TMagi born;
+        ReadingChoices choices;
     };
     std::optional<Unwritten> m_unwritten;
     TForm2* m_form2 = nullptr;

@@ -2,6 +2,11 @@
 // own
 #include "WholeReading.h"
 #include "Cards.h"
+#include "DayText.h"
+#include "ReadingWords.h"
+
+// Std
+#include <exception>
 
 BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
                       const TMagi::CuspQuestion& ask)
@@ -135,4 +140,72 @@ QString WholeReading::spreadLine() const
         .arg(choiceLabel(magi::SpreadChoices[spread]),
              choiceLabel(magi::SignificatorChoices[significator]),
              choiceLabel(magi::DayMethodChoices[method]));
+}
+
+namespace {
+
+// The engine of the reading and the engine of its day card (a seven-day reading).
+std::pair<TMagi, TMagi> engines(const TMagi& born, const ReadingChoices& choices)
+{
+    const bool dated = choices.date >= platform::StrToDate(born.Birthday());
+    auto read = [&](TSpreadType type) {
+        TMagi magi = born;
+        if (dated)
+            magi.SetCurDate(platform::DateToStr(choices.date));
+        magi.SetSpreadType(type);
+        magi.SetDayCardMethod(choices.method);
+        magi.SetCard(choices.significator);
+        return magi;
+    };
+    TMagi reading = read(choices.spread);
+    TMagi day = choices.spread == sp7Day ? reading : read(sp7Day);
+    return {std::move(reading), std::move(day)};
+}
+
+void writeWords(WholeReading& whole, const TMagi& reading, const TMagi& day)
+{
+    whole.written.reset();
+    whole.writtenError.clear();
+    try {
+        whole.written = magi::writeReading(reading, day, readingTexts(), whole.name.toStdString(),
+                                           platform::Today());
+    } catch (const std::exception& e) {
+        // The spread and the lists stand without the words, which say why.
+        whole.writtenError = QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
+WholeReading readCards(const TMagi& born, const QString& name, const ReadingChoices& choices)
+{
+    const auto [reading, day] = engines(born, choices);
+    WholeReading whole = WholeReading::of(name, reading, day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    return whole;
+}
+
+void addWords(WholeReading& whole, const TMagi& born, const ReadingChoices& choices)
+{
+    const auto [reading, day] = engines(born, choices);
+    writeWords(whole, reading, day);
+}
+
+WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices)
+{
+    const auto [reading, day] = engines(born, choices);
+    WholeReading whole = WholeReading::of(name, reading, day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    writeWords(whole, reading, day);
+    return whole;
+}
+
+void addMonthPage(WholeReading& reading, const TMagi& born)
+{
+    TMagi month = born;
+    month.SetDayCardMethod(reading.method);
+    month.SetCard(reading.significator);
+    reading.monthDays = magi::monthOfDayCards(month, reading.year, reading.month);
 }
