@@ -94,6 +94,18 @@ def test(desk, checks):
     checks.expect(True, "Enter on the last card's link opens its description")
     desk.key("Escape")
 
+    # The pointer: a click on a card's words opens its description as Enter does.
+    desk.key("ctrl+Home")
+    text = node.queryText()
+    at = desk.text_of(node).index("Your Birth Card is")
+    x, y, _, h = text.getCharacterExtents(at + 3, pyatspi.DESKTOP_COORDS)
+    desk.click((x + 2) * desk.scale, (y + h / 2) * desk.scale)
+    desk.wait_window("Card Interpretation")
+    title = desk.find(desk.window_node("Card Interpretation"), pyatspi.ROLE_LABEL,
+                      starts="The Six of Diamonds: ")
+    checks.expect(title is not None, "a click on the Birth Card's words opens its description")
+    desk.key("Escape")
+
 
 if __name__ == "__main__":
     sys.exit(run(test, files={"Pellora.ini": "[Main]\nName=Nell Vostra\nBirthday=3/17/1972\n"}))
