@@ -138,23 +138,59 @@ void ManagePeople::setCurrentPerson(int index)
     m_list->selectRow(index);
 }
 
-// The whole list again after every change: the file may hold more than this dialog changed.
+// The file may hold more than this dialog changed, so the rows follow the list as it is now;
+// only the rows that differ are touched, as each row changed costs a pass over the column.
 void ManagePeople::fill()
 {
     const int current = currentPerson();
     const auto& saved = m_people.list().people;
+    std::size_t first = 0;
+    while (first < m_shown.size() && first < saved.size() && m_shown[first] == saved[first])
+        ++first;
+    std::size_t shownEnd = m_shown.size(), savedEnd = saved.size();
+    while (shownEnd > first && savedEnd > first && m_shown[shownEnd - 1] == saved[savedEnd - 1])
+        --shownEnd, --savedEnd;
+    if (first == shownEnd && first == savedEnd)
+        return;
+
+    auto* header = m_list->horizontalHeader();
+    // Sized to its contents once, after the rows are in, not once for every row.
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
     m_list->setUpdatesEnabled(false);
-    m_list->setRowCount(int(saved.size()));
-    for (int row = 0; row < int(saved.size()); ++row) {
-        const people::Person& person = saved[std::size_t(row)];
-        auto* name = new QTableWidgetItem(PeopleMenu::oneLine(person.name));
-        name->setData(Qt::UserRole, fromStd(person.name));
-        m_list->setItem(row, 0, name);
-        m_list->setItem(row, 1, new QTableWidgetItem(fromStd(person.birthday)));
+    const std::size_t common = std::min(shownEnd, savedEnd) - first;
+    for (std::size_t i = first; i < first + common; ++i)
+        showPerson(int(i), saved[i], false);
+    if (shownEnd > savedEnd)
+        m_list->model()->removeRows(int(first + common), int(shownEnd - savedEnd));
+    if (savedEnd > shownEnd) {
+        m_list->model()->insertRows(int(first + common), int(savedEnd - shownEnd));
+        for (std::size_t i = first + common; i < savedEnd; ++i)
+            showPerson(int(i), saved[i], true);
     }
+    m_shown = saved;
     m_list->setUpdatesEnabled(true);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     setCurrentPerson(std::min(current, m_list->rowCount() - 1));
     updateButtons();
+}
+
+void ManagePeople::showPerson(int row, const people::Person& person, bool added)
+{
+    const QString name = PeopleMenu::oneLine(person.name);
+    const QString birthday = fromStd(person.birthday);
+    if (added) {
+        auto* item = new QTableWidgetItem(name);
+        item->setData(Qt::UserRole, fromStd(person.name));
+        m_list->setItem(row, 0, item);
+        m_list->setItem(row, 1, new QTableWidgetItem(birthday));
+        return;
+    }
+    QTableWidgetItem* item = m_list->item(row, 0);
+    if (item->text() != name)
+        item->setText(name);
+    item->setData(Qt::UserRole, fromStd(person.name));
+    if (m_list->item(row, 1)->text() != birthday)
+        m_list->item(row, 1)->setText(birthday);
 }
 
 void ManagePeople::updateButtons()

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// own
+#include "People.h"
+
 // Qt
 #include <QDialog>
+
+// Std
+#include <vector>
 
 class QPushButton;
 class QTableWidget;
@@ -30,6 +36,7 @@ public:
 
 private:
     void fill();
+    void showPerson(int row, const people::Person& person, bool added);
     void updateButtons();
     void rename();
     void changeBirthDate();
@@ -44,4 +51,5 @@ private:
     QPushButton* m_down;
     QPushButton* m_delete;
     QPushButton* m_close;
+    std::vector<people::Person> m_shown; // the people as the rows show them
 };
