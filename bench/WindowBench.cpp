@@ -205,7 +205,8 @@ void BM_ManagePeopleDelete(benchmark::State& state)
     const int middle = int(state.range(0)) / 2;
     for (auto _ : state) {
         state.PauseTiming();
-        managing.saved().change([](people::People& list) { people::save(list, "Back", "1/2/1960"); });
+        managing.saved().change(
+            [](people::People& list) { people::save(list, "Back", "1/2/1960"); });
         managing.dialog().setCurrentPerson(middle);
         state.ResumeTiming();
         answerNext([](QWidget* asking) {
