@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
+class QTimer;
 class SavedPeople;
 class TForm1;
 
@@ -42,8 +44,14 @@ public:
     void managePeople();
     void changeSunSign();
 
+    // What the last command did, as the menu bar shows it for a while; empty for nothing.
+    QString status() const;
+
 private:
     void aboutToOpen();
+    void save(const std::string& name, const std::string& birthday);
+    void tell(const QString& text);
+    void followRename(const QString& from, const QString& to, const QString& birthday);
 
     TForm1& m_form;
     SavedPeople& m_people;
@@ -52,4 +60,6 @@ private:
     QAction* m_manage; // "Manage People..."
     QAction* m_changeSign;
     std::vector<QAction*> m_items;
+    QLabel* m_status = nullptr; // beside the menus
+    QTimer* m_statusTime;
 };

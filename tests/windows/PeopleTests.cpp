@@ -153,32 +153,50 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
         bool byKey;   // Ctrl+S, else the menu item
         std::vector<std::string> names;
         QStringList menu;
-        qsizetype messages;
+        QStringList messages;
+        QString status; // beside the menus, and told to a screen reader
+        QMessageBox::StandardButton replace = QMessageBox::NoButton; // the answer to "Replace?"
+        QString savedDate = {}; // the birth date saved, when not the one typed
     };
+    const QString replaceAnsel = "Ansel Dorrow is saved already, born 5/26/1990.\nSave Ansel "
+                                 "Dorrow as born 6/1/1991 instead?";
     // clang-format off
     const Row rows[] = {
         {"a new person", "Ansel Dorrow", "5/26/1990", false,
-         {"Ansel Dorrow"}, {"Ansel Dorrow"}, 0},
+         {"Ansel Dorrow"}, {"Ansel Dorrow"}, {}, "Saved Ansel Dorrow, born 5/26/1990"},
         {"Ctrl+S, an ampersand doubled in the menu", "Mira & Tobin", "7/4/1966", true,
-         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, 0},
-        {"the same name takes the new birth date", "Ansel Dorrow", "6/1/1991", true,
-         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, 0},
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, {},
+         "Saved Mira & Tobin, born 7/4/1966"},
+        {"a saved name with another birth date asks first; No keeps the old one", "Ansel Dorrow",
+         "6/1/1991", true, {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"},
+         {replaceAnsel}, "Ansel Dorrow was not saved", QMessageBox::No, "5/26/1990"},
+        {"and Yes gives it the new birth date", "Ansel Dorrow", "6/1/1991", true,
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, {replaceAnsel},
+         "Saved Ansel Dorrow, born 6/1/1991", QMessageBox::Yes},
+        {"the same person again asks nothing", "Ansel Dorrow", "6/1/1991", false,
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, {},
+         "Saved Ansel Dorrow, born 6/1/1991"},
         {"a line break shows as a blank", "Line one\nLine two", "1/2/1950", false,
          {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
-         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 0},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, {},
+         "Saved Line one Line two, born 1/2/1950"},
         {"no name is refused", "", "1/2/1950", false,
          {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
-         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 1},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, {"Please type a name."}, ""},
         {"an impossible date is refused", "Kit", "2/30/1990", true,
          {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
-         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 1},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"},
+         {"2/30/1990 is not a date, so no one was saved.\nPlease enter a valid date."}, ""},
     };
     // clang-format on
     open();
+    auto* status = form->findChild<QLabel*>("peopleStatus");
+    ASSERT_TRUE(status);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         closer.clear();
         activate();
+        status->clear();
         nameBox()->setText(row.typed);
         // Typed as a person types, so that a date no month has reaches the boxes.
         const QStringList parts = row.date.split('/');
@@ -191,16 +209,30 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
             QTest::keyClicks(edit, text);
         }
         ASSERT_EQ(boxes(), row.date);
+        if (row.replace != QMessageBox::NoButton)
+            closer.inside("ConfirmReplace", [&row](QDialog& box) {
+                EXPECT_EQ(static_cast<QMessageBox&>(box).defaultButton(),
+                          static_cast<QMessageBox&>(box).button(QMessageBox::No));
+                static_cast<QMessageBox&>(box).button(row.replace)->click();
+            });
         if (row.byKey)
             QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
         else
             action("&Save This Person")->trigger();
-        EXPECT_EQ(closer.messages().size(), row.messages);
+        EXPECT_FALSE(closer.waiting("ConfirmReplace"));
+        EXPECT_EQ(closer.messages(), row.messages);
         EXPECT_EQ(savedNames(), row.names);
         EXPECT_EQ(itemTexts(), row.menu);
-        if (row.messages == 0) {
+        EXPECT_EQ(status->text(), row.status);
+        // What the status says reaches a screen reader through the control with the focus, once
+        // the focus is back from any question.
+        activate();
+        QApplication::processEvents();
+        if (!row.status.isEmpty())
+            EXPECT_EQ(QApplication::focusWidget()->accessibleDescription().trimmed(), row.status);
+        if (row.messages.isEmpty() || row.replace != QMessageBox::NoButton) {
             EXPECT_EQ(people::find(saved(), row.typed.toStdString())->birthday,
-                      row.date.toStdString());
+                      (row.savedDate.isEmpty() ? row.date : row.savedDate).toStdString());
         }
     }
 }
@@ -350,8 +382,9 @@ TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
         reached.insert(focus->objectName());
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(reached, (QSet<QString>{"people", "rename", "birthDate", "down", "delete", "close"}))
-        << "Move Up is disabled on the first person";
+    EXPECT_EQ(reached,
+              (QSet<QString>{"people", "add", "rename", "birthDate", "down", "delete", "close"}))
+        << "Move Up is disabled on the first person, Undo with nothing to undo";
 
     struct Pair {
         const char* widget;
