@@ -281,6 +281,7 @@ void ManagePeople::setUndo(std::optional<Undo> undo)
 
 void ManagePeople::add()
 {
+    const int before = currentPerson();
     QDialog ask(this);
     ask.setObjectName(QStringLiteral("AddPerson"));
     ask.setWindowTitle(QStringLiteral("Add Person"));
@@ -333,7 +334,7 @@ void ManagePeople::add()
     setCurrentPerson(int(at - saved.begin()));
     setUndo(Undo{QStringLiteral("%1 added").arg(PeopleMenu::oneLine(typed)),
                  [typed](people::People& list) { people::remove(list, typed); },
-                 currentPerson(),
+                 before,
                  {},
                  {}});
 }
