@@ -109,7 +109,7 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     layout->addWidget(listLabel);
     layout->addLayout(body, 1);
     layout->addWidget(closeBox);
-    resize(480, 380);
+    resize(460, 360);
 
     // The keys of a list: F2 renames, Delete deletes, Ctrl with an arrow moves.
     const std::pair<QKeySequence, void (ManagePeople::*)()> keys[] = {

@@ -46,8 +46,10 @@ PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
         m_status->setObjectName(QStringLiteral("peopleStatus"));
         m_status->setContentsMargins(6, 0, 6, 0);
         m_status->setTextFormat(Qt::PlainText);
-        // The menus keep their room beside a long name; the tip holds it whole.
-        m_status->setMaximumWidth(StatusWidth);
+        // Its room is set once, as the menu bar places it only as it lays out; the menus keep
+        // theirs beside a long name, and the tip holds it whole.
+        m_status->setFixedWidth(StatusWidth);
+        m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bar->setCornerWidget(m_status, Qt::TopRightCorner);
         connect(m_statusTime, &QTimer::timeout, m_status, [this] {
             m_status->clear();
