@@ -151,17 +151,9 @@ void TGetRuler::BitBtn1Click()
     accept();
 }
 
-int TGetRuler::ask(const std::string& sign1, const std::string& sign2)
-{
-    // Owned by the application rather than a window, and gone once answered.
-    TGetRuler dialog;
-    dialog.setSigns(QString::fromStdString(sign1), QString::fromStdString(sign2));
-    dialog.exec();
-    return dialog.itemIndex();
-}
-
 TGetRuler::Answer TGetRuler::ask(const Question& question)
 {
+    // Owned by the application rather than a window, and gone once answered.
     TGetRuler dialog;
     dialog.setQuestion(question);
     const bool done = dialog.exec() == QDialog::Accepted;

@@ -4,9 +4,6 @@
 // Qt
 #include <QDialog>
 
-// Std
-#include <string>
-
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -45,8 +42,7 @@ public:
     // 0 for the first sign, 1 for the second.
     int itemIndex() const;
 
-    // The engine's cusp question: shows a new dialog modally and returns the answer.
-    static int ask(const std::string& sign1, const std::string& sign2);
+    // Shows a new dialog modally and returns the answer.
     static Answer ask(const Question& question);
 
     void BitBtn1Click();

@@ -684,7 +684,9 @@ TEST_F(PeopleWindows, EnterOnAManagePeopleButtonPressesIt)
         Dialog answer;
         std::vector<std::string> names;
     };
-    const Dialog enter = [](QDialog& d) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    const Dialog enter = [](QDialog& d) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
     const Dialog renamed = [](QDialog& d) {
         static_cast<QInputDialog&>(d).setTextValue("Bea & Co");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -765,7 +767,8 @@ TEST_F(PeopleWindows, ManagePeopleUndoesTheLastChange)
     const Row rows[] = {
         {"delete", 1, "delete", "ConfirmDelete", yes, "Bea Tull deleted", true},
         {"delete the last", 2, "delete", "ConfirmDelete", yes, "Cato Venn deleted", false},
-        {"rename", 1, "rename", "RenamePerson", typed("Bea & Co"), "Bea Tull renamed Bea & Co", true},
+        {"rename", 1, "rename", "RenamePerson", typed("Bea & Co"), "Bea Tull renamed Bea & Co",
+         true},
         {"a new birth date, which forgot the cusp answer", 0, "birthDate", "ChangeBirthDate",
          typed("3/7/1990"), "the birth date of Ansel Dorrow changed", false},
         {"move down", 0, "down", "", {}, "Ansel Dorrow moved down", true},
@@ -835,8 +838,10 @@ TEST_F(PeopleWindows, ManagePeopleAddsAPersonOnceTheNameAndDateCanBeSaved)
          {{"Bea Tull", "2/30/1960"}, {"Bea Tull", "3/1/1960"}},
          {"2/30/1960 is not a date.\nPlease enter a valid date."},
          {a, person("Bea Tull", "3/1/1960")}},
-        {"a blank name, then cancelled", {{" ", "1/2/1960"}, {nullptr, nullptr}},
-         {"Please type a name."}, {a}},
+        {"a blank name, then cancelled",
+         {{" ", "1/2/1960"}, {nullptr, nullptr}},
+         {"Please type a name."},
+         {a}},
     };
     open();
     for (const Row& row : rows) {
@@ -929,8 +934,12 @@ TEST_F(PeopleWindows, TheCuspAnswerIsRememberedOnlyWhenGiven)
         return Dialog([first, second](QDialog& d) { first(d), second(d); });
     };
     const Dialog done = [](QDialog& d) { d.findChild<QPushButton*>(control::CuspDone)->click(); };
-    const Dialog enter = [](QDialog& d) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
-    const Dialog esc = [](QDialog& d) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); };
+    const Dialog enter = [](QDialog& d) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const Dialog esc = [](QDialog& d) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
     const Dialog closeBox = [](QDialog& d) { d.close(); };
     const Dialog cancel = [](QDialog& d) { d.findChild<QPushButton*>("Cancel")->click(); };
     auto go = [](PeopleWindows& t) { t.go(); };
@@ -987,7 +996,8 @@ TEST_F(PeopleWindows, TheCuspQuestionFromReadForNamesThePersonAsked)
 {
     writePeople({person("Orrin Quell", "3/20/1990")});
     open();
-    for (QWidget* window : std::initializer_list<QWidget*>{&form->monthWindow(), &form->readingWindow()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&form->monthWindow(), &form->readingWindow()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         form->openMonthOfDayCards();
         form->openWholeReading();
@@ -1029,7 +1039,8 @@ TEST_F(PeopleWindows, AChangeWithThousandsOfPeopleTouchesOnlyWhatChanged)
     int cellsChanged = 0;
     QObject::connect(list->model(), &QAbstractItemModel::dataChanged,
                      [&](const QModelIndex& from, const QModelIndex& to) {
-                         cellsChanged += (to.row() - from.row() + 1) * (to.column() - from.column() + 1);
+                         cellsChanged +=
+                             (to.row() - from.row() + 1) * (to.column() - from.column() + 1);
                      });
     closer.inside("ConfirmDelete", [](QDialog& d) {
         static_cast<QMessageBox&>(d).button(QMessageBox::Yes)->click();
@@ -1041,8 +1052,18 @@ TEST_F(PeopleWindows, AChangeWithThousandsOfPeopleTouchesOnlyWhatChanged)
         int cells; // changed at most
     };
     const Row rows[] = {
-        {"move down", [&] { dialog.setCurrentPerson(1000); dialog.moveDownClick(); }, 2000, 4},
-        {"delete", [&] { dialog.setCurrentPerson(10); dialog.deleteClick(); }, 1999, 0},
+        {"move down",
+         [&] {
+             dialog.setCurrentPerson(1000);
+             dialog.moveDownClick();
+         },
+         2000, 4},
+        {"delete",
+         [&] {
+             dialog.setCurrentPerson(10);
+             dialog.deleteClick();
+         },
+         1999, 0},
         {"undo", [&] { dialog.undoClick(); }, 2000, 2},
     };
     for (const Row& row : rows) {
