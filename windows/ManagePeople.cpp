@@ -313,17 +313,21 @@ void ManagePeople::add()
             refused = QStringLiteral("%1 is saved already.")
                           .arg(PeopleMenu::oneLine(typed))
                           .toStdString();
+        QLineEdit* wrong = refused ? name : nullptr;
         const auto when = platform::TryStrToDate(birthday->text().trimmed().toStdString());
-        if (!refused && !when)
+        if (!refused && !when) {
             refused = QStringLiteral("%1 is not a date.\nPlease enter a valid date.")
                           .arg(birthday->text())
                           .toStdString();
+            wrong = birthday;
+        }
         if (!refused) {
             date = platform::DateToStr(*when);
             break;
         }
         platform::ShowException(std::runtime_error(*refused));
-        (refused->find("date") != std::string::npos ? birthday : name)->setFocus();
+        wrong->setFocus();
+        wrong->selectAll();
     }
     m_people.change([&](people::People& list) { people::save(list, typed, date); });
     const auto& saved = m_people.list().people;
@@ -344,7 +348,8 @@ void ManagePeople::rename()
     const int current = currentPerson();
     if (current < 0)
         return;
-    const std::string old = m_people.list().people[std::size_t(current)].name;
+    const people::Person before = m_people.list().people[std::size_t(current)];
+    const std::string old = before.name;
     QInputDialog ask(this);
     ask.setObjectName(QStringLiteral("RenamePerson"));
     ask.setWindowTitle(QStringLiteral("Rename"));
@@ -360,8 +365,9 @@ void ManagePeople::rename()
     if (people::find(m_people.list(), name))
         throw std::runtime_error(
             QStringLiteral("%1 is saved already.").arg(PeopleMenu::oneLine(name)).toStdString());
-    const people::Person before = m_people.list().people[std::size_t(current)];
     m_people.change([&](people::People& list) { people::rename(list, old, name); });
+    if (!people::find(m_people.list(), name))
+        return; // renamed or removed meanwhile by another running Pellora
     people::Person after = before;
     after.name = name;
     setUndo(Undo{
