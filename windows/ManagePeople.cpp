@@ -288,6 +288,8 @@ void ManagePeople::add()
     auto* name = new QLineEdit(&ask);
     name->setObjectName(QStringLiteral("name"));
     name->setAccessibleName(QStringLiteral("Name"));
+    // Room for a whole name as most are typed.
+    name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 32);
     auto* birthday = new QLineEdit(&ask);
     birthday->setObjectName(QStringLiteral("birthday"));
     birthday->setAccessibleName(QStringLiteral("Birth date"));

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """The saved people as a person keeps them: Manage People with Enter on each of its buttons
-(and the pointer on some), Undo by key and by button, Add..., a rename the main window's name
+(and the pointer on Undo), Undo by key and by button, Add..., a rename the main window's name
 box follows, and Save This Person seen, heard and asking before it gives a saved name another
 birth date. Every change is read back from People.json."""
 
@@ -108,8 +108,17 @@ def test(desk, checks):
     after("Enter on Add adds a person at the end",
           [START[0], ("Bea Ash", "1/2/1960"), START[2], ("Dov Ash", "2/2/2002")], ["Return"])
 
+    checks.expect(tab_to(desk, "Change birth date"), "Tab reaches Change birth date")
+    desk.key("Return")
+    desk.wait_window("Change Birth Date")
+    desk.key("ctrl+a")
+    desk.type("2/3/2002")
+    after("Enter on Change birth date gives Dov Ash another",
+          [START[0], ("Bea Ash", "1/2/1960"), START[2], ("Dov Ash", "2/3/2002")], ["Return"])
+
     # The rename carried over to the name box: saving it again saves no one twice.
-    desk.click_node(button(desk, "Close"))
+    checks.expect(tab_to(desk, "Close"), "Tab reaches Close")
+    desk.key("Return")
     wait_for("Manage People closed", lambda: not showing(desk, "Manage People"))
     desk.settle(0.3)
     bar = menu_bar(desk)
@@ -117,7 +126,7 @@ def test(desk, checks):
     desk.key("ctrl+s")
     desk.settle(0.5)
     checks.expect(saved(desk) == [START[0], ("Bea Ash", "1/2/1960"), START[2],
-                                  ("Dov Ash", "2/2/2002")],
+                                  ("Dov Ash", "2/3/2002")],
                   "Ctrl+S after the rename saves no one twice: %r" % saved(desk))
     told = [e for e in desk.heard(since) if "Saved Bea Ash, born 1/2/1960" in e.description
             and e.type.endswith("accessible-description")]
