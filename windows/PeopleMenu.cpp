@@ -8,7 +8,6 @@
 #include "SavedPeople.h"
 
 // Qt
-#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,19 +41,15 @@ PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
     m_statusTime->setSingleShot(true);
     m_statusTime->setInterval(StatusShownMs);
     if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
-        m_status = new QLabel(bar);
+        m_status = new platform::Notice(bar);
         m_status->setObjectName(QStringLiteral("peopleStatus"));
         m_status->setContentsMargins(6, 0, 6, 0);
-        m_status->setTextFormat(Qt::PlainText);
         // Its room is set once, as the menu bar places it only as it lays out; the menus keep
-        // theirs beside a long name, and the tip holds it whole.
+        // theirs beside a long name.
         m_status->setFixedWidth(StatusWidth);
         m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bar->setCornerWidget(m_status, Qt::TopRightCorner);
-        connect(m_statusTime, &QTimer::timeout, m_status, [this] {
-            m_status->clear();
-            m_status->setAccessibleName({});
-        });
+        connect(m_statusTime, &QTimer::timeout, m_status, [this] { m_status->tell({}); });
     }
     connect(this, &QMenu::aboutToShow, this, &PeopleMenu::aboutToOpen);
     connect(&m_people, &SavedPeople::changed, this, &PeopleMenu::rebuildPeople);
@@ -156,35 +151,10 @@ void PeopleMenu::save(const std::string& name, const std::string& birthday)
 
 void PeopleMenu::tell(const QString& text)
 {
-    if (m_status) {
-        m_status->setText(
-            m_status->fontMetrics().elidedText(text, Qt::ElideMiddle,
-                                               StatusWidth - m_status->contentsMargins().left() -
-                                                   m_status->contentsMargins().right()));
-        m_status->setAccessibleName(text);
-        m_status->setToolTip(text);
-        m_statusTime->start();
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == m_form.window()) {
-        platform::announce(text);
+    if (!m_status)
         return;
-    }
-    // After a question, once the focus is back in the main window, where the reader listens.
-    auto* waiting = new QObject(this);
-    connect(qApp, &QApplication::focusChanged, waiting,
-            [this, waiting, text](QWidget*, QWidget* now) {
-                if (now && now->window() == m_form.window()) {
-                    platform::announce(text);
-                    waiting->deleteLater();
-                }
-            });
-    QTimer::singleShot(StatusShownMs, waiting, &QObject::deleteLater);
-}
-
-QString PeopleMenu::status() const
-{
-    return m_status ? m_status->text() : QString();
+    m_status->tell(text);
+    m_statusTime->start();
 }
 
 // The name box keeps naming the person it holds, so that saving them again saves no one twice.

@@ -9,8 +9,11 @@
 #include <string_view>
 #include <vector>
 
-class QLabel;
 class QTimer;
+
+namespace platform {
+class Notice;
+}
 class SavedPeople;
 class TForm1;
 
@@ -44,9 +47,6 @@ public:
     void managePeople();
     void changeSunSign();
 
-    // What the last command did, as the menu bar shows it for a while; empty for nothing.
-    QString status() const;
-
 private:
     void aboutToOpen();
     void save(const std::string& name, const std::string& birthday);
@@ -60,6 +60,6 @@ private:
     QAction* m_manage; // "Manage People..."
     QAction* m_changeSign;
     std::vector<QAction*> m_items;
-    QLabel* m_status = nullptr; // beside the menus
+    platform::Notice* m_status = nullptr; // beside the menus
     QTimer* m_statusTime;
 };

@@ -128,8 +128,9 @@ def test(desk, checks):
     checks.expect(saved(desk) == [START[0], ("Bea Ash", "1/2/1960"), START[2],
                                   ("Dov Ash", "2/3/2002")],
                   "Ctrl+S after the rename saves no one twice: %r" % saved(desk))
-    told = [e for e in desk.heard(since) if "Saved Bea Ash, born 1/2/1960" in e.description
-            and e.type.endswith("accessible-description")]
+    # A notification that shows, which Orca speaks ("notification Saved Bea Ash, ...").
+    told = [e for e in desk.heard(since) if e.type.startswith("object:state-changed:showing")
+            and e.role == pyatspi.ROLE_NOTIFICATION and e.name == "Saved Bea Ash, born 1/2/1960"]
     checks.expect(bool(told), "a screen reader hears what Ctrl+S saved: %r"
                   % desk.heard(since)[-6:])
     checks.expect(menu_bar(desk) != bar, "the menu bar shows that Ctrl+S saved")

@@ -2,6 +2,7 @@
 // The saved people as a person meets them: the People menu, the dialog that manages them, the
 // person selectors of the reading and month windows, and the cusp answer asked once.
 // own
+#include "Accessible.h"
 #include "ContentFolder.h"
 #include "Fixture.h"
 #include "Javatest.h"
@@ -198,7 +199,7 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
     };
     // clang-format on
     open();
-    auto* status = form->findChild<QLabel*>("peopleStatus");
+    auto* status = form->findChild<platform::Notice*>("peopleStatus");
     ASSERT_TRUE(status);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -223,6 +224,9 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
                           static_cast<QMessageBox&>(box).button(QMessageBox::No));
                 static_cast<QMessageBox&>(box).button(row.replace)->click();
             });
+        QStringList told;
+        const auto telling = QObject::connect(status, &platform::Notice::told,
+                                              [&told](const QString& text) { told << text; });
         if (row.byKey)
             QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
         else
@@ -232,12 +236,9 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
         EXPECT_EQ(savedNames(), row.names);
         EXPECT_EQ(itemTexts(), row.menu);
         EXPECT_EQ(status->text(), row.status);
-        // What the status says reaches a screen reader through the control with the focus, once
-        // the focus is back from any question.
-        activate();
-        QApplication::processEvents();
-        if (!row.status.isEmpty())
-            EXPECT_EQ(QApplication::focusWidget()->accessibleDescription().trimmed(), row.status);
+        // A screen reader is told the status, whole.
+        QObject::disconnect(telling);
+        EXPECT_EQ(told, row.status.isEmpty() ? QStringList() : QStringList{row.status});
         if (row.messages.isEmpty() || row.replace != QMessageBox::NoButton) {
             EXPECT_EQ(people::find(saved(), row.typed.toStdString())->birthday,
                       (row.savedDate.isEmpty() ? row.date : row.savedDate).toStdString());
