@@ -8,7 +8,6 @@
 #include "SavedPeople.h"
 
 // Qt
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
