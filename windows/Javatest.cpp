@@ -587,6 +587,7 @@ void TForm1::loadSettings()
     m_people->open(ProgDir);
 
     // The engine gets the stored text itself, not the boxes' values.
+    const magi::DataFileHold hold;
     Magi1.SetBirthday(stored.toStdString());
     FillInCards();
 }
@@ -634,6 +635,7 @@ QString TForm1::boxesDateText() const
 void TForm1::readingFromBoxes()
 {
     // The engine shows its own message for a date it rejects and keeps the old one.
+    const magi::DataFileHold hold;
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
@@ -682,6 +684,7 @@ static QString aliveText(long long days)
 
 void TForm1::FillInCards()
 {
+    const magi::DataFileHold hold;
     const platform::Date today = platform::Today();
     setAutoSizedText(Label13, TodayIs.arg(dateString(today)));
     const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
@@ -703,6 +706,7 @@ void TForm1::FillInCards()
 
 void TForm1::GetDayCard(platform::LocalTime day)
 {
+    const magi::DataFileHold hold;
     Magi1.SetSpreadType(sp7Day);
     Magi1.SetCurDate(platform::DateToStr(platform::DateOf(day)));
     // The engine keeps its date when asked for a day before the birth date.
