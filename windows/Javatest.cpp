@@ -43,8 +43,6 @@
 #include <array>
 #include <optional>
 
-QString DayCardText;
-
 // Resources live in the windows library; naming them here keeps the linker from dropping them.
 static void initResources()
 {
@@ -416,7 +414,7 @@ void TForm1::buildAccess()
         .cards = {{{Image2, Label1, &BirthCardHover, [this] { Image2MouseMove(); }},
                    {Image6, Label4, &LongRangeHover, [this] { Image6MouseMove(); }},
                    {Image4, Label3, &PeriodHover, [this] { Image4MouseMove(); }},
-                   {Image3, Label2, &DayCardText, [this] { Image3MouseMove(); }}}},
+                   {Image3, Label2, &m_dayCardText, [this] { Image3MouseMove(); }}}},
         .information = Image1,
         .catalogue = Button2,
         .dayBack = SpeedButton1,
@@ -542,7 +540,7 @@ void TForm1::Image4MouseMove()
 
 void TForm1::Image3MouseMove()
 {
-    m_dayTextRegion->setText(DayCardText);
+    m_dayTextRegion->setText(m_dayCardText);
 }
 
 void TForm1::Button2Click()
@@ -715,7 +713,7 @@ void TForm1::GetDayCard(platform::LocalTime day)
         m_dayTextRegion->setText(dayText(dayCard->planet, shown));
         drawCard(Image3, dayCard->card);
     }
-    DayCardText = Label6->text();
+    m_dayCardText = Label6->text();
     m_access->nameCard(Image3);
 }
 
