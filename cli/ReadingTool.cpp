@@ -584,6 +584,8 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         return *status;
     Request& r = std::get<Request>(parsed);
 
+    // One run is one reading: the data file is read once, however many times the engine computes.
+    const magi::DataFileHold hold;
     TMagi magi;
     if (r.today)
         magi.SetClock([d = *r.today] { return d; });

@@ -369,6 +369,7 @@ void ReadingWindow::setPerson(const ReadingPerson& person)
 
 void ReadingWindow::readFor(const ReadingPerson& person)
 {
+    const magi::DataFileHold hold;
     const bool same = !m_born.Birthday().empty() && person.name == m_reader.name &&
                       person.birthday == m_reader.birthday;
     m_reader = person;
@@ -405,6 +406,7 @@ void ReadingWindow::recompute()
     const auto spread = TSpreadType(m_spread->currentIndex());
     const auto significator = TSignificator(m_significator->currentIndex());
     const auto method = TDayCardMethod(m_method->currentIndex());
+    const magi::DataFileHold hold;
     auto read = [&](TSpreadType type) {
         TMagi magi = m_born;
         if (dated)
@@ -496,6 +498,7 @@ void ReadingWindow::choiceChanged()
 void ReadingWindow::cuspChanged()
 {
     platform::Guarded([this] {
+        const magi::DataFileHold hold;
         takeBirthDate(bornEngine(m_reader, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
     });
@@ -553,6 +556,7 @@ WholeReading ReadingWindow::printable() const
 {
     WholeReading pages = m_reading;
     if (m_monthPage->isChecked()) {
+        const magi::DataFileHold hold;
         TMagi month = m_born;
         month.SetDayCardMethod(m_reading.method);
         month.SetCard(m_reading.significator);
@@ -585,6 +589,7 @@ void ReadingWindow::saveReading()
 // The year with this window's choices: its significator and day-card method, the date chosen.
 void ReadingWindow::exportCalendar()
 {
+    const magi::DataFileHold hold;
     TMagi reading = m_born;
     reading.SetDayCardMethod(m_reading.method);
     reading.SetCard(m_reading.significator);
