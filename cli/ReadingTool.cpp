@@ -274,7 +274,8 @@ struct SavedPerson {
     std::optional<std::string> sign;
 };
 std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const std::string& name,
-                                      std::ostream& err, int& status)
+                                      std::ostream& err, int& status,
+                                      const std::string& option = "--person")
 {
     namespace fs = std::filesystem;
     const fs::path path = folder / people::PeopleFile::FileName;
@@ -283,8 +284,8 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
     std::string text;
     if (const platform::FileError error = platform::ReadWholeFile(path, text)) {
         if (error.code == ENOENT) {
-            err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
-                << path.string() << "\n";
+            err << "pellora-reading: " << option << ": no one is saved as \"" << name
+                << "\": there is no " << path.string() << "\n";
             status = 2;
         } else {
             err << "pellora-reading: " << path.string() << ": " << error.text() << "\n";
@@ -302,8 +303,8 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
         status = 1;
         return std::nullopt;
     }
-    err << "pellora-reading: --person: no one is saved as \"" << name << "\" in " << path.string()
-        << "\n";
+    err << "pellora-reading: " << option << ": no one is saved as \"" << name << "\" in "
+        << path.string() << "\n";
     status = 2;
     return std::nullopt;
 }
@@ -836,7 +837,7 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (r.withPerson) {
         int status = 0;
         const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
-                                       r.options.withPerson, err, status);
+                                       r.options.withPerson, err, status, "--with-person");
         if (!person)
             return status;
         r.options.withBirthday = person->birthday;

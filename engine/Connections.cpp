@@ -133,9 +133,8 @@ PersonCards readPerson(const std::string& birthday, platform::Date on, const std
     TMagi magi;
     magi.SetClock([on] { return on; });
     magi.SetDataFile(dataFile);
-    magi.SetOnCuspQuestion([secondSign](const std::string&, const std::string&) {
-        return secondSign ? 1 : 0;
-    });
+    magi.SetOnCuspQuestion(
+        [secondSign](const std::string&, const std::string&) { return secondSign ? 1 : 0; });
     magi.SetBirthday(birthday);
     if (magi.Birthday().empty())
         throw platform::EConvertError::invalidDate(birthday);

@@ -33,9 +33,9 @@ inline constexpr std::array<Position, 10> YearPlaces = {
 struct PersonCards {
     std::string birthday;
     Card bc = 0;
-    std::string planet;                 // the ruling planet
-    std::vector<Card> rulingCards;      // one, or Pluto's two; none for the Sun, whose is the BC
-    Card prCard = 0, prCard2 = 0;       // as the engine names them
+    std::string planet;            // the ruling planet
+    std::vector<Card> rulingCards; // one, or Pluto's two; none for the Sun, whose is the BC
+    Card prCard = 0, prCard2 = 0;  // as the engine names them
     std::array<Card, POSITION_NB> life{};
     struct Year {
         std::array<Card, POSITION_NB> cards{};
@@ -59,7 +59,7 @@ enum class CardKind : std::uint8_t { BirthCard, RulingCard };
 
 struct Connection {
     Card card;
-    Whose whose;   // whose card it is; it lies in the other one's spread
+    Whose whose; // whose card it is; it lies in the other one's spread
     CardKind kind;
     TSpreadType spread; // spLife or spYearly
     Position position;
@@ -67,11 +67,11 @@ struct Connection {
 };
 
 enum class SharedKind : std::uint8_t {
-    SameBirthCard,    // card: the Birth Card
-    BirthCardRules,   // whose Birth Card rules the other: card, whose
-    SameRulingCard,   // card: the ruling card they both have
-    SameSuit,         // card: the first person's Birth Card
-    SameRank,         // card: the first person's Birth Card
+    SameBirthCard,  // card: the Birth Card
+    BirthCardRules, // whose Birth Card rules the other: card, whose
+    SameRulingCard, // card: the ruling card they both have
+    SameSuit,       // card: the first person's Birth Card
+    SameRank,       // card: the first person's Birth Card
 };
 
 struct Shared {

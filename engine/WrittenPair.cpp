@@ -18,9 +18,9 @@ constexpr std::string_view SharedNames[] = {"SameBirthCard", "BirthCardRules", "
 static_assert(std::size(SharedNames) == std::size_t(SharedKind::SameRank) + 1);
 
 constexpr std::string_view PluralSuits[] = {"hearts", "clubs", "diamonds", "spades"};
-constexpr std::string_view PluralRanks[] = {"aces",   "twos",  "threes", "fours", "fives",
-                                            "sixes",  "sevens", "eights", "nines", "tens",
-                                            "jacks",  "queens", "kings"};
+constexpr std::string_view PluralRanks[] = {"aces",  "twos",   "threes", "fours", "fives",
+                                            "sixes", "sevens", "eights", "nines", "tens",
+                                            "jacks", "queens", "kings"};
 
 std::string capitalised(std::string text)
 {
@@ -88,7 +88,8 @@ struct Names {
 std::string named(const Connection& c, const Names& names)
 {
     std::string s = possessive(names.of(c.whose)) + " " + kindWords(c.kind) + " is " +
-                    possessive(names.otherThan(c.whose)) + " " + pairPlaceWords(c.position, c.spread);
+                    possessive(names.otherThan(c.whose)) + " " +
+                    pairPlaceWords(c.position, c.spread);
     if (c.spread == spYearly)
         s += " " + days(c);
     return s;
@@ -125,10 +126,8 @@ std::string sharedWords(const Shared& s, const PersonCards& first, const PersonC
         return possessive(names.of(s.whose)) + " Birth Card as " +
                possessive(names.otherThan(s.whose)) + " ruling card";
     case SharedKind::SameRulingCard: return "the same ruling card, " + cardPhrase(s.card);
-    case SharedKind::SameSuit:
-        return "a suit, " + std::string(PluralSuits[(first.bc - 1) / 13]);
-    case SharedKind::SameRank:
-        return "a rank, " + std::string(PluralRanks[(second.bc - 1) % 13]);
+    case SharedKind::SameSuit: return "a suit, " + std::string(PluralSuits[(first.bc - 1) / 13]);
+    case SharedKind::SameRank: return "a rank, " + std::string(PluralRanks[(second.bc - 1) % 13]);
     }
     return {};
 }
@@ -158,8 +157,9 @@ std::string opening(const PersonCards& first, const PersonCards& second, const C
     for (const Shared& s : all.shared)
         shared.push_back(sharedWords(s, first, second, names));
     if (!shared.empty())
-        text += std::string(life.empty() && year.empty() ? " Still, you share " : " You also share ") +
-                listed(shared) + ".";
+        text +=
+            std::string(life.empty() && year.empty() ? " Still, you share " : " You also share ") +
+            listed(shared) + ".";
     else if (life.empty() && year.empty())
         text += " Your cards stand apart: what joins you is what you choose to build.";
     return text;
@@ -207,9 +207,9 @@ std::string pairPlaceWords(Position position, TSpreadType spread)
     case Position::Dis: return "Displaced card";
     default: break;
     }
-    const std::size_t direct = std::size_t(isVertical(position)
-                                               ? indexOf(position) - indexOf(Position::VMer)
-                                               : indexOf(position) - indexOf(Position::Mer));
+    const std::size_t direct =
+        std::size_t(isVertical(position) ? indexOf(position) - indexOf(Position::VMer)
+                                         : indexOf(position) - indexOf(Position::Mer));
     const std::string planet(planetName(Planet(direct)));
     if (isVertical(position))
         return "vertical " + planet + " card";
@@ -240,7 +240,8 @@ PairTexts::Loaded PairTexts::load(const std::filesystem::path& folder)
                 placeholder[0] = char(placeholder[0] - 'A' + 'a');
             if (std::find(PairWordNames.begin(), PairWordNames.end(), placeholder) ==
                 PairWordNames.end()) {
-                loaded.error = shown + ": {" + placeholder + "} is no placeholder the texts can hold";
+                loaded.error =
+                    shown + ": {" + placeholder + "} is no placeholder the texts can hold";
                 return loaded;
             }
         }
@@ -335,8 +336,9 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
             lead += ", " + days(c);
         add(section, Kind::Lead, lead + ".", c.card);
         add(section, Kind::Place,
-            pairTexts.text(pairTextName(c.position, c.spread),
-                           {{"other", whose}, {"card", cardPhrase(c.card)}, {"kind", kindWords(c.kind)}}),
+            pairTexts.text(
+                pairTextName(c.position, c.spread),
+                {{"other", whose}, {"card", cardPhrase(c.card)}, {"kind", kindWords(c.kind)}}),
             c.card);
     };
 
@@ -362,9 +364,8 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
 
     WrittenSection shared{"What you share", {}};
     for (const Shared& s : connections.shared) {
-        const Card other = s.kind == SharedKind::SameSuit || s.kind == SharedKind::SameRank
-                               ? second.bc
-                               : s.card;
+        const Card other =
+            s.kind == SharedKind::SameSuit || s.kind == SharedKind::SameRank ? second.bc : s.card;
         add(shared, Kind::Place,
             pairTexts.text(pairTextName(s.kind),
                            {{"one", names.of(s.whose)},

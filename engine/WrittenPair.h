@@ -32,8 +32,8 @@ std::vector<std::string> pairTextNames();
 // Card" or "ruling card", {one} the person whose card it is in a shared text, {card2} the
 // other's Birth Card, {suit} and {rank} in plural words ("diamonds", "sixes"); a capital first
 // letter gives a capital.
-inline constexpr std::array<std::string_view, 7> PairWordNames = {
-    "other", "card", "kind", "one", "card2", "suit", "rank"};
+inline constexpr std::array<std::string_view, 7> PairWordNames = {"other", "card", "kind", "one",
+                                                                  "card2", "suit", "rank"};
 
 class PairTexts {
 public:

@@ -110,6 +110,14 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         {"missing data file", {"--birthday", "3/17/1972", "--content", "/nonexistent"}, 1,
          "pellora-reading: /nonexistent/Verticle.DTA: File not found\n"},
         {"too old", {"--birthday", "1/1/1300", "--today", "1/1/2000", "--spread", "7day"}, 2, "dates up to 1/5/1928 can be read"},
+        {"both second people", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--with-person", "Ivo"}, 2, "pellora-reading: --with excludes --with-person"},
+        {"two with a month", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--month", "3/2000"}, 2, "pellora-reading: --month excludes --with\n"},
+        {"two with a spread", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--spread", "life"}, 2, "pellora-reading: --spread excludes --with\n"},
+        {"two with a calendar", {"--birthday", "3/17/1972", "--with-person", "Ivo", "--calendar", "-"}, 2, "pellora-reading: --calendar excludes --with-person\n"},
+        {"date before the second birth", {"--birthday", "3/17/1972", "--with", "10/25/1980", "--date", "1/1/1975"}, 2,
+         "pellora-reading: --date 1/1/1975 lies before the birth date 10/25/1980\n"},
+        {"second person not saved", {"--birthday", "3/17/1972", "--with-person", "Ivo", "--content", "/nonexistent"}, 2,
+         "pellora-reading: --with-person: no one is saved as \"Ivo\": there is no /nonexistent/People.json\n"},
         // clang-format on
     };
     for (Row& r : rows) {
@@ -145,6 +153,9 @@ TEST(ReadingTool, BadValuesNameTheOption)
         {"--birthday", "13/1/2000",  {}, 2, "pellora-reading: --birthday: '13/1/2000': Invalid or No Date."},
         {"--birthday", "3/17/1972x", {}, 2, "pellora-reading: --birthday: '3/17/1972x': Invalid or No Date."},
         {"--birthday", "",           {}, 2, "pellora-reading: --birthday: '': Invalid or No Date.\npellora-reading: --birthday: Please enter a valid Date\n"},
+        {"--with",     "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --with: '': Invalid or No Date.\npellora-reading: --with: Please enter a valid Date\n"},
+        {"--with",     "12/31/0000", {"--birthday", "3/17/1972"}, 2, "pellora-reading: --with: '12/31/0000': Invalid or No Date."},
+        {"--with-cusp", "third",     {"--birthday", "3/17/1972", "--with", "10/23/1980"}, 2, "pellora-reading: --with-cusp: third not in {first,second}"},
         // The engine counts a seven-day reading's weeks in 16 bits: 32,768 weeks from the birth date.
         {"--month",    "12/9999",    {"--birthday", "3/17/1972"}, 2,
          "pellora-reading: --month: 12/9999 is too far from the birth date 3/17/1972 for day cards: dates up to 3/20/2600 can be read\n"},
