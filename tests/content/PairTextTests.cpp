@@ -85,6 +85,6 @@ TEST(PairTexts, AnUnknownPlaceholderIsNamed)
     std::ofstream(folder / "Pairs" / "Venus.txt") << "{Partner}'s card is your Venus card.";
     const magi::PairTexts::Loaded loaded = magi::PairTexts::load(folder);
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(loaded.error,
-              (folder / "Pairs" / "Venus.txt").string() + ": {partner} is no placeholder the texts can hold");
+    EXPECT_EQ(loaded.error, (folder / "Pairs" / "Venus.txt").string() +
+                                ": {partner} is no placeholder the texts can hold");
 }

@@ -54,8 +54,8 @@ std::vector<std::string> shared(const Connections& c)
                                      "SameSuit", "SameRank"};
     std::vector<std::string> out;
     for (const magi::Shared& s : c.shared) {
-        std::string text = std::string(kinds[std::size_t(s.kind)]) + " " +
-                           std::string(magi::shortName(s.card));
+        std::string text =
+            std::string(kinds[std::size_t(s.kind)]) + " " + std::string(magi::shortName(s.card));
         if (s.kind == magi::SharedKind::BirthCardRules)
             text += s.whose == magi::Whose::First ? " First" : " Second";
         out.push_back(text);
@@ -65,8 +65,7 @@ std::vector<std::string> shared(const Connections& c)
 
 const magi::ReadingTexts& readingTexts()
 {
-    static const magi::ReadingTexts::Loaded loaded =
-        magi::ReadingTexts::load(PELLORA_CONTENT_DIR);
+    static const magi::ReadingTexts::Loaded loaded = magi::ReadingTexts::load(PELLORA_CONTENT_DIR);
     if (!loaded)
         throw std::runtime_error(loaded.error);
     return *loaded.texts;
@@ -189,8 +188,7 @@ TEST(Connections, LeapDayCardYearsJoinUp)
         ASSERT_TRUE(p.year);
         EXPECT_LE(p.year->begin, day(on) + std::chrono::days{1});
         EXPECT_GT(p.year->end, day(on));
-        const PersonCards next =
-            person({"2/29/1972"}, platform::DateToStr(p.year->end).c_str());
+        const PersonCards next = person({"2/29/1972"}, platform::DateToStr(p.year->end).c_str());
         EXPECT_EQ(next.year->begin, p.year->end);
     }
 }
@@ -245,14 +243,17 @@ TEST(WrittenPair, SaysWhyWhenNothingConnects)
         Born first, second;
         std::vector<std::string> told;
     } table[] = {
-        {{"3/17/1972"}, {"8/4/1969"},
+        {{"3/17/1972"},
+         {"8/4/1969"},
          {"neither of your cards lies in the other's life spread",
           "This year, neither Birth Card lies in the other's yearly spread",
           "Still, you share a suit, diamonds.", "you are both diamonds"}},
-        {{"3/17/1972"}, {"12/31/1980"},
+        {{"3/17/1972"},
+         {"12/31/1980"},
          {"The Joker is the second person's Birth Card", "the Joker stands outside the spreads",
           "Your Birth Cards share neither suit nor rank"}},
-        {{"12/31/1980"}, {"12/31/1975"},
+        {{"12/31/1980"},
+         {"12/31/1975"},
          {"The Joker is the first person and the second person's Birth Card",
           "You share the same Birth Card, the Joker."}},
     };
