@@ -309,10 +309,12 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
     return std::nullopt;
 }
 
-int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2)
+// `whose` names the birthday asked about: "Your birthday", or one of two people's.
+int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2,
+            const std::string& whose)
 {
     for (;;) {
-        err << "Your birthday lies on the cusp of " << sign1 << " and " << sign2 << ".\n"
+        err << whose << " lies on the cusp of " << sign1 << " and " << sign2 << ".\n"
             << "  1) " << sign1 << "\n  2) " << sign2 << "\nChoose 1 or 2 [1]: " << std::flush;
         std::string line;
         if (!std::getline(in, line))
@@ -482,7 +484,7 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
 // The cusp question is answered by --cusp, else by the sign remembered for the person, else by
 // the person at the terminal; with none of them the engine takes the first sign.
 void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
-                std::istream* prompt, std::ostream& err)
+                std::istream* prompt, std::ostream& err, const std::string& whose = "Your birthday")
 {
     if (!cusp.empty())
         magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
@@ -490,14 +492,14 @@ void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::s
         });
     else if (savedSign)
         magi.SetOnCuspQuestion(
-            [sign = *savedSign, prompt, &err](const std::string& a, const std::string& b) {
+            [sign = *savedSign, prompt, &err, whose](const std::string& a, const std::string& b) {
                 if (const std::optional<int> answer = people::cuspAnswerFrom(sign, a, b))
                     return *answer;
-                return prompt ? askCusp(*prompt, err, a, b) : 0;
+                return prompt ? askCusp(*prompt, err, a, b, whose) : 0;
             });
     else if (prompt)
-        magi.SetOnCuspQuestion([prompt, &err](const std::string& a, const std::string& b) {
-            return askCusp(*prompt, err, a, b);
+        magi.SetOnCuspQuestion([prompt, &err, whose](const std::string& a, const std::string& b) {
+            return askCusp(*prompt, err, a, b, whose);
         });
 }
 
@@ -824,9 +826,13 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
-    answerCusp(magi, r.options.cusp, savedSign, prompt, err);
-    if (!r.pair)
+    if (!r.pair) {
+        answerCusp(magi, r.options.cusp, savedSign, prompt, err);
         return printReading(magi, r, out, err);
+    }
+    // Of two people, the question names whose birthday it asks about.
+    answerCusp(magi, r.options.cusp, savedSign, prompt, err,
+               "The first birthday, " + r.options.birthday + ",");
 
     // The second person is read as the first, from the same content folder.
     TMagi with;
@@ -843,7 +849,8 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         r.options.withBirthday = person->birthday;
         withSign = person->sign;
     }
-    answerCusp(with, r.options.withCusp, withSign, prompt, err);
+    answerCusp(with, r.options.withCusp, withSign, prompt, err,
+               "The second birthday, " + r.options.withBirthday + ",");
     return readPair(magi, with, r, out, err);
 }
 

@@ -90,6 +90,35 @@ TEST(ReadingTool, CuspAnswerFromOptionPromptOrFirstSign)
     EXPECT_EQ(nlohmann::json::parse(scorpio.out)["CurCard"], 52);
 }
 
+// Of two people, each cusp is answered on its own: by its option, else by the person at the
+// terminal, asked whose birthday it is.
+TEST(ReadingTool, TwoPeopleEachAnswerTheirCusp)
+{
+    const std::vector<std::string> base = {"--birthday", "10/23/1980", "--with",
+                                           "10/24/1975", "--today",    "6/1/2010",
+                                           "--content",  Content,      "--json"};
+    auto planets = [](const ToolRun& r) {
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        return std::pair{j["First"].contains("PRCard2"), j["Second"].contains("PRCard2")};
+    };
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), base.begin(), base.end());
+        return extra;
+    };
+    EXPECT_EQ(planets(run(with({"--cusp", "second"}))), std::pair(true, false));
+    EXPECT_EQ(planets(run(with({"--with-cusp", "second"}))), std::pair(false, true));
+    const ToolRun asked = run(base, "1\n2\n", true);
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(planets(asked), std::pair(false, true));
+    EXPECT_NE(
+        asked.err.find("The first birthday, 10/23/1980, lies on the cusp of Libra and Scorpio"),
+        std::string::npos)
+        << asked.err;
+    EXPECT_NE(
+        asked.err.find("The second birthday, 10/24/1975, lies on the cusp of Libra and Scorpio"),
+        std::string::npos);
+}
+
 TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
 {
     struct Row {

@@ -10,6 +10,7 @@
 
 // Std
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -265,4 +266,43 @@ TEST(WrittenPair, SaysWhyWhenNothingConnects)
         for (const std::string& told : r.told)
             EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
     }
+}
+
+// Over many pairs: the connections of B with A are those of A with B, each seen from the other
+// side, and the opening stays within about 120 words with every placeholder filled.
+TEST(WrittenPair, ManyPairsReadTheSameBothWaysAndOpenBriefly)
+{
+    const magi::DataFileHold hold;
+    const auto swapped = [](std::string row) {
+        return row.starts_with("First") ? "Second" + row.substr(5) : "First" + row.substr(6);
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(n));
+    };
+    std::size_t longest = 0;
+    for (int i = 0; i < 200; ++i) {
+        const platform::Date base = day("1/1/1930");
+        const std::string a = platform::DateToStr(base + std::chrono::days{next(30000)});
+        const std::string b = platform::DateToStr(base + std::chrono::days{next(30000)});
+        SCOPED_TRACE(a + " with " + b);
+        const bool cuspA = next(2) == 1, cuspB = next(2) == 1;
+        const PersonCards first = person({a.c_str(), cuspA}, "7/4/2012"),
+                          second = person({b.c_str(), cuspB}, "7/4/2012");
+        const Connections ab = magi::connect(first, second), ba = magi::connect(second, first);
+        std::multiset<std::string> there, back;
+        for (const std::string& r : rows(ab))
+            there.insert(r);
+        for (const std::string& r : rows(ba))
+            back.insert(swapped(r));
+        EXPECT_EQ(there, back);
+        const magi::WrittenReading w = magi::writePair(first, second, ab, readingTexts(),
+                                                       pairTexts(), "Nell Vostra", "Ivo Vostra");
+        const std::string& opening = w.sections.at(0).paragraphs.at(1).text;
+        longest = std::max(longest, words(opening));
+        EXPECT_LE(words(opening), 120u) << opening;
+        EXPECT_EQ(magi::plainText(w, 1000).find_first_of("{}"), std::string::npos);
+    }
+    EXPECT_GT(longest, 40u) << "some pair meets in several places";
 }
