@@ -15,6 +15,8 @@
 
 // Std
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -265,10 +267,10 @@ nlohmann::ordered_json monthJson(const std::vector<magi::MonthDay>& days)
 }
 
 // The saved person's birth date and remembered sun sign, from People.json in the content
-// folder. The tool only reads the file: it parses the text itself rather than going through
-// PeopleFile::read, which would move a damaged file aside. A missing file or an unknown name
-// is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged
-// text) 1 as for the data file; the message never lists who is saved.
+// folder. The tool only reads the file: it judges the text as the program does, but never
+// through PeopleFile::read, which would move a damaged file aside. A missing file or an unknown
+// name is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged text)
+// 1 as for the data file; the message never lists who is saved.
 struct SavedPerson {
     std::string birthday;
     std::optional<std::string> sign;
@@ -293,13 +295,22 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
         }
         return std::nullopt;
     }
+    people::Judged judged;
     try {
-        const people::People list = people::parse(text);
-        if (const people::Person* person = people::find(list, name))
-            return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
-    } catch (const people::DamagedFile&) {
-        err << "pellora-reading: the people file " << path.string()
-            << " could not be read; it is left as it is\n";
+        judged = people::judge(text);
+    } catch (const people::DamagedFile& e) {
+        err << "pellora-reading: the people file " << path.string() << " could not be read ("
+            << e.what() << "); it is left as it is\n";
+        status = 1;
+        return std::nullopt;
+    }
+    const people::People& list = judged.people;
+    if (const people::Person* person = people::find(list, name))
+        return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
+    // The person asked for may be one of those that could not be read.
+    if (!judged.peopleSetAside.empty()) {
+        err << "pellora-reading: --person: \"" << name << "\" is not among the people the file "
+            << path.string() << " gives; " << judged.setAside() << " It is left as it is.\n";
         status = 1;
         return std::nullopt;
     }
@@ -579,8 +590,13 @@ int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream&
         if (r.month) {
             magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
             magi.SetCard(Significators.at(o.significator));
-            const std::vector<magi::MonthDay> days =
-                magi::monthOfDayCards(magi, r.month->first, r.month->second);
+            // The month's own days are read, not today's, which may lie beyond a day card's reach.
+            const auto [year, month] = *r.month;
+            const platform::Date first =
+                std::max(platform::EncodeDate(year, month, 1), magi.BirthDate());
+            if (first <= platform::EncodeDate(year, month, platform::DaysInMonth(year, month)))
+                magi.SetCurDate(platform::DateToStr(first));
+            const std::vector<magi::MonthDay> days = magi::monthOfDayCards(magi, year, month);
             if (o.json)
                 out << monthJson(days).dump(2) << "\n";
             else
@@ -799,12 +815,11 @@ int readPair(TMagi& first, TMagi& second, const Request& r, std::ostream& out, s
     }
 }
 
-} // namespace
-
-int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               std::istream* prompt)
+// The run, its messages to `said`; the cusp question is asked on `terminal`.
+int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostream& said,
+            std::ostream& terminal, std::istream* prompt)
 {
-    std::variant<Request, int> parsed = parseArguments(args, out, err);
+    std::variant<Request, int> parsed = parseArguments(args, out, said);
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
     Request& r = std::get<Request>(parsed);
@@ -820,18 +835,18 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (r.byPerson) {
         int status = 0;
         const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
-                                       r.options.person, err, status);
+                                       r.options.person, said, status);
         if (!person)
             return status;
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
     if (!r.pair) {
-        answerCusp(magi, r.options.cusp, savedSign, prompt, err);
-        return printReading(magi, r, out, err);
+        answerCusp(magi, r.options.cusp, savedSign, prompt, terminal);
+        return printReading(magi, r, out, said);
     }
     // Of two people, the question names whose birthday it asks about.
-    answerCusp(magi, r.options.cusp, savedSign, prompt, err,
+    answerCusp(magi, r.options.cusp, savedSign, prompt, terminal,
                "The first birthday, " + r.options.birthday + ",");
 
     // The second person is read as the first, from the same content folder.
@@ -843,15 +858,75 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (r.withPerson) {
         int status = 0;
         const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
-                                       r.options.withPerson, err, status, "--with-person");
+                                       r.options.withPerson, said, status, "--with-person");
         if (!person)
             return status;
         r.options.withBirthday = person->birthday;
         withSign = person->sign;
     }
-    answerCusp(with, r.options.withCusp, withSign, prompt, err,
+    answerCusp(with, r.options.withCusp, withSign, prompt, terminal,
                "The second birthday, " + r.options.withBirthday + ",");
-    return readPair(magi, with, r, out, err);
+    return readPair(magi, with, r, out, said);
+}
+
+
+// A bad argument is quoted by its first characters, so that a message stays readable whatever
+// was passed.
+constexpr std::size_t QuotedLength = 60;
+
+std::string shortened(std::string_view text)
+{
+    if (text.size() <= QuotedLength)
+        return std::string(text);
+    std::size_t cut = QuotedLength - 3;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+// The messages with every long argument (or the value of a long "--option=value") shortened
+// wherever they quote it.
+std::string withArgumentsShortened(std::string messages, const std::vector<std::string>& args)
+{
+    // A file or folder name is named whole, as long as it can be one.
+    auto isPath = [](std::string_view option, std::string_view value) {
+        return (option == "--content" || option == "--calendar") && value.size() <= PATH_MAX;
+    };
+    std::vector<std::string_view> quoted;
+    std::string_view option;
+    for (const std::string& arg : args) {
+        const std::string_view text = arg;
+        if (!isPath(option, text))
+            quoted.push_back(text);
+        option = text;
+        if (const auto equals = text.find('=');
+            text.starts_with("--") && equals != text.npos &&
+            !isPath(text.substr(0, equals), text.substr(equals + 1)))
+            quoted.push_back(text.substr(equals + 1));
+    }
+    std::erase_if(quoted, [](std::string_view text) { return text.size() <= QuotedLength; });
+    std::sort(quoted.begin(), quoted.end(),
+              [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    for (const std::string_view text : quoted) {
+        const std::string shorter = shortened(text);
+        for (std::size_t at = 0; (at = messages.find(text, at)) != std::string::npos;
+             at += shorter.size())
+            messages.replace(at, text.size(), shorter);
+    }
+    return messages;
+}
+
+} // namespace
+
+int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream* prompt)
+{
+    // Messages are gathered to be written with long arguments shortened; the cusp question
+    // still goes to the terminal as it is asked.
+    std::ostringstream said;
+    const int status = readFor(args, out, said, err, prompt);
+    err << withArgumentsShortened(said.str(), args) << std::flush;
+    return status;
 }
 
 int terminalColumns(const char* columns, int terminal)
