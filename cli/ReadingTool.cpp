@@ -721,8 +721,8 @@ void printPairTable(const magi::PersonCards& first, const magi::PersonCards& sec
     }
     out << "\n";
     if (c.firstJoker || c.secondJoker)
-        out << "  The Joker stands outside the spreads: it lies in no one's spread, and its own "
-               "holds only the Joker.\n\n";
+        out << "  The Joker stands outside the spreads: it lies in no one's spread,\n"
+               "  and its own holds only the Joker.\n\n";
     out << "  " << c.connections.size()
         << (c.connections.size() == 1 ? " connection" : " connections") << ", " << c.lifelong()
         << " for life\n";
@@ -868,7 +868,6 @@ int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                "The second birthday, " + r.options.withBirthday + ",");
     return readPair(magi, with, r, out, said);
 }
-
 
 // A bad argument is quoted by its first characters, so that a message stays readable whatever
 // was passed.

@@ -315,16 +315,6 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
     }
     reading.sections.push_back(std::move(cards));
 
-    if (connections.firstJoker || connections.secondJoker) {
-        WrittenSection outside{"Outside the spreads", {}};
-        const std::string one = connections.firstJoker && connections.secondJoker
-                                    ? names.first + " and " + names.second
-                                : connections.firstJoker ? names.first
-                                                         : names.second;
-        add(outside, Kind::Place, pairTexts.text("Joker", {{"one", one}}), JOKER);
-        reading.sections.push_back(std::move(outside));
-    }
-
     auto tell = [&](WrittenSection& section, const Connection& c) {
         const std::string& whose = names.of(c.whose);
         const std::string& owner = names.otherThan(c.whose);
@@ -346,8 +336,16 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
     for (const Connection& c : connections.connections)
         if (c.spread == spLife)
             tell(life, c);
-    if (life.paragraphs.empty())
+    // With a joker no card lies in the other's spread: the joker's text says why.
+    if (connections.firstJoker || connections.secondJoker) {
+        const std::string one = connections.firstJoker && connections.secondJoker
+                                    ? names.first + " and " + names.second
+                                : connections.firstJoker ? names.first
+                                                         : names.second;
+        add(life, Kind::Place, pairTexts.text("Joker", {{"one", one}}), JOKER);
+    } else if (life.paragraphs.empty()) {
         add(life, Kind::Place, pairTexts.text("None", {}));
+    }
     reading.sections.push_back(std::move(life));
 
     if (first.year && second.year && !(connections.firstJoker || connections.secondJoker)) {
