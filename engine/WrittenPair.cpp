@@ -147,7 +147,7 @@ std::string opening(const PersonCards& first, const PersonCards& second, const C
                "other's life spread.";
     else
         text = "For life, neither of your cards lies in the other's life spread.";
-    if (first.year && second.year && !(all.firstJoker || all.secondJoker)) {
+    if (!year.empty() || (first.year && second.year && !(all.firstJoker || all.secondJoker))) {
         if (year.empty())
             text += " This year, neither Birth Card lies in the other's yearly spread.";
         else
@@ -348,7 +348,11 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
     }
     reading.sections.push_back(std::move(life));
 
-    if (first.year && second.year && !(connections.firstJoker || connections.secondJoker)) {
+    const bool anyYearly =
+        std::any_of(connections.connections.begin(), connections.connections.end(),
+                    [](const Connection& c) { return c.spread == spYearly; });
+    if (anyYearly ||
+        (first.year && second.year && !(connections.firstJoker || connections.secondJoker))) {
         WrittenSection year{"This year", {}};
         for (const Connection& c : connections.connections)
             if (c.spread == spYearly)

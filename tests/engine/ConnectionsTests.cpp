@@ -163,6 +163,8 @@ TEST(Connections, ThisYearFollowsLifelongWithItsDays)
         {{"3/17/1972"}, {"10/25/1980"}, "6/1/2010", {}},
         // Before the second person's birth only the first one's year is read.
         {{"3/17/1972"}, {"10/25/1980"}, "1/1/1975", {}},
+        {{"3/17/1972"}, {"10/25/1980"}, "1/1/1977",
+         {"Second BirthCard yearly Env 10H 3/17/1976-3/16/1977"}},
         {{"12/31/1980"}, {"3/17/1972"}, "1/1/2001", {}},
         // clang-format on
     };
