@@ -685,7 +685,7 @@ TEST_F(PeopleWindows, EnterOnAManagePeopleButtonPressesIt)
         Dialog answer;
         std::vector<std::string> names;
     };
-    const Dialog enter = [](QDialog& d) {
+    const Dialog enter = [](QDialog&) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
     const Dialog renamed = [](QDialog& d) {
@@ -721,8 +721,7 @@ TEST_F(PeopleWindows, EnterOnAManagePeopleButtonPressesIt)
         QTest::keyClick(button, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), 0);
-        if (!row.opens.isEmpty())
-            EXPECT_EQ(closer.shown().size(), 1u);
+        EXPECT_EQ(closer.shown().size(), row.opens.isEmpty() ? 0u : 1u);
         EXPECT_EQ(savedNames(), row.names);
         // And then Undo, the same way.
         auto* undo = dialog.findChild<QPushButton*>("undo");
@@ -779,10 +778,20 @@ TEST_F(PeopleWindows, ManagePeopleUndoesTheLastChange)
     const std::vector<people::Person> start = {person("Ansel Dorrow", "10/23/1980", "Scorpio"),
                                                person("Bea Tull", "1/2/1960"),
                                                person("Cato Venn", "7/4/1966")};
+    // Keys a newer Pellora wrote come back with the person, where they were.
+    const QByteArray file = QByteArray::fromStdString(people::format(people::parse(R"({
+        "people": [
+            {"name": "Ansel Dorrow", "birthday": "10/23/1980", "sign": "Scorpio"},
+            {"phone": "555-0100", "name": "Bea Tull", "birthday": "1/2/1960", "sign": ""},
+            {"name": "Cato Venn", "birthday": "7/4/1966", "sign": "", "groups": ["family"]}
+        ],
+        "cusps": []
+    })")));
+    ASSERT_TRUE(file.contains("555-0100") && file.contains("family"));
     open();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        writePeople(start);
+        content.write("People.json", file);
         form->savedPeople().reload();
         closer.clear();
         ManagePeople dialog(form->savedPeople(), form.get());
@@ -806,6 +815,7 @@ TEST_F(PeopleWindows, ManagePeopleUndoesTheLastChange)
         else
             undo->click();
         EXPECT_EQ(saved().people, start);
+        EXPECT_EQ(content.read("People.json"), file) << "every key kept in its place";
         EXPECT_EQ(dialog.findChild<QTableWidget*>("people")->rowCount(), 3);
         EXPECT_EQ(dialog.currentPerson(), row.chosen);
         EXPECT_FALSE(undo->isEnabled());
@@ -935,10 +945,10 @@ TEST_F(PeopleWindows, TheCuspAnswerIsRememberedOnlyWhenGiven)
         return Dialog([first, second](QDialog& d) { first(d), second(d); });
     };
     const Dialog done = [](QDialog& d) { d.findChild<QPushButton*>(control::CuspDone)->click(); };
-    const Dialog enter = [](QDialog& d) {
+    const Dialog enter = [](QDialog&) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
-    const Dialog esc = [](QDialog& d) {
+    const Dialog esc = [](QDialog&) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     };
     const Dialog closeBox = [](QDialog& d) { d.close(); };
