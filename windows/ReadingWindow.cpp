@@ -374,6 +374,7 @@ void ReadingWindow::setPerson(const ReadingPerson& person)
 
 void ReadingWindow::readFor(const ReadingPerson& person)
 {
+    const magi::DataFileHold hold;
     const bool same = !m_born.Birthday().empty() && person.name == m_reader.name &&
                       person.birthday == m_reader.birthday;
     m_reader = person;
@@ -405,6 +406,7 @@ void ReadingWindow::recompute()
     const ReadingChoices choices{fromQDate(m_date->date()), TSpreadType(m_spread->currentIndex()),
                                  TSignificator(m_significator->currentIndex()),
                                  TDayCardMethod(m_method->currentIndex())};
+    const magi::DataFileHold hold;
     WholeReading whole = readCards(m_born, m_reader.name, choices);
     display(whole);
     m_reading = std::move(whole);
@@ -477,6 +479,7 @@ void ReadingWindow::writeWords()
         return;
     const Unwritten from = std::move(*m_unwritten);
     m_unwritten.reset();
+    const magi::DataFileHold hold;
     addWords(m_reading, from.born, from.choices);
     m_words->setReading(m_reading.written, m_reading.writtenError);
 }
@@ -495,6 +498,7 @@ void ReadingWindow::choiceChanged()
 void ReadingWindow::cuspChanged()
 {
     platform::Guarded([this] {
+        const magi::DataFileHold hold;
         takeBirthDate(bornEngine(m_reader, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
     });
@@ -556,8 +560,10 @@ WholeReading ReadingWindow::printable()
 {
     writeWords();
     WholeReading pages = m_reading;
-    if (m_monthPage->isChecked())
+    if (m_monthPage->isChecked()) {
+        const magi::DataFileHold hold;
         addMonthPage(pages, m_born);
+    }
     return pages;
 }
 
@@ -594,6 +600,7 @@ void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 // The year with this window's choices: its significator and day-card method, the date chosen.
 void ReadingWindow::exportCalendar()
 {
+    const magi::DataFileHold hold;
     TMagi reading = m_born;
     reading.SetDayCardMethod(m_reading.method);
     reading.SetCard(m_reading.significator);

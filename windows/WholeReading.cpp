@@ -11,6 +11,7 @@
 BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
                       const TMagi::CuspQuestion& ask)
 {
+    const magi::DataFileHold hold;
     auto take = [&person](const TMagi::CuspQuestion& question) {
         BornEngine born;
         born.magi.SetOnCuspQuestion(

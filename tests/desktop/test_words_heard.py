@@ -94,16 +94,30 @@ def test(desk, checks):
     checks.expect(True, "Enter on the last card's link opens its description")
     desk.key("Escape")
 
-    # The pointer: a click on a card's words opens its description as Enter does.
+    # The pointer: a click on a card's words opens its description as Enter does. The first
+    # card's words in sight are clicked; a small screen may have scrolled the window.
     desk.key("ctrl+Home")
     text = node.queryText()
-    at = desk.text_of(node).index("Your Birth Card is")
-    x, y, _, h = text.getCharacterExtents(at + 3, pyatspi.DESKTOP_COORDS)
-    desk.click((x + 2) * desk.scale, (y + h / 2) * desk.scale)
-    desk.wait_window("Card Interpretation")
-    title = desk.find(desk.window_node("Card Interpretation"), pyatspi.ROLE_LABEL,
-                      starts="The Six of Diamonds: ")
-    checks.expect(title is not None, "a click on the Birth Card's words opens its description")
+    words = desk.text_of(node)
+    _, top, _, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    frame = desk.window_node("Whole Reading").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    bottom = min(top + height, frame.y + frame.height)
+    top = max(top, frame.y)
+    target = None
+    for lead, card in (("Your Birth Card is", "The Six of Diamonds: "),
+                       ("Your ruling planet is", "The Queen of Diamonds: "),
+                       ("The significator of this reading", "The Six of Diamonds: ")):
+        x, y, _, h = text.getCharacterExtents(words.index(lead) + 3, pyatspi.DESKTOP_COORDS)
+        if top <= y and y + h <= bottom:
+            target = (x + 2, y + h / 2, card)
+            break
+    if checks.expect(target is not None, "a card's words are in sight"):
+        desk.click(target[0] * desk.scale, target[1] * desk.scale)
+        desk.wait_window("Card Interpretation")
+        title = desk.find(desk.window_node("Card Interpretation"), pyatspi.ROLE_LABEL,
+                          starts=target[2])
+        checks.expect(title is not None, "a click on a card's words opens its description: %s"
+                      % target[2])
     desk.key("Escape")
 
 

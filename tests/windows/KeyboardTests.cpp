@@ -285,7 +285,7 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
             // A screen reader hears the new day card as the focus reaches it; where the arrow
             // did nothing, the card box in focus keeps its own text.
             if (step.moved) {
-                EXPECT_EQ(label(control::DayText), DayCardText);
+                EXPECT_EQ(label(control::DayText), form->dayCardText());
                 EXPECT_TRUE(spokenName(widget(control::DayCard)).startsWith(step.label2 + ": "));
             }
             EXPECT_EQ(focusedControl(), step.moved ? control::DayCard : from);
