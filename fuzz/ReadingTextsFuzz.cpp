@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(braces || filled.find('{') == std::string::npos);
             }
         for (magi::Card card = 1; card <= magi::JOKER; ++card) {
-            FUZZ_CHECK(!texts.cardMeaning(card).empty() && platform::IsUtf8(texts.cardMeaning(card)));
+            FUZZ_CHECK(!texts.cardMeaning(card).empty() &&
+                       platform::IsUtf8(texts.cardMeaning(card)));
             for (const std::string& paragraph : texts.birthCardText(card))
                 FUZZ_CHECK(!paragraph.empty() && platform::IsUtf8(paragraph));
         }
