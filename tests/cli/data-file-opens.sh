@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Each run of the reading tool opens the data file once, whatever it prints, counted by strace;
-# a damaged file is still refused, naming the file.
+# a damaged file is still refused, naming the file; libical is loaded only to write a calendar.
 #   data-file-opens.sh TOOL CONTENT
 set -euo pipefail
 tool=$1
@@ -34,6 +34,12 @@ month --month 2/2024
 month-json --month 2/2024 --json
 calendar --calendar $work/year.ics
 CASES
+
+# libical is loaded for a calendar alone.
+opens --content "$content" --birthday 3/17/1972 >/dev/null
+! grep -q 'libical' "$work/trace" || { echo "FAIL: a plain reading loads libical"; failed=1; }
+opens --content "$content" --birthday 3/17/1972 --calendar - >/dev/null
+grep -q 'libical.*= [0-9]' "$work/trace" || { echo "FAIL: a calendar is written without libical"; failed=1; }
 
 # A damaged file: the first reading that needs it reports it, and the tool ends there.
 mkdir "$work/damaged"
