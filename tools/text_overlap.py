@@ -103,7 +103,7 @@ def main():
                 if s in seen and seen[s] != card and (card in held or seen[s] in held):
                     faults.append(f"[{place}] {seen[s]} and {card} share: {s}")
                 seen.setdefault(s, card)
-    allwords = " ".join(t for c in held for t in texts[c].values())
+    allwords = "\n".join(t for c in held for t in texts[c].values())
     allwords = re.sub(r"\{[^}]*\}", " ", allwords)
     try:
         spell = subprocess.run(["hunspell", "-d", "en_US", "-l"], input=allwords,
