@@ -96,6 +96,13 @@ struct Options {
     bool json = false;
     bool written = false;
     std::string calendar;
+    bool calendarYear = false;
+};
+
+// Whether a cusp question, if one was asked, had an answer (--cusp, a remembered sign or the
+// person at the terminal); the engine takes the first sign unasked otherwise.
+struct CuspAnswer {
+    bool answered = true;
 };
 
 // The written reading's width: what the terminal says when the reading goes to it.
@@ -121,12 +128,13 @@ std::optional<magi::ReadingTexts> textsBeside(const TMagi& magi, std::ostream& e
 
 // The written reading of the reading the engine holds.
 int printWritten(const TMagi& magi, const std::string& person, platform::Date today,
-                 std::ostream& out, std::ostream& err)
+                 bool cuspAnswered, std::ostream& out, std::ostream& err)
 {
     const std::optional<magi::ReadingTexts> texts = textsBeside(magi, err);
     if (!texts)
         return 1;
-    out << magi::plainText(magi::writeReading(magi, *texts, person, today), writtenWidth(out));
+    out << magi::plainText(magi::writeReading(magi, *texts, person, today, cuspAnswered),
+                           writtenWidth(out));
     return 0;
 }
 
@@ -332,11 +340,13 @@ int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::o
     if (!texts)
         return 1;
     const calendar::Descriptions words = calendar::writtenDescriptions(*texts);
+    const calendar::Cover cover =
+        o.calendarYear ? calendar::Cover::ReadingYear : calendar::Cover::TwelveMonths;
     try {
         if (o.calendar == "-")
-            calendar::writeYear(out, magi, date, o.person, words, stamp);
+            calendar::writeYear(out, magi, date, o.person, words, stamp, cover);
         else
-            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp);
+            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp, cover);
     } catch (const calendar::EDateBeforeBirth& e) {
         err << "pellora-reading: " << (o.date.empty() ? "today " : "--date ") << e.what() << "\n";
         return 2;
@@ -400,12 +410,17 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
     // A calendar is no printed reading, in words or otherwise.
     CLI::Option* calendarOption =
         app.add_option("--calendar", o.calendar,
-                       "Write the reading year holding --date as an iCalendar file (- for "
-                       "standard output): its periods and every day's card")
+                       "Write the twelve months from --date as an iCalendar file (- for "
+                       "standard output): the periods, every day's card and the birthday that "
+                       "opens each card year")
             ->excludes(jsonOption)
             ->excludes(monthOption)
             ->excludes(spreadOption)
             ->excludes(writtenOption);
+    app.add_flag("--calendar-year", o.calendarYear,
+                 "With --calendar, write the reading year holding --date instead, from "
+                 "birthday to birthday")
+        ->needs(calendarOption);
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -453,7 +468,7 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
 // The cusp question is answered by --cusp, else by the sign remembered for the person, else by
 // the person at the terminal; with none of them the engine takes the first sign.
 void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
-                std::istream* prompt, std::ostream& err)
+                std::istream* prompt, std::ostream& err, CuspAnswer& answer)
 {
     if (!cusp.empty())
         magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
@@ -461,14 +476,20 @@ void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::s
         });
     else if (savedSign)
         magi.SetOnCuspQuestion(
-            [sign = *savedSign, prompt, &err](const std::string& a, const std::string& b) {
-                if (const std::optional<int> answer = people::cuspAnswerFrom(sign, a, b))
-                    return *answer;
+            [sign = *savedSign, prompt, &err, &answer](const std::string& a, const std::string& b) {
+                if (const std::optional<int> saved = people::cuspAnswerFrom(sign, a, b))
+                    return *saved;
+                answer.answered = prompt != nullptr;
                 return prompt ? askCusp(*prompt, err, a, b) : 0;
             });
     else if (prompt)
         magi.SetOnCuspQuestion([prompt, &err](const std::string& a, const std::string& b) {
             return askCusp(*prompt, err, a, b);
+        });
+    else
+        magi.SetOnCuspQuestion([&answer](const std::string&, const std::string&) {
+            answer.answered = false;
+            return 0;
         });
 }
 
@@ -506,7 +527,8 @@ bool readable(const TMagi& magi, const Request& r, std::ostream& err)
     return false;
 }
 
-int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream& err)
+int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ostream& out,
+                 std::ostream& err)
 {
     const Options& o = r.options;
     bool invalidBirthday = false;
@@ -565,8 +587,8 @@ int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream&
 
     if (o.written)
         return printWritten(magi, o.person,
-                            o.today.empty() ? platform::Today() : platform::StrToDate(o.today), out,
-                            err);
+                            o.today.empty() ? platform::Today() : platform::StrToDate(o.today),
+                            cusp.answered, out, err);
     if (o.json)
         out << toJson(magi).dump(2) << "\n";
     else
@@ -599,8 +621,9 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
-    answerCusp(magi, r.options.cusp, savedSign, prompt, err);
-    return printReading(magi, r, out, err);
+    CuspAnswer cusp;
+    answerCusp(magi, r.options.cusp, savedSign, prompt, err, cusp);
+    return printReading(magi, r, cusp, out, err);
 }
 
 int terminalColumns(const char* columns, int terminal)

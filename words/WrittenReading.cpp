@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "WrittenReading.h"
-#include "DayTexts.h"
 #include "Reading.h"
 
 // Std
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace magi {
 
@@ -21,26 +21,6 @@ std::string capitalised(std::string text)
     return text;
 }
 
-// How a reference back names a position: "your long range card", "your Vertical Venus card".
-std::string placeName(Position position)
-{
-    switch (position) {
-    case Position::Moon: return "your Moon card";
-    case Position::Plu: return "your Pluto card";
-    case Position::Res: return "your result card";
-    case Position::CL: return "your cosmic lesson card";
-    case Position::Q: return "the eleventh card";
-    case Position::K: return "the twelfth card";
-    case Position::LR: return "your long range card";
-    case Position::Env: return "your environment card";
-    case Position::Dis: return "your displaced card";
-    default: break;
-    }
-    if (isVertical(position))
-        return "your " + std::string(info(position).label) + " card";
-    return "the card of your " + std::string(Periods[indexOf(position) - 1].name) + " period";
-}
-
 std::size_t characters(std::string_view text)
 {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
@@ -48,82 +28,353 @@ std::size_t characters(std::string_view text)
     }));
 }
 
-// Composes one reading: keeps the sections and remembers where each card was told.
+// A text's sentences, each with its closing mark: split after ".", "!" or "?" and a blank.
+std::vector<std::string> sentencesOf(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == '.' || text[i] == '!' || text[i] == '?') && text[i + 1] == ' ') {
+            out.emplace_back(text.substr(from, i + 1 - from));
+            from = i + 2;
+        }
+    if (from < text.size())
+        out.emplace_back(text.substr(from));
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& sentences, std::size_t from, std::size_t to)
+{
+    std::string out;
+    for (std::size_t i = from; i < std::min(to, sentences.size()); ++i)
+        out += (out.empty() ? "" : " ") + sentences[i];
+    return out;
+}
+
+// The one thing to do today: a day text's last sentence, with the one before it when the last
+// carries on from it ("Then take a short walk").
+std::size_t actionStart(const std::vector<std::string>& sentences)
+{
+    if (sentences.size() < 2)
+        return 0;
+    const std::string& last = sentences.back();
+    for (std::string_view linked : {"Then ", "Instead", "After that", "Afterward"})
+        if (last.starts_with(linked))
+            return sentences.size() - 2;
+    return sentences.size() - 1;
+}
+
+std::string date(platform::Date day)
+{
+    return platform::DateToStr(day);
+}
+
+platform::Date lastDay(const PeriodSpan& span)
+{
+    return std::max(span.begin, span.end - std::chrono::days{1});
+}
+
+int daysOf(const PeriodSpan& span)
+{
+    return int((span.end - span.begin).count());
+}
+
+// How each spread names its time.
+struct SpreadWords {
+    std::string_view period;  // "period": "your Mercury period"
+    std::string_view span;    // "the year": "What the year leads to"
+    bool plural;              // "these seven years lead to"
+    std::string_view runs;    // the span's dates: "{first}" and "{last}" are filled in
+    std::string_view next;    // the next span's first day: "{next}"
+    std::string_view section; // the periods' section title
+};
+// clang-format off
+constexpr std::array<SpreadWords, spSpiritual + 1> SpreadTable = {{
+    {"period", "the year", false,
+     "Your card year runs from your birthday, {first}, to {last}, the day before your next birthday.",
+     "Your next card year begins on your birthday, {next}", "Your year, period by period"},
+    {"year", "these seven years", true,
+     "These seven years of your life run from {first} to {last}.",
+     "The next seven years begin on {next}", "These seven years, year by year"},
+    {"period", "your life", false,
+     "Your life is read in seven periods of thirteen years, from {first} to {last}.",
+     "", "Your life, period by period"},
+    {"week", "these seven weeks", true,
+     "These seven weeks run from {first} to {last}.",
+     "The next seven weeks begin on {next}", "These seven weeks, week by week"},
+    {"day", "this week", false,
+     "This week runs from {first} to {last}.",
+     "The next week begins on {next}", "This week, day by day"},
+    {"period", "your spiritual path", false,
+     "Your spiritual path is read in seven periods of thirteen years, from {first} to {last}.",
+     "", "Your spiritual path, period by period"},
+}};
+// clang-format on
+
+std::string replaced(std::string text, std::string_view name, const std::string& value)
+{
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+        text.replace(at, name.size(), value), at += value.size();
+    return text;
+}
+
+// The plain heading of a place of the whole span beside the name it is given in the tables.
+std::string placeHeading(Position position, const SpreadWords& words)
+{
+    const std::string span(words.span);
+    switch (position) {
+    case Position::LR:
+        return "What " + span + (words.plural ? " are" : " is") + " about (Long Range Card)";
+    case Position::Res:
+        return "What " + span + (words.plural ? " lead" : " leads") + " to (Result/Cosmic Reward)";
+    case Position::Env: return "What comes to you (Environment Card)";
+    case Position::Dis: return "What you are asked to give (Displaced Card)";
+    case Position::Plu: return "What challenges you (Pluto Card)";
+    case Position::Moon: return "What supports you quietly (Moon Card)";
+    case Position::CL: return "What you are learning (Cosmic Lesson Card)";
+    case Position::Q: return "What comes after (11th Card)";
+    case Position::K: return "What you carry on (12th Card)";
+    default: return std::string(info(position).label);
+    }
+}
+
+// How this reading was made, in plain words, one phrase per choice.
+// clang-format off
+constexpr std::array<std::string_view, spSpiritual + 1> SpreadMade = {
+    "the yearly spread, which lays out one year from birthday to birthday in seven periods of about 52 days",
+    "the seven-year spread, in which each of seven years of your life is one period",
+    "the life spread, which reads your whole life in seven periods of thirteen years",
+    "the seven-week spread, in which each of seven weeks is one period",
+    "the seven-day spread, in which each day of one week is one period",
+    "the spiritual spread, which reads your inner path in seven periods of thirteen years",
+};
+constexpr std::array<std::string_view, 3> DayMethodMade = {
+    "by quadration, laying the deck out once for each day you have lived",
+    "by the sun's path, counting the days from your last birthday",
+    "by a combination of the two",
+};
+// clang-format on
+
+std::string significatorMade(const TMagi& reading)
+{
+    const std::string card = cardPhrase(reading.CurCard());
+    switch (reading.Card()) {
+    case sBC: return "your Birth Card, " + card + ",";
+    case sPR: return "your ruling card, " + card + ",";
+    default: return card + ", a court card of your Birth Card's suit,";
+    }
+}
+
+// Composes one reading: keeps the sections and the cards told by their general meaning.
 class Writer {
 public:
-    Writer(const ReadingTexts& texts, TSpreadType spread) : m_texts(texts), m_spread(spread) {}
+    Writer(const ReadingTexts& texts, const TMagi& reading)
+        : m_texts(texts), m_spread(reading.SpreadType()), m_words(SpreadTable[m_spread])
+    {
+    }
 
     void section(std::string title) { m_reading.sections.push_back({std::move(title), {}}); }
     void add(Kind kind, std::string text, Card card = 0)
     {
-        m_reading.sections.back().paragraphs.push_back({kind, std::move(text), card});
+        if (!text.empty())
+            m_reading.sections.back().paragraphs.push_back({kind, std::move(text), card});
     }
-
-    // A place and its card: the lead, the place's text, then the card's meaning where it is
-    // first met; a card met before is named with where it was told instead.
-    void position(const std::string& lead, Place place, Card card, const std::string& where)
+    // A card's general meaning, told where it is first met; false when it was told before.
+    bool meaning(Card card)
     {
-        add(Kind::Lead, lead, card);
-        add(Kind::Place, m_texts.placeText(place, m_spread), card);
-        meaning(card, where);
-    }
-    void meaning(Card card, const std::string& where)
-    {
-        if (card == 0 || m_told.contains(card))
-            return;
-        m_told.emplace(card, where);
+        if (card == 0 || !m_told.insert(card).second)
+            return false;
         add(Kind::Meaning, m_texts.cardMeaning(card), card);
+        return true;
     }
-    // A card in a lead: "the King of Spades (52, KS)", and for a card told before where it was,
-    // ", met above as your long range card".
-    std::string named(Card card) const
-    {
-        const auto found = m_told.find(card);
-        if (found == m_told.end())
-            return cardPhraseWithCode(card);
-        return cardPhraseWithCode(card) + ", met above as " + found->second;
-    }
+    bool told(Card card) const { return m_told.contains(card); }
 
+    const ReadingTexts& texts() const { return m_texts; }
+    TSpreadType spread() const { return m_spread; }
+    const SpreadWords& words() const { return m_words; }
     WrittenReading& reading() { return m_reading; }
 
 private:
     const ReadingTexts& m_texts;
     TSpreadType m_spread;
+    const SpreadWords& m_words;
     WrittenReading m_reading;
-    std::map<Card, std::string> m_told;
+    std::set<Card> m_told;
 };
 
-std::string periodDates(const PeriodSpan& span)
+// What the reading knows of its time: the periods and where the reading's date falls.
+struct Calendar {
+    std::array<PeriodSpan, PLANET_NB> spans;
+    std::size_t current = 0;
+    platform::Date date;
+    bool today = false;
+    std::optional<PeriodSpan> next; // the first period of the next span, when it can be read
+
+    bool over(std::size_t i) const { return i < current; }
+};
+
+Calendar calendarOf(const TMagi& reading, platform::Date today)
 {
-    const platform::Date last = span.end - std::chrono::days{1};
-    if (last <= span.begin)
-        return platform::DateToStr(span.begin);
-    return platform::DateToStr(span.begin) + " to " + platform::DateToStr(last);
+    Calendar c{periodSpans(reading), 0, platform::StrToDate(reading.CurDate()), false, {}};
+    c.today = c.date == today;
+    for (std::size_t i = 0; i < c.spans.size(); ++i)
+        if (c.spans[i].current)
+            c.current = i;
+    // The next span's first period, from a reading of its first day; a life read to its end
+    // has none.
+    try {
+        TMagi next = reading;
+        next.SetCurDate(date(c.spans.back().end));
+        const auto spans = periodSpans(next);
+        if (spans.front().begin == c.spans.back().end)
+            c.next = spans.front();
+    } catch (const std::exception&) {
+    }
+    return c;
 }
 
-void writeHeading(Writer& w, const TMagi& reading, std::string_view person)
+std::string periodName(const SpreadWords& words, Planet planet)
 {
-    std::string heading = person.empty() ? std::string("Born ") : std::string(person) + ", born ";
-    heading += reading.Birthday() + ". This reading is for " + reading.CurDate() + ", in the " +
-               std::string(SpreadChoices[reading.SpreadType()].phrase) + ", with " +
-               std::string(SignificatorChoices[reading.Card()].phrase) + " and the " +
-               std::string(DayMethodChoices[reading.DayCardMethod()].phrase) + ".";
-    w.reading().title = person.empty() ? "Your reading" : "The reading of " + std::string(person);
+    return std::string(planetName(planet)) + " " + std::string(words.period);
+}
+
+void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std::string_view person,
+                  const Calendar& c, const SunSign& sign)
+{
+    const ReadingTexts& texts = w.texts();
+    const SpreadWords& words = w.words();
     w.section("");
-    w.add(Kind::Heading, heading);
+    std::string who = person.empty() ? "Born " + reading.Birthday()
+                                     : std::string(person) + ", born " + reading.Birthday();
+    if (!sign.other.empty())
+        who += sign.answered ? ", read as " + sign.sign + " (the sign chosen for this cusp)"
+                             : ", read as " + sign.sign + "; " + sign.other +
+                                   " is the other sign of this cusp, and no sign was chosen";
+    who += c.today ? ": your reading for today, " + reading.CurDate() + "."
+                   : ": your reading for " + reading.CurDate() + ".";
+    w.add(Kind::Heading, who);
+
+    const PeriodSpan& now = c.spans[c.current];
+    std::string span =
+        replaced(replaced(std::string(words.runs), "{first}", date(c.spans.front().begin)),
+                 "{last}", date(lastDay(c.spans.back())));
+    const std::vector<std::string> theme =
+        sentencesOf(texts.inPlace(reading.LR(), Place::LongRange, w.spread()));
+    span += " Its theme is " + cardPhrase(reading.LR()) + ", your long range card. " +
+            joined(theme, 0, 1);
+    w.add(Kind::Summary, span, reading.LR());
+
+    const std::vector<std::string> brings =
+        sentencesOf(texts.inPlace(now.card, placeOf(now.planet), w.spread(), daysOf(now)));
+    const bool oneDay = daysOf(now) <= 1;
+    std::string period = (c.today ? "You are now in your " : "On that date you are in your ") +
+                         periodName(words, now.planet) + ", ruled by " + cardPhrase(now.card);
+    period += oneDay ? "." : ", which ends on " + date(lastDay(now)) + ".";
+    period += " " + joined(brings, 0, 1);
+    w.add(Kind::Summary, period, now.card);
+
+    std::string next;
+    if (c.current + 1 < c.spans.size()) {
+        const PeriodSpan& after = c.spans[c.current + 1];
+        next = "Next comes your " + periodName(words, after.planet) + ", ruled by " +
+               cardPhrase(after.card) + ", which begins on " + date(after.begin) + ".";
+        if (!words.next.empty())
+            next +=
+                " " + replaced(std::string(words.next), "{next}", date(c.spans.back().end)) + ".";
+    } else if (c.next && !words.next.empty()) {
+        next = replaced(std::string(words.next), "{next}", date(c.next->begin)) + ", with a " +
+               periodName(words, c.next->planet) + " ruled by " + cardPhrase(c.next->card) + ".";
+    }
+    w.add(Kind::Summary, next, c.current + 1 < c.spans.size() ? c.spans[c.current + 1].card : 0);
+
+    const platform::Date day = platform::StrToDate(dayReading.CurDate());
+    if (const std::optional<DayCardOn> on = dayCardOn(dayReading, day)) {
+        const std::vector<std::string> todo = sentencesOf(texts.dayCardText(on->card));
+        w.add(Kind::Summary,
+              std::string(c.today ? "Today" : "That day") + " is a " +
+                  std::string(planetName(on->planet)) + " day, and your day card is " +
+                  cardPhrase(on->card) + ". " + joined(todo, actionStart(todo), todo.size()),
+              on->card);
+    }
 }
 
-void writeBirthCard(Writer& w, const ReadingTexts& texts, const TMagi& reading)
+void writePeriods(Writer& w, const Calendar& c)
+{
+    const ReadingTexts& texts = w.texts();
+    const SpreadWords& words = w.words();
+    w.section(std::string(words.section));
+    for (std::size_t i = 0; i < c.spans.size(); ++i) {
+        const PeriodSpan& span = c.spans[i];
+        const bool oneDay = daysOf(span) <= 1;
+        const std::string dates =
+            oneDay ? date(span.begin) : date(span.begin) + " to " + date(lastDay(span));
+        std::string lead = capitalised(periodName(words, span.planet)) + ", " + dates + ": " +
+                           cardPhrase(span.card) + ".";
+        if (c.over(i)) {
+            w.add(Kind::Lead, lead, span.card);
+            w.add(Kind::Past, texts.pastPeriod(span.card, span.planet, w.spread(), daysOf(span)),
+                  span.card);
+            continue;
+        }
+        const std::string text =
+            texts.inPlace(span.card, placeOf(span.planet), w.spread(), daysOf(span));
+        if (i == c.current) {
+            lead += c.today ? " You are in this " + std::string(words.period) + " now."
+                            : " The date of this reading falls in this " +
+                                  std::string(words.period) + ".";
+        } else if (!oneDay) {
+            lead += " It begins on " + date(span.begin) + " and lasts " +
+                    std::to_string(daysOf(span)) + " days.";
+        }
+        w.add(Kind::Lead, lead, span.card);
+        w.add(Kind::InPlace, text, span.card);
+    }
+    if (c.next && !words.next.empty())
+        w.add(Kind::Lead,
+              replaced(std::string(words.next), "{next}", date(c.next->begin)) + ", and with it " +
+                  std::string(words.span == "the year" ? "a new reading." : "a new spread."));
+}
+
+void writeWholeSpan(Writer& w, const TMagi& reading)
+{
+    const ReadingTexts& texts = w.texts();
+    const SpreadWords& words = w.words();
+    w.section("The cards of " + std::string(words.span));
+    for (Position p : {Position::LR, Position::Env, Position::Dis, Position::Plu, Position::Res}) {
+        const Card card = (reading.*info(p).card)();
+        w.add(Kind::Lead, placeHeading(p, words) + ": " + cardPhrase(card) + ".", card);
+        w.add(Kind::Place, texts.placeText(placeOf(p), w.spread(), card), card);
+        w.add(Kind::InPlace, texts.inPlace(card, placeOf(p), w.spread()), card);
+    }
+}
+
+void writeDay(Writer& w, const TMagi& dayReading, const Calendar& c)
+{
+    const platform::Date day = platform::StrToDate(dayReading.CurDate());
+    const std::optional<DayCardOn> on = dayCardOn(dayReading, day);
+    if (!on)
+        return;
+    const ReadingTexts& texts = w.texts();
+    w.section("Your day card");
+    w.add(Kind::Lead,
+          std::string(c.today ? "Today, " : "On ") + dayReading.CurDate() + ", a " +
+              std::string(planetName(on->planet)) + " day: " + cardPhrase(on->card) + ".",
+          on->card);
+    w.add(Kind::Day, texts.dayPlanetText(on->planet), on->card);
+    w.add(Kind::InPlace, texts.dayCardText(on->card), on->card);
+}
+
+void writeBirthCard(Writer& w, const TMagi& reading)
 {
     const Card bc = reading.BC();
     w.section("Your Birth Card");
-    w.add(Kind::Lead, "Your Birth Card is " + cardPhraseWithCode(bc) + ".", bc);
-    w.add(Kind::Place, texts.placeText(Place::BirthCard, reading.SpreadType()), bc);
-    for (const std::string& paragraph : texts.birthCardText(bc))
+    w.add(Kind::Lead, "Your Birth Card is " + cardPhrase(bc) + ".", bc);
+    w.add(Kind::Place, w.texts().placeText(Place::BirthCard, w.spread(), bc), bc);
+    for (const std::string& paragraph : w.texts().birthCardText(bc))
         w.add(Kind::Description, paragraph, bc);
 }
 
-void writeRulingCards(Writer& w, const ReadingTexts& texts, const TMagi& reading)
+void writeRulingCards(Writer& w, const TMagi& reading, const SunSign& sign)
 {
     std::vector<Card> cards{reading.PRCard()};
     if (reading.Planet() == "Pluto" && reading.PRCard2() != 0)
@@ -133,116 +384,99 @@ void writeRulingCards(Writer& w, const ReadingTexts& texts, const TMagi& reading
                                    : reading.Planet();
     auto named = [&](Card card) {
         return card == reading.BC() ? "your Birth Card itself, " + cardPhrase(card)
-                                    : cardPhraseWithCode(card);
+                                    : cardPhrase(card);
     };
     w.section(cards.size() > 1 ? "Your ruling cards" : "Your ruling card");
-    std::string lead = "Your ruling planet is " + planet + ", and ";
+    std::string lead = "Your sun sign is " + sign.sign + ", ruled by " + planet + ", and ";
     if (cards.size() > 1)
         lead += "you have two ruling cards: " + named(cards[0]) + " and " + named(cards[1]) + ".";
     else
         lead += "your ruling card is " + named(cards[0]) + ".";
+    if (!sign.other.empty() && !sign.answered)
+        lead += " Your birthday lies on the cusp of " + sign.sign + " and " + sign.other +
+                "; with no sign chosen, it is read as " + sign.sign + ".";
     w.add(Kind::Lead, lead, cards[0]);
-    w.add(Kind::Place, texts.placeText(Place::RulingCard, reading.SpreadType()), cards[0]);
-    // The Birth Card is told by its description above; its meaning waits for a place of its own.
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        if (cards[i] != reading.BC())
-            w.meaning(cards[i], i == 0 ? "your ruling card" : "your second ruling card");
+    w.add(Kind::Place, w.texts().placeText(Place::RulingCard, w.spread(), cards[0]), cards[0]);
+    // The Birth Card is told by its description above.
+    for (Card card : cards)
+        if (card != reading.BC())
+            w.meaning(card);
 }
 
-void writeGlance(Writer& w, const ReadingTexts& texts, const TMagi& reading)
+// The places read by the card's general meaning; a card told before is named, not told again.
+void writeOthers(Writer& w, const TMagi& reading, const std::set<Card>& ownWords)
 {
-    w.section(capitalised(texts.periodWords(reading.SpreadType(), "span name")) + " at a glance");
-    const Card significator = reading.CurCard();
-    std::string lead = "The significator of this reading is ";
-    if (significator == reading.BC())
-        lead += "your Birth Card, " + cardPhraseWithCode(significator) + ".";
-    else
-        lead += w.named(significator) + ".";
-    // The joker lies in no spread: read from it, every place holds it.
-    if (significator == JOKER)
-        lead += " The Joker has no place among the 52 cards a spread lays out, so a reading "
-                "read from it finds the Joker in every place, and each place below tells what "
-                "the Joker means there.";
-    w.add(Kind::Lead, lead, significator);
-    w.add(Kind::Place, texts.placeText(Place::Significator, reading.SpreadType()), significator);
-    if (significator != reading.BC())
-        w.meaning(significator, "the significator");
-    for (Position p : {Position::LR, Position::Res, Position::Env, Position::Dis}) {
-        const Card card = (reading.*info(p).card)();
-        w.position(std::string(info(p).label) + ": " + w.named(card) + ".", placeOf(p), card,
-                   placeName(p));
-    }
-}
-
-void writePeriods(Writer& w, const TMagi& reading, platform::Date today)
-{
-    w.section("The seven periods");
-    for (const PeriodSpan& span : periodSpans(reading)) {
-        const bool oneDay = span.end - span.begin <= std::chrono::days{1};
-        std::string lead = std::string(planetName(span.planet)) +
-                           (oneDay ? " day, " : " period, ") + periodDates(span) + ": " +
-                           w.named(span.card) + ".";
-        if (span.current) {
-            const platform::Date date = platform::StrToDate(reading.CurDate());
-            if (span.begin <= today && today < span.end)
-                lead += oneDay ? " That is today." : " You are in this period now.";
-            else if (span.begin <= date && date < span.end)
-                lead += oneDay ? " That is the date of this reading."
-                               : " The date of this reading falls in this period.";
-            else
-                // A 29 February birthday read on the 28th, before its period year begins.
-                lead += " It is the current period of this reading.";
+    const ReadingTexts& texts = w.texts();
+    w.section("More cards of the spread");
+    std::vector<std::string> again;
+    auto place = [&](const std::string& heading, Card card, Place at) {
+        if (ownWords.contains(card) || w.told(card)) {
+            again.push_back(heading);
+            return;
         }
-        w.position(lead, placeOf(span.planet), span.card,
-                   "the card of your " + std::string(planetName(span.planet)) + " " +
-                       (oneDay ? "day" : "period"));
-    }
-}
-
-void writeVerticals(Writer& w, const ReadingTexts& texts, const TMagi& reading)
-{
-    w.section("The vertical cards");
-    w.add(Kind::Place, texts.placeText(Place::Vertical, reading.SpreadType()));
+        w.add(Kind::Lead, heading + ": " + cardPhrase(card) + ".", card);
+        if (at != Place::Vertical)
+            w.add(Kind::Place, texts.placeText(at, w.spread(), card), card);
+        w.meaning(card);
+    };
+    for (Position p : {Position::Moon, Position::CL, Position::Q, Position::K})
+        place(placeHeading(p, w.words()), (reading.*info(p).card)(), placeOf(p));
+    w.add(Kind::Place, texts.placeText(Place::Vertical, w.spread()));
+    std::vector<std::string> empty;
     for (const PositionInfo& p : Positions) {
-        const Card card = (reading.*p.card)();
         if (!isVertical(p.position))
             continue;
-        if (card == 0) {
-            w.add(Kind::Lead, std::string(p.label) + ": no card lies there in this reading.");
-            continue;
-        }
-        w.add(Kind::Lead, std::string(p.label) + ": " + w.named(card) + ".", card);
-        w.meaning(card, placeName(p.position));
+        const Card card = (reading.*p.card)();
+        if (card == 0)
+            empty.emplace_back(p.label);
+        else
+            place(std::string(p.label), card, Place::Vertical);
     }
+    // One line for every card met before, so that no chain of references back builds up.
+    auto list = [](const std::vector<std::string>& names) {
+        std::string out;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        return out;
+    };
+    if (!again.empty())
+        w.add(Kind::Lead, "Cards you have met already in this reading also lie at " + list(again) +
+                              "; there they add their weight to what is told above.");
+    if (!empty.empty())
+        w.add(Kind::Lead, list(empty) + ": no card lies there in this reading.");
 }
 
-void writeOthers(Writer& w, const TMagi& reading)
+void writeHowTo(Writer& w, const TMagi& reading)
 {
-    w.section("More cards of the spread");
-    for (Position p : {Position::Moon, Position::Plu, Position::CL, Position::Q, Position::K}) {
-        const Card card = (reading.*info(p).card)();
-        w.position(std::string(info(p).label) + ": " + w.named(card) + ".", placeOf(p), card,
-                   placeName(p));
-    }
-}
-
-void writeDay(Writer& w, const TMagi& dayReading, platform::Date today)
-{
-    const platform::Date day = platform::StrToDate(dayReading.CurDate());
-    const std::optional<DayCardOn> on = dayCardOn(dayReading, day);
-    if (!on)
-        return;
-    const Card card = dayReading.CurDayCard();
-    w.section("Your day card");
-    w.add(Kind::Lead,
-          dayReading.CurDate() + ", the " + std::string(planetName(on->planet)) +
-              " day: " + w.named(card) + ".",
-          card);
-    w.add(Kind::Day, dayText(on->planet, day, today), card);
-    w.meaning(card, "your day card");
+    w.section("How to read this");
+    for (const std::string& paragraph : w.texts().howToRead())
+        w.add(Kind::Place, paragraph);
+    w.section("How this reading was made");
+    std::string made = "This reading starts from " + significatorMade(reading) + " in " +
+                       std::string(SpreadMade[reading.SpreadType()]) + ". The day card is found " +
+                       std::string(DayMethodMade[reading.DayCardMethod()]) + ".";
+    w.add(Kind::Place, made);
 }
 
 } // namespace
+
+std::string readingTitle(std::string_view person)
+{
+    return person.empty() ? "Your reading" : "The reading of " + std::string(person);
+}
+
+SunSign sunSignOf(const TMagi& reading, bool cuspAnswered)
+{
+    const platform::YMD birth = platform::DecodeDate(platform::StrToDate(reading.Birthday()));
+    const std::chrono::month_day day{std::chrono::month{unsigned(birth.month)},
+                                     std::chrono::day{unsigned(birth.day)}};
+    SunSign sign{std::string(sunSign(day, reading.Planet())), "", cuspAnswered};
+    if (const std::optional<CuspSigns> cusp = cuspSigns(day))
+        sign.other = std::string(cusp->first == sign.sign ? cusp->second : cusp->first);
+    else
+        sign.answered = true;
+    return sign;
+}
 
 std::string cardPhrase(int card)
 {
@@ -262,42 +496,59 @@ std::string cardPhraseWithCode(int card)
 
 WrittenReading writeReading(const TMagi& reading, const TMagi& dayReading,
                             const ReadingTexts& texts, std::string_view person,
-                            platform::Date today)
+                            platform::Date today, bool cuspAnswered)
 {
-    Writer w(texts, reading.SpreadType());
-    writeHeading(w, reading, person);
-    writeBirthCard(w, texts, reading);
-    writeRulingCards(w, texts, reading);
-    writeGlance(w, texts, reading);
-    writePeriods(w, reading, today);
-    writeVerticals(w, texts, reading);
-    writeOthers(w, reading);
-    writeDay(w, dayReading, today);
+    Writer w(texts, reading);
+    w.reading().title = readingTitle(person);
+    const Calendar c = calendarOf(reading, today);
+    const SunSign sign = sunSignOf(reading, cuspAnswered);
+    writeOpening(w, reading, dayReading, person, c, sign);
+    writePeriods(w, c);
+    writeWholeSpan(w, reading);
+    writeDay(w, dayReading, c);
+    writeBirthCard(w, reading);
+    writeRulingCards(w, reading, sign);
+    std::set<Card> ownWords{reading.LR(),  reading.Env(), reading.Dis(),
+                            reading.Plu(), reading.Res(), reading.BC()};
+    for (const PeriodSpan& span : c.spans)
+        ownWords.insert(span.card);
+    if (const std::optional<DayCardOn> on =
+            dayCardOn(dayReading, platform::StrToDate(dayReading.CurDate())))
+        ownWords.insert(on->card);
+    writeOthers(w, reading, ownWords);
+    writeHowTo(w, reading);
     return std::move(w.reading());
 }
 
 WrittenReading writeReading(const TMagi& reading, const ReadingTexts& texts,
-                            std::string_view person, platform::Date today)
+                            std::string_view person, platform::Date today, bool cuspAnswered)
 {
     if (reading.SpreadType() == sp7Day)
-        return writeReading(reading, reading, texts, person, today);
+        return writeReading(reading, reading, texts, person, today, cuspAnswered);
     // A reading is a function of its inputs alone, so the copy read again for the seven-day
     // spread is the seven-day reading of the same day.
     TMagi day = reading;
     day.SetSpreadType(sp7Day);
-    return writeReading(reading, day, texts, person, today);
+    return writeReading(reading, day, texts, person, today, cuspAnswered);
 }
 
 std::vector<std::string> periodDescription(const ReadingTexts& texts, TSpreadType spread,
-                                           Planet planet, Card card)
+                                           const PeriodSpan& span)
 {
-    return {texts.placeText(placeOf(planet), spread), texts.cardMeaning(card)};
+    return {texts.inPlace(span.card, placeOf(span.planet), spread, daysOf(span))};
 }
 
-std::vector<std::string> dayDescription(const ReadingTexts& texts, Planet planet, Card card,
-                                        platform::Date day, platform::Date today)
+std::vector<std::string> dayDescription(const ReadingTexts& texts, Planet planet, Card card)
 {
-    return {dayText(planet, day, today), texts.cardMeaning(card)};
+    return {texts.dayPlanetText(planet), texts.dayCardText(card)};
+}
+
+std::vector<std::string> yearDescription(const ReadingTexts& texts, Card longRange,
+                                         platform::Date first, platform::Date last)
+{
+    return {"Your card year runs from today, " + date(first) + ", to " + date(last) +
+                ". Its long range card is " + cardPhrase(longRange) + ".",
+            texts.inPlace(longRange, Place::LongRange, spYearly)};
 }
 
 std::vector<std::string> wrapped(std::string_view text, int width)

@@ -20,12 +20,15 @@ namespace magi {
 
 struct WrittenParagraph {
     enum class Kind : std::uint8_t {
-        Heading,     // who, when and how the reading was made
-        Lead,        // a place and its card: "Long Range Card: the King of Spades (52, KS)."
-        Place,       // what the place means
+        Heading,     // who and when the reading is for
+        Lead,        // a place and its card: "What the year is about (Long Range Card): ..."
+        Place,       // what the place means, where it is first met
         Meaning,     // what the card means, told once in a reading
         Description, // the Birth Card's description
-        Day,         // the day text the main window gives
+        Day,         // what a day of the day card's planet is like
+        Summary,     // the opening: what matters on the day of the reading
+        InPlace,     // what this card brings in this place
+        Past,        // a period already over, in the past tense
     };
     Kind kind;
     std::string text;
@@ -42,28 +45,43 @@ struct WrittenReading {
     std::vector<WrittenSection> sections;
 };
 
+// The reading's one title: "The reading of Nell Vostra", "Your reading" without a name.
+std::string readingTitle(std::string_view person);
+
+// The sun sign a reading takes, and on a cusp the other sign and whether it was chosen.
+struct SunSign {
+    std::string sign;
+    std::string other;    // the other sign of a cusp, "" when there is none
+    bool answered = true; // false: the cusp question went unanswered and the first was taken
+};
+SunSign sunSignOf(const TMagi& reading, bool cuspAnswered = true);
+
 // A card as a sentence names it: "the King of Spades", "the Joker", "no card".
 std::string cardPhrase(int card);
-// The same with its number and short name: "the King of Spades (52, KS)".
+// The same with its number and short name, for tables and lists: "the King of Spades (52, KS)".
 std::string cardPhraseWithCode(int card);
 
 // The written reading of `reading`, with the day card of `dayReading`, the seven-day reading of
-// the same date, birth date, significator and method. `person` may be empty; `today` decides
-// whether the day is "today" and the current period "now".
+// the same date, birth date, significator and method. It opens with what matters on the
+// reading's date and tells the periods as the calendar runs: those over in the past tense, the
+// current one and those to come in full. `person` may be empty; `today` decides whether the
+// reading's date is "today". `cuspAnswered` false says that a cusp sign was taken unasked.
 WrittenReading writeReading(const TMagi& reading, const TMagi& dayReading,
                             const ReadingTexts& texts, std::string_view person,
-                            platform::Date today);
+                            platform::Date today, bool cuspAnswered = true);
 // The same, making the seven-day reading from a copy of `reading`; reads the vertical data file.
 WrittenReading writeReading(const TMagi& reading, const ReadingTexts& texts,
-                            std::string_view person, platform::Date today);
+                            std::string_view person, platform::Date today,
+                            bool cuspAnswered = true);
 
-// What one period of a spread says, for a calendar entry: the place's text for the spread and
-// the meaning of the period's card, as two paragraphs.
+// What one period of a spread says, for a calendar entry: what its card brings there.
 std::vector<std::string> periodDescription(const ReadingTexts& texts, TSpreadType spread,
-                                           Planet planet, Card card);
-// What a day says: the main window's day text and the meaning of the day card.
-std::vector<std::string> dayDescription(const ReadingTexts& texts, Planet planet, Card card,
-                                        platform::Date day, platform::Date today);
+                                           const PeriodSpan& span);
+// What a day says: what a day of its planet is like and what its card brings that day.
+std::vector<std::string> dayDescription(const ReadingTexts& texts, Planet planet, Card card);
+// What the birthday that opens a card year says: its dates and its long range card.
+std::vector<std::string> yearDescription(const ReadingTexts& texts, Card longRange,
+                                         platform::Date first, platform::Date last);
 
 // The reading as plain text: the title, each section under its title, paragraphs apart by a
 // blank line, every line at most `width` characters where the words allow.
