@@ -174,10 +174,11 @@ public:
     }
 
     void section(std::string title) { m_reading.sections.push_back({std::move(title), {}}); }
-    void add(Kind kind, std::string text, Card card = 0)
+    void add(Kind kind, std::string text, Card card = 0, std::string place = {})
     {
         if (!text.empty())
-            m_reading.sections.back().paragraphs.push_back({kind, std::move(text), card});
+            m_reading.sections.back().paragraphs.push_back(
+                {kind, std::move(text), card, std::move(place)});
     }
     // A card's general meaning, told where it is first met; false when it was told before.
     bool meaning(Card card)
@@ -267,9 +268,12 @@ void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std:
     const std::vector<std::string> brings =
         sentencesOf(texts.inPlace(now.card, placeOf(now.planet), w.spread(), daysOf(now)));
     const bool oneDay = daysOf(now) <= 1;
-    std::string period = (c.today ? "You are now in your " : "On that date you are in your ") +
-                         periodName(words, now.planet) + ", ruled by " + cardPhrase(now.card);
-    period += oneDay ? "." : ", which ends on " + date(lastDay(now)) + ".";
+    std::string period =
+        oneDay ? std::string(c.today ? "Today is your " : "That day is your ") +
+                     periodName(words, now.planet) + ", ruled by " + cardPhrase(now.card) + "."
+               : std::string(c.today ? "You are now in your " : "On that date you are in your ") +
+                     periodName(words, now.planet) + ", ruled by " + cardPhrase(now.card) +
+                     ", which ends on " + date(lastDay(now)) + ".";
     period += " " + joined(brings, 0, 1);
     w.add(Kind::Summary, period, now.card);
 
@@ -290,11 +294,14 @@ void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std:
     const platform::Date day = platform::StrToDate(dayReading.CurDate());
     if (const std::optional<DayCardOn> on = dayCardOn(dayReading, day)) {
         const std::vector<std::string> todo = sentencesOf(texts.dayCardText(on->card));
-        w.add(Kind::Summary,
-              std::string(c.today ? "Today" : "That day") + " is a " +
-                  std::string(planetName(on->planet)) + " day, and your day card is " +
-                  cardPhrase(on->card) + ". " + joined(todo, actionStart(todo), todo.size()),
-              on->card);
+        // A seven-day spread's period of the day is the day card's own.
+        const std::string card =
+            oneDay && on->card == now.card
+                ? capitalised(cardPhrase(on->card)) + " is your day card as well."
+                : std::string(c.today ? "Today" : "That day") + " is a " +
+                      std::string(planetName(on->planet)) + " day, and your day card is " +
+                      cardPhrase(on->card) + ".";
+        w.add(Kind::Summary, card + " " + joined(todo, actionStart(todo), todo.size()), on->card);
     }
 }
 
@@ -308,10 +315,10 @@ void writePeriods(Writer& w, const Calendar& c)
         const bool oneDay = daysOf(span) <= 1;
         const std::string dates =
             oneDay ? date(span.begin) : date(span.begin) + " to " + date(lastDay(span));
-        std::string lead = capitalised(periodName(words, span.planet)) + ", " + dates + ": " +
-                           cardPhrase(span.card) + ".";
+        const std::string place = capitalised(periodName(words, span.planet));
+        std::string lead = place + ": " + cardPhrase(span.card) + ", " + dates + ".";
         if (c.over(i)) {
-            w.add(Kind::Lead, lead, span.card);
+            w.add(Kind::Lead, lead, span.card, place);
             w.add(Kind::Past, texts.pastPeriod(span.card, span.planet, w.spread(), daysOf(span)),
                   span.card);
             continue;
@@ -319,14 +326,17 @@ void writePeriods(Writer& w, const Calendar& c)
         const std::string text =
             texts.inPlace(span.card, placeOf(span.planet), w.spread(), daysOf(span));
         if (i == c.current) {
-            lead += c.today ? " You are in this " + std::string(words.period) + " now."
-                            : " The date of this reading falls in this " +
-                                  std::string(words.period) + ".";
+            if (oneDay)
+                lead += c.today ? " That is today." : " That is the date of this reading.";
+            else
+                lead += c.today ? " You are in this " + std::string(words.period) + " now."
+                                : " The date of this reading falls in this " +
+                                      std::string(words.period) + ".";
         } else if (!oneDay) {
             lead += " It begins on " + date(span.begin) + " and lasts " +
                     std::to_string(daysOf(span)) + " days.";
         }
-        w.add(Kind::Lead, lead, span.card);
+        w.add(Kind::Lead, lead, span.card, place);
         w.add(Kind::InPlace, text, span.card);
     }
     if (c.next && !words.next.empty())
@@ -342,7 +352,8 @@ void writeWholeSpan(Writer& w, const TMagi& reading)
     w.section("The cards of " + std::string(words.span));
     for (Position p : {Position::LR, Position::Env, Position::Dis, Position::Plu, Position::Res}) {
         const Card card = (reading.*info(p).card)();
-        w.add(Kind::Lead, placeHeading(p, words) + ": " + cardPhrase(card) + ".", card);
+        w.add(Kind::Lead, placeHeading(p, words) + ": " + cardPhrase(card) + ".", card,
+              std::string(info(p).label));
         w.add(Kind::Place, texts.placeText(placeOf(p), w.spread(), card), card);
         w.add(Kind::InPlace, texts.inPlace(card, placeOf(p), w.spread()), card);
     }
@@ -359,7 +370,7 @@ void writeDay(Writer& w, const TMagi& dayReading, const Calendar& c)
     w.add(Kind::Lead,
           std::string(c.today ? "Today, " : "On ") + dayReading.CurDate() + ", a " +
               std::string(planetName(on->planet)) + " day: " + cardPhrase(on->card) + ".",
-          on->card);
+          on->card, "Day Card");
     w.add(Kind::Day, texts.dayPlanetText(on->planet), on->card);
     w.add(Kind::InPlace, texts.dayCardText(on->card), on->card);
 }
@@ -368,7 +379,7 @@ void writeBirthCard(Writer& w, const TMagi& reading)
 {
     const Card bc = reading.BC();
     w.section("Your Birth Card");
-    w.add(Kind::Lead, "Your Birth Card is " + cardPhrase(bc) + ".", bc);
+    w.add(Kind::Lead, "Your Birth Card is " + cardPhrase(bc) + ".", bc, "Your Birth Card");
     w.add(Kind::Place, w.texts().placeText(Place::BirthCard, w.spread(), bc), bc);
     for (const std::string& paragraph : w.texts().birthCardText(bc))
         w.add(Kind::Description, paragraph, bc);
@@ -395,7 +406,7 @@ void writeRulingCards(Writer& w, const TMagi& reading, const SunSign& sign)
     if (!sign.other.empty() && !sign.answered)
         lead += " Your birthday lies on the cusp of " + sign.sign + " and " + sign.other +
                 "; with no sign chosen, it is read as " + sign.sign + ".";
-    w.add(Kind::Lead, lead, cards[0]);
+    w.add(Kind::Lead, lead, cards[0], cards.size() > 1 ? "Your ruling cards" : "Your ruling card");
     w.add(Kind::Place, w.texts().placeText(Place::RulingCard, w.spread(), cards[0]), cards[0]);
     // The Birth Card is told by its description above.
     for (Card card : cards)
@@ -408,20 +419,29 @@ void writeOthers(Writer& w, const TMagi& reading, const std::set<Card>& ownWords
 {
     const ReadingTexts& texts = w.texts();
     w.section("More cards of the spread");
-    std::vector<std::string> again;
-    auto place = [&](const std::string& heading, Card card, Place at) {
+    // The cards met before, each with the places it also takes here, in the order met.
+    std::vector<std::pair<Card, std::vector<std::string>>> again;
+    bool verticals = false;
+    auto place = [&](const std::string& heading, Card card, Place at, std::string_view label) {
         if (ownWords.contains(card) || w.told(card)) {
-            again.push_back(heading);
+            auto found = std::find_if(again.begin(), again.end(),
+                                      [&](const auto& a) { return a.first == card; });
+            if (found == again.end())
+                found = again.insert(again.end(), {card, {}});
+            found->second.emplace_back(label);
             return;
         }
-        w.add(Kind::Lead, heading + ": " + cardPhrase(card) + ".", card);
+        if (at == Place::Vertical && !verticals) {
+            w.add(Kind::Place, texts.placeText(Place::Vertical, w.spread()));
+            verticals = true;
+        }
+        w.add(Kind::Lead, heading + ": " + cardPhrase(card) + ".", card, std::string(label));
         if (at != Place::Vertical)
             w.add(Kind::Place, texts.placeText(at, w.spread(), card), card);
         w.meaning(card);
     };
     for (Position p : {Position::Moon, Position::CL, Position::Q, Position::K})
-        place(placeHeading(p, w.words()), (reading.*info(p).card)(), placeOf(p));
-    w.add(Kind::Place, texts.placeText(Place::Vertical, w.spread()));
+        place(placeHeading(p, w.words()), (reading.*info(p).card)(), placeOf(p), info(p).label);
     std::vector<std::string> empty;
     for (const PositionInfo& p : Positions) {
         if (!isVertical(p.position))
@@ -430,7 +450,7 @@ void writeOthers(Writer& w, const TMagi& reading, const std::set<Card>& ownWords
         if (card == 0)
             empty.emplace_back(p.label);
         else
-            place(std::string(p.label), card, Place::Vertical);
+            place(std::string(p.label), card, Place::Vertical, p.label);
     }
     // One line for every card met before, so that no chain of references back builds up.
     auto list = [](const std::vector<std::string>& names) {
@@ -439,9 +459,13 @@ void writeOthers(Writer& w, const TMagi& reading, const std::set<Card>& ownWords
             out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
         return out;
     };
-    if (!again.empty())
-        w.add(Kind::Lead, "Cards you have met already in this reading also lie at " + list(again) +
-                              "; there they add their weight to what is told above.");
+    if (!again.empty()) {
+        std::vector<std::string> cards;
+        for (const auto& [card, places] : again)
+            cards.push_back(cardPhrase(card) + " at " + list(places));
+        w.add(Kind::Place, "Cards met earlier in this reading lie in these places too: " +
+                               list(cards) + ". There they add weight to what they say above.");
+    }
     if (!empty.empty())
         w.add(Kind::Lead, list(empty) + ": no card lies there in this reading.");
 }

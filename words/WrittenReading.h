@@ -33,6 +33,9 @@ struct WrittenParagraph {
     Kind kind;
     std::string text;
     Card card = 0; // the card the paragraph is about, 0 for none
+    // The place a lead's card stands in, by its given name, for a description's title
+    // ("Long Range Card", "Mercury period", "Your Birth Card"); "" for none.
+    std::string place;
 };
 
 struct WrittenSection {
