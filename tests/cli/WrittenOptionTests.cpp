@@ -78,8 +78,9 @@ TEST(WrittenOption, CombinesWithTheOptionsThatChooseTheReading)
     const ToolRun plain = run(base);
     ASSERT_EQ(plain.status, 0) << plain.err;
     // A cusp birthday read without an answer says which sign it took and which it left.
-    EXPECT_NE(flat(plain.out).find("Born 10/23/1980, read as Libra; Scorpio is the other sign of "
-                                   "this cusp, and no sign was chosen: your reading for 6/1/2010."),
+    EXPECT_NE(flat(plain.out).find(
+                  "Born 10/23/1980, read as Libra; Scorpio is the other sign of "
+                  "this cusp, and no sign was chosen: your reading for today, 6/1/2010."),
               std::string::npos)
         << plain.out.substr(0, 400);
     EXPECT_NE(flat(plain.out).find("in the yearly spread, which lays out one year from birthday "
