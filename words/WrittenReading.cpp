@@ -256,9 +256,14 @@ void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std:
     w.add(Kind::Heading, who);
 
     const PeriodSpan& now = c.spans[c.current];
-    std::string span =
-        replaced(replaced(std::string(words.runs), "{first}", date(c.spans.front().begin)),
-                 "{last}", date(lastDay(c.spans.back())));
+    std::string first = date(c.spans.front().begin);
+    // A February 29 birthday is kept on another day in a common year.
+    const platform::YMD born = platform::DecodeDate(platform::StrToDate(reading.Birthday()));
+    const platform::YMD opens = platform::DecodeDate(c.spans.front().begin);
+    if (w.spread() == spYearly && born.month == 2 && born.day == 29 && opens.day != 29)
+        first += " (February 29 comes only in a leap year)";
+    std::string span = replaced(replaced(std::string(words.runs), "{first}", first), "{last}",
+                                date(lastDay(c.spans.back())));
     const std::vector<std::string> theme =
         sentencesOf(texts.inPlace(reading.LR(), Place::LongRange, w.spread()));
     span += " Its theme is " + cardPhrase(reading.LR()) + ", your long range card. " +
@@ -317,6 +322,13 @@ void writePeriods(Writer& w, const Calendar& c)
             oneDay ? date(span.begin) : date(span.begin) + " to " + date(lastDay(span));
         const std::string place = capitalised(periodName(words, span.planet));
         std::string lead = place + ": " + cardPhrase(span.card) + ", " + dates + ".";
+        // A period to come says when it begins and, where days are the measure, for how long.
+        if (!c.over(i) && i != c.current && !oneDay)
+            lead = place + ": " + cardPhrase(span.card) + ", beginning " + date(span.begin) +
+                   (w.spread() == spYearly || w.spread() == sp7Week
+                        ? " and lasting " + std::to_string(daysOf(span)) + " days"
+                        : std::string()) +
+                   ", to " + date(lastDay(span)) + ".";
         if (c.over(i)) {
             w.add(Kind::Lead, lead, span.card, place);
             w.add(Kind::Past, texts.pastPeriod(span.card, span.planet, w.spread(), daysOf(span)),
@@ -332,9 +344,6 @@ void writePeriods(Writer& w, const Calendar& c)
                 lead += c.today ? " You are in this " + std::string(words.period) + " now."
                                 : " The date of this reading falls in this " +
                                       std::string(words.period) + ".";
-        } else if (!oneDay) {
-            lead += " It begins on " + date(span.begin) + " and lasts " +
-                    std::to_string(daysOf(span)) + " days.";
         }
         w.add(Kind::Lead, lead, span.card, place);
         w.add(Kind::InPlace, text, span.card);

@@ -229,6 +229,11 @@ TEST(WrittenReading, OpensWithWhatMattersNow)
          {"Born 3/17/1972: your reading for 12/16/2026.",
           "On that date you are in your Uranus period, ruled by the Seven of Spades",
           "That day is a "}},
+        {{"a February 29 birthday in a common year", "2/29/1996", "1/2/2027", spYearly},
+         "1/2/2027",
+         {"Your card year runs from your birthday, 2/28/2026 (February 29 comes only in a leap "
+          "year), to 2/27/2027, the day before your next birthday.",
+          "Your next card year begins on your birthday, 2/28/2027."}},
         {{"the joker", "12/31/1980", "1/2/2027", spYearly},
          "1/2/2027",
          {"You are now in your Mercury period, ruled by the Joker, which ends on 2/21/2027.",
@@ -272,9 +277,9 @@ TEST(WrittenReading, FollowsTheCalendar)
         {Kind::Past, "Under Jupiter big effort brought big rew"},
         {Kind::Lead, "Saturn period: the Four of Diamonds, 10/11/2026 to 12/1/2026. You are in this period now."},
         {Kind::InPlace, "The lesson here is patient building. Pro"},
-        {Kind::Lead, "Uranus period: the Seven of Spades, 12/2/2026 to 1/23/2027. It begins on 12/2/2026 and lasts 53 days."},
+        {Kind::Lead, "Uranus period: the Seven of Spades, beginning 12/2/2026 and lasting 53 days, to 1/23/2027."},
         {Kind::InPlace, "An unexpected setback may arrive, or a s"},
-        {Kind::Lead, "Neptune period: the Ace of Spades, 1/24/2027 to 3/16/2027. It begins on 1/24/2027 and lasts 52 days."},
+        {Kind::Lead, "Neptune period: the Ace of Spades, beginning 1/24/2027 and lasting 52 days, to 3/16/2027."},
         {Kind::InPlace, "A quiet spiritual beginning may come to "},
         {Kind::Lead, "Your next card year begins on your birthday, 3/17/2027, and with it a new reading."},
     };
