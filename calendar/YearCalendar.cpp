@@ -29,6 +29,8 @@ ReadingYear readingYear(const TMagi& reading, platform::Date date)
 {
     if (date < platform::StrToDate(reading.Birthday()))
         throw EDateBeforeBirth(platform::DateToStr(date), reading.Birthday());
+    // The year's readings are one action: its sixty-odd computations read the data file once.
+    const magi::DataFileHold hold;
     TMagi magi = reading;
     magi.SetCurDate(platform::DateToStr(date));
     magi.SetSpreadType(spYearly);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "ReadingTool.h"
+#include "Connections.h"
 #include "Files.h"
 #include "Magi.h"
 #include "Month.h"
@@ -8,11 +9,14 @@
 #include "ReadableDates.h"
 #include "Reading.h"
 #include "ReadingTexts.h"
+#include "WrittenPair.h"
 #include "WrittenReading.h"
 #include "YearCalendar.h"
 
 // Std
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -97,6 +101,10 @@ struct Options {
     bool written = false;
     std::string calendar;
     bool calendarYear = false;
+    // The second person of a reading of two.
+    std::string withBirthday;
+    std::string withPerson;
+    std::string withCusp;
 };
 
 // Whether a cusp question, if one was asked, had an answer (--cusp, a remembered sign or the
@@ -267,16 +275,17 @@ nlohmann::ordered_json monthJson(const std::vector<magi::MonthDay>& days)
 }
 
 // The saved person's birth date and remembered sun sign, from People.json in the content
-// folder. The tool only reads the file: it parses the text itself rather than going through
-// PeopleFile::read, which would move a damaged file aside. A missing file or an unknown name
-// is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged
-// text) 1 as for the data file; the message never lists who is saved.
+// folder. The tool only reads the file: it judges the text as the program does, but never
+// through PeopleFile::read, which would move a damaged file aside. A missing file or an unknown
+// name is 2 as for other bad arguments, a file that cannot be read (a folder, a pipe, damaged text)
+// 1 as for the data file; the message never lists who is saved.
 struct SavedPerson {
     std::string birthday;
     std::optional<std::string> sign;
 };
 std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const std::string& name,
-                                      std::ostream& err, int& status)
+                                      std::ostream& err, int& status,
+                                      const std::string& option = "--person")
 {
     namespace fs = std::filesystem;
     const fs::path path = folder / people::PeopleFile::FileName;
@@ -285,8 +294,8 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
     std::string text;
     if (const platform::FileError error = platform::ReadWholeFile(path, text)) {
         if (error.code == ENOENT) {
-            err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
-                << path.string() << "\n";
+            err << "pellora-reading: " << option << ": no one is saved as \"" << name
+                << "\": there is no " << path.string() << "\n";
             status = 2;
         } else {
             err << "pellora-reading: " << path.string() << ": " << error.text() << "\n";
@@ -294,26 +303,37 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
         }
         return std::nullopt;
     }
+    people::Judged judged;
     try {
-        const people::People list = people::parse(text);
-        if (const people::Person* person = people::find(list, name))
-            return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
-    } catch (const people::DamagedFile&) {
-        err << "pellora-reading: the people file " << path.string()
-            << " could not be read; it is left as it is\n";
+        judged = people::judge(text);
+    } catch (const people::DamagedFile& e) {
+        err << "pellora-reading: the people file " << path.string() << " could not be read ("
+            << e.what() << "); it is left as it is\n";
         status = 1;
         return std::nullopt;
     }
-    err << "pellora-reading: --person: no one is saved as \"" << name << "\" in " << path.string()
-        << "\n";
+    const people::People& list = judged.people;
+    if (const people::Person* person = people::find(list, name))
+        return SavedPerson{person->birthday, people::signFor(list, name, person->birthday)};
+    // The person asked for may be one of those that could not be read.
+    if (!judged.peopleSetAside.empty()) {
+        err << "pellora-reading: --person: \"" << name << "\" is not among the people the file "
+            << path.string() << " gives; " << judged.setAside() << " It is left as it is.\n";
+        status = 1;
+        return std::nullopt;
+    }
+    err << "pellora-reading: " << option << ": no one is saved as \"" << name << "\" in "
+        << path.string() << "\n";
     status = 2;
     return std::nullopt;
 }
 
-int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2)
+// `whose` names the birthday asked about: "Your birthday", or one of two people's.
+int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2,
+            const std::string& whose)
 {
     for (;;) {
-        err << "Your birthday lies on the cusp of " << sign1 << " and " << sign2 << ".\n"
+        err << whose << " lies on the cusp of " << sign1 << " and " << sign2 << ".\n"
             << "  1) " << sign1 << "\n  2) " << sign2 << "\nChoose 1 or 2 [1]: " << std::flush;
         std::string line;
         if (!std::getline(in, line))
@@ -358,6 +378,8 @@ int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::o
 struct Request {
     Options options;
     bool byPerson = false;
+    bool withPerson = false;
+    bool pair = false;
     std::optional<platform::Date> today;
     std::optional<platform::Date> date;
     std::optional<std::pair<int, int>> month;
@@ -421,6 +443,24 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
                  "With --calendar, write the reading year holding --date instead, from "
                  "birthday to birthday")
         ->needs(calendarOption);
+    // A reading of two is the cards of their lives and of this year: no other spread, no month
+    // and no calendar.
+    CLI::Option* withOption =
+        app.add_option("--with", o.withBirthday,
+                       "Read how the cards of this birth date, M/D/YYYY, meet the first person's")
+            ->excludes(monthOption)
+            ->excludes(calendarOption)
+            ->excludes(spreadOption);
+    CLI::Option* withPersonOption =
+        app.add_option("--with-person", o.withPerson,
+                       "Read how the cards of this person saved in People.json meet the first "
+                       "person's")
+            ->excludes(withOption)
+            ->excludes(monthOption)
+            ->excludes(calendarOption)
+            ->excludes(spreadOption);
+    app.add_option("--with-cusp", o.withCusp, "Sign chosen on the second person's cusp birthday")
+        ->check(CLI::IsMember({"first", "second"}));
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -438,6 +478,8 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
         return 2;
     }
     r.byPerson = personOption->count() > 0;
+    r.withPerson = withPersonOption->count() > 0;
+    r.pair = withOption->count() > 0 || r.withPerson;
 
     // An option given with an empty value is refused as any other value that is no date.
     if (todayOption->count() && !(r.today = platform::TryStrToDate(o.today))) {
@@ -468,23 +510,24 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
 // The cusp question is answered by --cusp, else by the sign remembered for the person, else by
 // the person at the terminal; with none of them the engine takes the first sign.
 void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
-                std::istream* prompt, std::ostream& err, CuspAnswer& answer)
+                std::istream* prompt, std::ostream& err, CuspAnswer& answer,
+                const std::string& whose = "Your birthday")
 {
     if (!cusp.empty())
         magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
             return second ? 1 : 0;
         });
     else if (savedSign)
-        magi.SetOnCuspQuestion(
-            [sign = *savedSign, prompt, &err, &answer](const std::string& a, const std::string& b) {
-                if (const std::optional<int> saved = people::cuspAnswerFrom(sign, a, b))
-                    return *saved;
-                answer.answered = prompt != nullptr;
-                return prompt ? askCusp(*prompt, err, a, b) : 0;
-            });
+        magi.SetOnCuspQuestion([sign = *savedSign, prompt, &err, whose,
+                                &answer](const std::string& a, const std::string& b) {
+            if (const std::optional<int> saved = people::cuspAnswerFrom(sign, a, b))
+                return *saved;
+            answer.answered = prompt != nullptr;
+            return prompt ? askCusp(*prompt, err, a, b, whose) : 0;
+        });
     else if (prompt)
-        magi.SetOnCuspQuestion([prompt, &err](const std::string& a, const std::string& b) {
-            return askCusp(*prompt, err, a, b);
+        magi.SetOnCuspQuestion([prompt, &err, whose](const std::string& a, const std::string& b) {
+            return askCusp(*prompt, err, a, b, whose);
         });
     else
         magi.SetOnCuspQuestion([&answer](const std::string&, const std::string&) {
@@ -497,15 +540,16 @@ void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::s
 // file and questions are set.
 // A date the engine cannot read for the birth date is a bad argument like any other: the
 // message names the option that gave it and says which dates can be read.
-bool readable(const TMagi& magi, const Request& r, std::ostream& err)
+bool readable(const TMagi& magi, const Request& r, std::ostream& err,
+              const std::string& birthOption = "--birthday")
 {
     const platform::Date birth = platform::StrToDate(magi.Birthday());
     const TSpreadType spread = r.month ? sp7Day : Spreads.at(r.options.spread);
     const magi::DateRange range = magi::readableDates(birth, spread);
     platform::Date on = platform::StrToDate(magi.CurDate());
-    std::string option = r.date ? "--date" : r.today ? "--today" : "--birthday";
+    std::string option = r.date ? "--date" : r.today ? "--today" : birthOption;
     // Without --date or --today the date read is the clock's; the birth date is what is off.
-    std::string given = option == "--birthday" ? "today, " + magi.CurDate() + "," : magi.CurDate();
+    std::string given = option == birthOption ? "today, " + magi.CurDate() + "," : magi.CurDate();
     std::string what = "the " + std::string(magi::SpreadChoices[spread].phrase);
     if (r.month) {
         const auto [year, month] = *r.month;
@@ -527,42 +571,55 @@ bool readable(const TMagi& magi, const Request& r, std::ostream& err)
     return false;
 }
 
-int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ostream& out,
-                 std::ostream& err)
+// Gives the engine the birth date `option` gave and the request's date; 2 and the message when
+// either cannot be read, 0 when both are. A data file that cannot be read throws.
+int readBirthday(TMagi& magi, const std::string& birthday, const std::string& option,
+                 const Request& r, std::ostream& err)
 {
     const Options& o = r.options;
     bool invalidBirthday = false;
     // The engine's two lines, in the form of every other bad argument.
     auto refuseBirthday = [&](const std::string& line1, const std::string& line2) {
-        err << "pellora-reading: --birthday: '" << o.birthday << "': " << line1 << "\n"
-            << "pellora-reading: --birthday: " << line2 << "\n";
+        err << "pellora-reading: " << option << ": '" << birthday << "': " << line1 << "\n"
+            << "pellora-reading: " << option << ": " << line2 << "\n";
         invalidBirthday = true;
     };
     magi.SetOnInvalidDate(refuseBirthday);
-
-    try {
-        magi.SetBirthday(o.birthday);
-        if (o.birthday.empty())
-            refuseBirthday("Invalid or No Date.", "Please enter a valid Date");
-        if (invalidBirthday)
+    magi.SetBirthday(birthday);
+    if (birthday.empty())
+        refuseBirthday("Invalid or No Date.", "Please enter a valid Date");
+    if (invalidBirthday)
+        return 2;
+    if (o.scorpioMars)
+        magi.SetScorpioMars(true);
+    if (r.date) {
+        if (*r.date < platform::StrToDate(magi.Birthday())) {
+            err << "pellora-reading: --date " << o.date << " lies before the birth date "
+                << birthday << "\n";
             return 2;
-        if (o.scorpioMars)
-            magi.SetScorpioMars(true);
-        if (r.date) {
-            if (*r.date < platform::StrToDate(magi.Birthday())) {
-                err << "pellora-reading: --date " << o.date << " lies before the birth date "
-                    << o.birthday << "\n";
-                return 2;
-            }
-            magi.SetCurDate(o.date);
         }
-        if (!readable(magi, r, err))
-            return 2;
+        magi.SetCurDate(o.date);
+    }
+    return readable(magi, r, err, option) ? 0 : 2;
+}
+
+int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ostream& out,
+                 std::ostream& err)
+{
+    const Options& o = r.options;
+    try {
+        if (const int status = readBirthday(magi, o.birthday, "--birthday", r, err))
+            return status;
         if (r.month) {
             magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
             magi.SetCard(Significators.at(o.significator));
-            const std::vector<magi::MonthDay> days =
-                magi::monthOfDayCards(magi, r.month->first, r.month->second);
+            // The month's own days are read, not today's, which may lie beyond a day card's reach.
+            const auto [year, month] = *r.month;
+            const platform::Date first =
+                std::max(platform::EncodeDate(year, month, 1), magi.BirthDate());
+            if (first <= platform::EncodeDate(year, month, platform::DaysInMonth(year, month)))
+                magi.SetCurDate(platform::DateToStr(first));
+            const std::vector<magi::MonthDay> days = magi::monthOfDayCards(magi, year, month);
             if (o.json)
                 out << monthJson(days).dump(2) << "\n";
             else
@@ -596,16 +653,202 @@ int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ost
     return 0;
 }
 
-} // namespace
+// The reading of two: one person each, the names they were saved under ("" for a birth date).
+struct PairSide {
+    TMagi& magi;
+    std::string name;
+};
 
-int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               std::istream* prompt)
+const char* whoseKey(magi::Whose whose)
 {
-    std::variant<Request, int> parsed = parseArguments(args, out, err);
+    return whose == magi::Whose::First ? "First" : "Second";
+}
+
+nlohmann::ordered_json pairPersonJson(const magi::PersonCards& p, const std::string& name)
+{
+    nlohmann::ordered_json j;
+    if (!name.empty())
+        j["Name"] = name;
+    j["Birthday"] = p.birthday;
+    j["BC"] = p.bc;
+    j["BCStr"] = magi::shortName(p.bc);
+    j["PRCard"] = p.prCard;
+    j["PRCardStr"] = magi::shortName(p.prCard);
+    if (p.prCard2 != 0) {
+        j["PRCard2"] = p.prCard2;
+        j["PRCard2Str"] = magi::shortName(p.prCard2);
+    }
+    return j;
+}
+
+constexpr const char* SharedKeys[] = {"SameBirthCard", "BirthCardRules", "SameRulingCard",
+                                      "SameSuit", "SameRank"};
+
+nlohmann::ordered_json pairJson(const magi::PersonCards& first, const magi::PersonCards& second,
+                                const magi::Connections& c, const std::string& firstName,
+                                const std::string& secondName, const std::string& date)
+{
+    nlohmann::ordered_json j;
+    j["First"] = pairPersonJson(first, firstName);
+    j["Second"] = pairPersonJson(second, secondName);
+    j["Connections"] = nlohmann::ordered_json::array();
+    for (const magi::Connection& x : c.connections) {
+        nlohmann::ordered_json row;
+        row["Card"] = x.card;
+        row["Whose"] = whoseKey(x.whose);
+        row["Kind"] = x.kind == magi::CardKind::BirthCard ? "BirthCard" : "RulingCard";
+        row["In"] =
+            whoseKey(x.whose == magi::Whose::First ? magi::Whose::Second : magi::Whose::First);
+        row["Spread"] = x.spread == spLife ? "life" : "yearly";
+        row["Position"] = magi::info(x.position).key;
+        if (x.spread == spYearly) {
+            row["From"] = platform::DateToStr(x.from);
+            row["To"] = platform::DateToStr(x.to);
+        }
+        j["Connections"].push_back(row);
+    }
+    j["Shared"] = nlohmann::ordered_json::array();
+    for (const magi::Shared& s : c.shared) {
+        nlohmann::ordered_json row;
+        row["Kind"] = SharedKeys[std::size_t(s.kind)];
+        row["Card"] = s.card;
+        if (s.kind == magi::SharedKind::BirthCardRules)
+            row["Whose"] = whoseKey(s.whose);
+        j["Shared"].push_back(row);
+    }
+    j["Date"] = date;
+    return j;
+}
+
+std::string pairPersonLabel(const magi::PersonCards& p, const std::string& name)
+{
+    return name.empty() ? p.birthday : name + " (" + p.birthday + ")";
+}
+
+void printPairTable(const magi::PersonCards& first, const magi::PersonCards& second,
+                    const magi::Connections& c, const std::string& firstName,
+                    const std::string& secondName, const std::string& date, std::ostream& out)
+{
+    auto row = [&](const std::string& label, const std::string& value) {
+        out << "  " << std::left << std::setw(22) << label << value << "\n";
+    };
+    out << "Connections of " << pairPersonLabel(first, firstName) << " and "
+        << pairPersonLabel(second, secondName) << " on " << date << "\n";
+    for (const auto& [p, who] : {std::pair{&first, "First"}, std::pair{&second, "Second"}}) {
+        out << "\n";
+        row(who, p->birthday);
+        row("Birth Card", cardText(p->bc));
+        row("Ruling Card", cardText(p->prCard));
+        if (p->prCard2 != 0)
+            row("Second Ruling Card", cardText(p->prCard2));
+    }
+    out << "\n";
+    if (c.firstJoker || c.secondJoker)
+        out << "  The Joker stands outside the spreads: it lies in no one's spread,\n"
+               "  and its own holds only the Joker.\n\n";
+    out << "  " << c.connections.size()
+        << (c.connections.size() == 1 ? " connection" : " connections") << ", " << c.lifelong()
+        << " for life\n";
+    if (!c.connections.empty()) {
+        out << "  " << std::left << std::setw(9) << "Card" << std::setw(8) << "Whose"
+            << std::setw(13) << "Kind" << std::setw(8) << "In" << std::setw(8) << "Spread"
+            << std::setw(22) << "Place"
+            << "Dates\n";
+        for (const magi::Connection& x : c.connections) {
+            out << "  " << std::left << std::setw(9) << cardText(x.card) << std::setw(8)
+                << whoseKey(x.whose) << std::setw(13)
+                << (x.kind == magi::CardKind::BirthCard ? "Birth Card" : "Ruling Card")
+                << std::setw(8)
+                << whoseKey(x.whose == magi::Whose::First ? magi::Whose::Second
+                                                          : magi::Whose::First)
+                << std::setw(8) << (x.spread == spLife ? "life" : "yearly");
+            if (x.spread == spYearly)
+                out << std::setw(22) << magi::info(x.position).label << platform::DateToStr(x.from)
+                    << " to " << platform::DateToStr(x.to);
+            else
+                out << magi::info(x.position).label;
+            out << "\n";
+        }
+    }
+    out << "\n  Shared\n";
+    if (c.shared.empty())
+        out << "    nothing\n";
+    for (const magi::Shared& s : c.shared) {
+        out << "    " << std::left << std::setw(20);
+        switch (s.kind) {
+        case magi::SharedKind::SameBirthCard: out << "Same Birth Card"; break;
+        case magi::SharedKind::BirthCardRules:
+            out << (s.whose == magi::Whose::First ? "First's BC rules" : "Second's BC rules");
+            break;
+        case magi::SharedKind::SameRulingCard: out << "Same Ruling Card"; break;
+        case magi::SharedKind::SameSuit: out << "Same suit"; break;
+        case magi::SharedKind::SameRank: out << "Same rank"; break;
+        }
+        if (s.kind == magi::SharedKind::SameSuit || s.kind == magi::SharedKind::SameRank)
+            out << cardText(first.bc) << " and " << cardText(second.bc) << "\n";
+        else
+            out << cardText(s.card) << "\n";
+    }
+}
+
+// The two people's connections; both engines hold their birth dates and the reading's date.
+int printPair(const PairSide& a, const PairSide& b, const Request& r, std::ostream& out,
+              std::ostream& err)
+{
+    const magi::PersonCards first = magi::readPerson(a.magi);
+    const magi::PersonCards second = magi::readPerson(b.magi);
+    const magi::Connections connections = magi::connect(first, second);
+    const std::string date = a.magi.CurDate();
+    if (r.options.written) {
+        const std::optional<magi::ReadingTexts> texts = textsBeside(a.magi, err);
+        if (!texts)
+            return 1;
+        const magi::PairTexts::Loaded pairTexts =
+            magi::PairTexts::load(std::filesystem::path(a.magi.DataFile()).parent_path());
+        if (!pairTexts) {
+            err << "pellora-reading: " << pairTexts.error << "\n";
+            return 1;
+        }
+        out << magi::plainText(
+            magi::writePair(first, second, connections, *texts, *pairTexts.texts, a.name, b.name),
+            writtenWidth(out));
+    } else if (r.options.json) {
+        out << pairJson(first, second, connections, a.name, b.name, date).dump(2) << "\n";
+    } else {
+        printPairTable(first, second, connections, a.name, b.name, date, out);
+    }
+    return 0;
+}
+
+int readPair(TMagi& first, TMagi& second, const Request& r, std::ostream& out, std::ostream& err)
+{
+    try {
+        if (const int status = readBirthday(first, r.options.birthday, "--birthday", r, err))
+            return status;
+        if (const int status = readBirthday(second, r.options.withBirthday, "--with", r, err))
+            return status;
+        return printPair({first, r.byPerson ? r.options.person : ""},
+                         {second, r.withPerson ? r.options.withPerson : ""}, r, out, err);
+    } catch (const platform::EInOutError& e) {
+        err << "pellora-reading: " << first.DataFile() << ": " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "pellora-reading: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+// The run, its messages to `said`; the cusp question is asked on `terminal`.
+int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostream& said,
+            std::ostream& terminal, std::istream* prompt)
+{
+    std::variant<Request, int> parsed = parseArguments(args, out, said);
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
     Request& r = std::get<Request>(parsed);
 
+    // One run is one reading: the data file is read once, however many times the engine computes.
+    const magi::DataFileHold hold;
     TMagi magi;
     if (r.today)
         magi.SetClock([d = *r.today] { return d; });
@@ -615,15 +858,99 @@ int runReading(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (r.byPerson) {
         int status = 0;
         const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
-                                       r.options.person, err, status);
+                                       r.options.person, said, status);
         if (!person)
             return status;
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
     CuspAnswer cusp;
-    answerCusp(magi, r.options.cusp, savedSign, prompt, err, cusp);
-    return printReading(magi, r, cusp, out, err);
+    if (!r.pair) {
+        answerCusp(magi, r.options.cusp, savedSign, prompt, terminal, cusp);
+        return printReading(magi, r, cusp, out, said);
+    }
+    // Of two people, the question names whose birthday it asks about.
+    answerCusp(magi, r.options.cusp, savedSign, prompt, terminal, cusp,
+               "The first birthday, " + r.options.birthday + ",");
+
+    // The second person is read as the first, from the same content folder.
+    TMagi with;
+    if (r.today)
+        with.SetClock([d = *r.today] { return d; });
+    with.SetDataFile(magi.DataFile());
+    std::optional<std::string> withSign;
+    if (r.withPerson) {
+        int status = 0;
+        const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
+                                       r.options.withPerson, said, status, "--with-person");
+        if (!person)
+            return status;
+        r.options.withBirthday = person->birthday;
+        withSign = person->sign;
+    }
+    CuspAnswer withCusp;
+    answerCusp(with, r.options.withCusp, withSign, prompt, terminal, withCusp,
+               "The second birthday, " + r.options.withBirthday + ",");
+    return readPair(magi, with, r, out, said);
+}
+
+// A bad argument is quoted by its first characters, so that a message stays readable whatever
+// was passed.
+constexpr std::size_t QuotedLength = 60;
+
+std::string shortened(std::string_view text)
+{
+    if (text.size() <= QuotedLength)
+        return std::string(text);
+    std::size_t cut = QuotedLength - 3;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+// The messages with every long argument (or the value of a long "--option=value") shortened
+// wherever they quote it.
+std::string withArgumentsShortened(std::string messages, const std::vector<std::string>& args)
+{
+    // A file or folder name is named whole, as long as it can be one.
+    auto isPath = [](std::string_view option, std::string_view value) {
+        return (option == "--content" || option == "--calendar") && value.size() <= PATH_MAX;
+    };
+    std::vector<std::string_view> quoted;
+    std::string_view option;
+    for (const std::string& arg : args) {
+        const std::string_view text = arg;
+        if (!isPath(option, text))
+            quoted.push_back(text);
+        option = text;
+        if (const auto equals = text.find('=');
+            text.starts_with("--") && equals != text.npos &&
+            !isPath(text.substr(0, equals), text.substr(equals + 1)))
+            quoted.push_back(text.substr(equals + 1));
+    }
+    std::erase_if(quoted, [](std::string_view text) { return text.size() <= QuotedLength; });
+    std::sort(quoted.begin(), quoted.end(),
+              [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    for (const std::string_view text : quoted) {
+        const std::string shorter = shortened(text);
+        for (std::size_t at = 0; (at = messages.find(text, at)) != std::string::npos;
+             at += shorter.size())
+            messages.replace(at, text.size(), shorter);
+    }
+    return messages;
+}
+
+} // namespace
+
+int runReading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream* prompt)
+{
+    // Messages are gathered to be written with long arguments shortened; the cusp question
+    // still goes to the terminal as it is asked.
+    std::ostringstream said;
+    const int status = readFor(args, out, said, err, prompt);
+    err << withArgumentsShortened(said.str(), args) << std::flush;
+    return status;
 }
 
 int terminalColumns(const char* columns, int terminal)

@@ -4,6 +4,7 @@
 #include "DateText.h"
 #include "Errors.h"
 #include "Files.h"
+#include "Utf8.h"
 
 // Std
 #include <algorithm>
@@ -14,54 +15,17 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace people {
 
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+// Ordered, so that a newer program's keys are written back in their places.
+using Json = nlohmann::ordered_json;
 
 constexpr std::size_t MaxNameLength = 200; // characters, not bytes
-
-// The code points of a UTF-8 text, or nothing when it is not valid UTF-8 (overlong forms,
-// surrogates and values past U+10FFFF included).
-std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text)
-{
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t c = 0, least = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, c = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, c = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, c = lead & 0x07, least = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (text.size() - i < length)
-            return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return std::nullopt;
-        out.push_back(c);
-        i += length;
-    }
-    return out;
-}
 
 bool isBlank(char32_t c)
 {
@@ -90,7 +54,7 @@ std::optional<std::string> problemWith(std::string_view birthday, std::string_vi
 {
     if (!normalDate(birthday))
         return platform::EConvertError::invalidDate(birthday).what();
-    if (!decodeUtf8(sign))
+    if (!platform::IsUtf8(sign))
         return BadSign;
     return std::nullopt;
 }
@@ -115,36 +79,188 @@ std::optional<std::string> problemWith(const People& people)
     return std::nullopt;
 }
 
-const Json& member(const Json& object, const char* key, Json::value_t type, const char* where)
+// A text quoted in a message by its first characters, so that a message stays readable.
+std::string shortened(std::string_view text)
 {
-    if (!object.is_object())
-        throw DamagedFile(std::string(where) + " is not an object");
+    constexpr std::size_t Most = 60;
+    if (text.size() <= Most)
+        return std::string(text);
+    std::size_t cut = Most - 3;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+// A reason as a message's words: "A name can be ... long." becomes "a name can be ... long".
+std::string asClause(std::string reason)
+{
+    if (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = char(reason[0] - 'A' + 'a');
+    return reason;
+}
+
+// A record's problem: the reason it is set aside.
+struct BadRecord {
+    std::string reason;
+};
+
+const Json& member(const Json& object, const char* key, Json::value_t type)
+{
     const auto it = object.find(key);
     if (it == object.end())
-        throw DamagedFile(std::string(where) + " has no \"" + key + "\"");
+        throw BadRecord{std::string("no \"") + key + "\""};
     if (it->type() != type)
-        throw DamagedFile(std::string(where) + ": \"" + key + "\" has the wrong type");
+        throw BadRecord{std::string("\"") + key + "\" is not " +
+                        (type == Json::value_t::string ? "text" : "a list")};
     return *it;
 }
 
-std::string text(const Json& object, const char* key, const char* where)
+std::string text(const Json& object, const char* key)
 {
-    return member(object, key, Json::value_t::string, where).get<std::string>();
+    return member(object, key, Json::value_t::string).get<std::string>();
 }
 
-std::string date(const Json& object, const char* where)
+std::string date(const Json& object)
 {
-    const std::string birthday = text(object, "birthday", where);
+    const std::string birthday = text(object, "birthday");
     if (auto normal = normalDate(birthday))
         return *normal;
-    throw DamagedFile(std::string(where) + ": '" + birthday + "' is not a date");
+    throw BadRecord{shortened(birthday) + " is not a date"};
+}
+
+std::string sign(const Json& object)
+{
+    std::string sign = text(object, "sign");
+    if (!platform::IsUtf8(sign))
+        throw BadRecord{asClause(BadSign)};
+    return sign;
+}
+
+// The object with the known keys' values blanked, when it has keys besides them.
+UnknownKeys unknownKeys(const Json& object, std::initializer_list<const char*> known)
+{
+    if (object.size() == known.size())
+        return {};
+    Json blanked = object;
+    for (const char* key : known)
+        if (auto it = blanked.find(key); it != blanked.end())
+            *it = nullptr;
+    return {blanked.dump()};
+}
+
+// A record with the unknown keys where they were; a new record's keys in the usual order.
+Json recordFrom(const UnknownKeys& unknown)
+{
+    return unknown.json.empty() ? Json::object() : Json::parse(unknown.json);
 }
 
 } // namespace
 
+std::string Judged::setAside() const
+{
+    auto list = [](const std::vector<std::string>& records, const char* one, const char* many) {
+        if (records.empty())
+            return std::string();
+        std::string text = std::to_string(records.size()) + " " +
+                           (records.size() == 1 ? one : many) + " could not be read: ";
+        for (std::size_t i = 0; i < records.size(); ++i)
+            text += (i ? ", " : "") + records[i];
+        return text + ".";
+    };
+    const std::string people = list(peopleSetAside, "person", "people");
+    const std::string signs = list(cuspsSetAside, "remembered sun sign", "remembered sun signs");
+    return people + (people.empty() || signs.empty() ? "" : " ") + signs;
+}
+
+Judged judge(std::string_view text)
+{
+    // The JSON reader stops at a NUL byte as at the end of the text; nothing else may follow it.
+    if (text.find('\0') != std::string_view::npos)
+        throw DamagedFile("the file holds a NUL byte");
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        throw DamagedFile("the file is empty");
+    // Deep enough for any record a newer program may keep, shallow enough to write back.
+    constexpr int MostDepth = 64;
+    auto shallow = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > MostDepth)
+            throw DamagedFile("the file is nested more than " + std::to_string(MostDepth) +
+                              " deep");
+        return true;
+    };
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end(), shallow);
+    } catch (const Json::exception& e) {
+        // "[json.exception.parse_error.101] parse error at ...": the words without the code.
+        std::string reason = e.what();
+        if (const auto code = reason.find("] ");
+            reason.starts_with("[json.") && code != reason.npos)
+            reason.erase(0, code + 2);
+        // What it last read is the file's own bytes, which may be anything.
+        if (const auto last = reason.find("; last read:"); last != reason.npos)
+            reason.erase(last);
+        throw DamagedFile(reason);
+    }
+    if (!root.is_object())
+        throw DamagedFile("the file holds no JSON object");
+    const Json* lists[2] = {};
+    const char* keys[2] = {"people", "cusps"};
+    for (int i = 0; i < 2; ++i) {
+        try {
+            lists[i] = &member(root, keys[i], Json::value_t::array);
+        } catch (const BadRecord& bad) {
+            throw DamagedFile(bad.reason.starts_with("no ") ? "the file has " + bad.reason
+                                                            : bad.reason);
+        }
+    }
+    Judged result;
+    result.people.unknown = unknownKeys(root, {"people", "cusps"});
+    std::unordered_set<std::string> names;
+    std::size_t number = 0;
+    for (const Json& p : *lists[0]) {
+        ++number;
+        std::string who = "person " + std::to_string(number);
+        try {
+            if (!p.is_object())
+                throw BadRecord{"not a person's record"};
+            std::string name = ::people::text(p, "name");
+            // A name is shown by as much of it as is fit to show.
+            if (!refusedName(shortened(name)))
+                who = shortened(name);
+            if (const std::optional<std::string> refused = refusedName(name))
+                throw BadRecord{asClause(*refused)};
+            if (names.count(name))
+                throw BadRecord{"a second person of that name"};
+            Person person{name, date(p), sign(p), unknownKeys(p, {"name", "birthday", "sign"})};
+            names.insert(std::move(name));
+            result.people.people.push_back(std::move(person));
+        } catch (const BadRecord& bad) {
+            result.peopleSetAside.push_back(who + " (" + bad.reason + ")");
+        }
+    }
+    number = 0;
+    for (const Json& c : *lists[1]) {
+        ++number;
+        std::string which = "answer " + std::to_string(number);
+        try {
+            if (!c.is_object())
+                throw BadRecord{"not a sun sign's record"};
+            const std::string birthday = date(c);
+            which = "the answer for " + birthday;
+            result.people.cusps.push_back(
+                {birthday, sign(c), unknownKeys(c, {"birthday", "sign"})});
+        } catch (const BadRecord& bad) {
+            result.cuspsSetAside.push_back(which + " (" + bad.reason + ")");
+        }
+    }
+    return result;
+}
+
 std::optional<std::string> refusedName(std::string_view name)
 {
-    const auto chars = decodeUtf8(name);
+    const auto chars = platform::DecodeUtf8(name);
     if (!chars)
         return "A name must be valid UTF-8 text.";
     if (std::all_of(chars->begin(), chars->end(), isBlank))
@@ -161,36 +277,30 @@ std::optional<std::string> refusedName(std::string_view name)
 
 People parse(std::string_view text)
 {
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        throw DamagedFile(e.what());
-    }
-    People result;
-    // Keys this program does not know are passed over: a newer one may have added them.
-    for (const Json& p : member(root, "people", Json::value_t::array, "the file")) {
-        Person person{::people::text(p, "name", "a person"), date(p, "a person"),
-                      ::people::text(p, "sign", "a person")};
-        result.people.push_back(std::move(person));
-    }
-    for (const Json& c : member(root, "cusps", Json::value_t::array, "the file"))
-        result.cusps.push_back(
-            {date(c, "a cusp answer"), ::people::text(c, "sign", "a cusp answer")});
-    if (auto problem = problemWith(result))
-        throw DamagedFile(*problem);
-    return result;
+    Judged judged = judge(text);
+    if (!judged.whole())
+        throw DamagedFile(judged.setAside());
+    return std::move(judged.people);
 }
 
 std::string format(const People& people)
 {
-    nlohmann::ordered_json root;
-    root["people"] = nlohmann::ordered_json::array();
-    for (const Person& p : people.people)
-        root["people"].push_back({{"name", p.name}, {"birthday", p.birthday}, {"sign", p.sign}});
-    root["cusps"] = nlohmann::ordered_json::array();
-    for (const CuspAnswer& c : people.cusps)
-        root["cusps"].push_back({{"birthday", c.birthday}, {"sign", c.sign}});
+    Json root = recordFrom(people.unknown);
+    Json& list = root["people"] = Json::array();
+    for (const Person& p : people.people) {
+        Json record = recordFrom(p.unknown);
+        record["name"] = p.name;
+        record["birthday"] = p.birthday;
+        record["sign"] = p.sign;
+        list.push_back(std::move(record));
+    }
+    Json& cusps = root["cusps"] = Json::array();
+    for (const CuspAnswer& c : people.cusps) {
+        Json record = recordFrom(c.unknown);
+        record["birthday"] = c.birthday;
+        record["sign"] = c.sign;
+        cusps.push_back(std::move(record));
+    }
     // Unescaped, so that a person opening the file reads the names as typed.
     return root.dump(2, ' ', false) + "\n";
 }
@@ -241,7 +351,7 @@ std::optional<std::string> signFor(const People& people, std::string_view name,
 void rememberSign(People& people, std::string_view name, std::string_view birthday,
                   std::string_view sign)
 {
-    if (!decodeUtf8(sign))
+    if (!platform::IsUtf8(sign))
         throw platform::EConvertError(BadSign);
     std::string normal = birthdayOrThrow(birthday);
     auto sameDay = [&](const CuspAnswer& c) { return sameBirthday(c.birthday, normal); };
@@ -398,6 +508,25 @@ std::optional<fs::path> moveAside(const fs::path& path)
     return std::nullopt;
 }
 
+// A file with records that cannot be read is kept aside whole and the people read from it are
+// written back, so that the file holds what the program shows. Returns false, as readLocked,
+// when it could not be kept aside: the file is then left as it was.
+bool keepAsideInPart(const fs::path& path, const People& people, const std::string& setAside,
+                     std::optional<PeopleFile::Damage>* damage)
+{
+    std::optional<fs::path> kept = moveAside(path);
+    if (kept && platform::ReplaceFile(path, format(people))) {
+        ::rename(kept->c_str(), path.c_str());
+        kept.reset();
+    }
+    std::string message = "The people file " + path.string() + " was read in part. " + setAside;
+    message += kept ? " The file as it was is kept as " + kept->string() + "."
+                    : std::string(" It could not be kept aside and was left as it is.");
+    if (damage)
+        *damage = PeopleFile::Damage{std::move(message), kept.value_or(fs::path())};
+    return kept.has_value();
+}
+
 // Reads the file; the caller holds the lock. Returns false when a damaged file could not be
 // moved aside, so that nothing may be written over it.
 bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::Damage>* damage)
@@ -408,18 +537,22 @@ bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::
     const Found found = load(path, text, error);
     if (found == Found::Missing)
         return true;
+    std::string reason = error ? error.text() : std::string();
     if (found == Found::Text) {
         try {
-            people = parse(text);
-            return true;
-        } catch (const DamagedFile&) {
+            Judged judged = judge(text);
+            people = std::move(judged.people);
+            if (judged.whole())
+                return true;
+            return keepAsideInPart(path, people, judged.setAside(), damage);
+        } catch (const DamagedFile& e) {
+            reason = e.what();
         }
     }
     const std::optional<fs::path> kept = moveAside(path);
-    // A file that is there but could not be opened or read says why, in the system's words.
-    std::string message = "The people file " + path.string() + " could not be read" +
-                          (error ? " (" + error.text() + ")" : std::string()) +
-                          ", so the list of people starts empty. ";
+    // The message says why, in the system's words or the reader's.
+    std::string message = "The people file " + path.string() + " could not be read (" + reason +
+                          "), so the list of people starts empty. ";
     message += kept ? "It was kept as " + kept->string() + "."
                     : std::string("It could not be kept aside and was left as it is.");
     if (damage)

@@ -14,10 +14,19 @@
 // cusp birth date was given. Standard library only: the reading tool reads it too.
 namespace people {
 
+// The keys of a record that a newer program wrote and this one does not know, kept with the
+// places of the known ones so that they are written back where and as they were. They make no
+// difference to this program, so never one between two records.
+struct UnknownKeys {
+    std::string json; // the record's object with the known keys' values blanked; empty for none
+    bool operator==(const UnknownKeys&) const { return true; }
+};
+
 struct Person {
     std::string name;     // free text, UTF-8, kept exactly as typed
     std::string birthday; // "m/d/yyyy", as the settings file stores it
     std::string sign;     // the sun sign chosen for a cusp birth date; empty until asked
+    UnknownKeys unknown{};
     bool operator==(const Person&) const = default;
 };
 
@@ -25,12 +34,14 @@ struct Person {
 struct CuspAnswer {
     std::string birthday;
     std::string sign;
+    UnknownKeys unknown{};
     bool operator==(const CuspAnswer&) const = default;
 };
 
 struct People {
     std::vector<Person> people; // in the user's order
     std::vector<CuspAnswer> cusps;
+    UnknownKeys unknown{}; // the file's own
     bool operator==(const People&) const = default;
 };
 
@@ -39,6 +50,22 @@ class DamagedFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What a file's text holds that can be read, and each record set aside, as "who (why)".
+struct Judged {
+    People people;
+    std::vector<std::string> peopleSetAside; // "Ivo Vostra (2/30/1972 is not a date)"
+    std::vector<std::string> cuspsSetAside;  // "the answer for 3/1/1990 (no \"sign\")"
+    bool whole() const { return peopleSetAside.empty() && cuspsSetAside.empty(); }
+    // "2 people could not be read: Ivo Vostra (2/30/1972 is not a date), person 3 (no
+    // "birthday")." and the same for the sun signs; empty for a whole file.
+    std::string setAside() const;
+};
+
+// The one judge of a people file's text, for the program and the reading tool alike: every
+// record that can be read is, the others are set aside with the reason. Throws DamagedFile
+// with the reason when the text is no people file at all (no JSON object, no lists, NUL bytes).
+Judged judge(std::string_view text);
 
 // The file's text and back. parse throws DamagedFile for anything but a whole, valid file.
 People parse(std::string_view text);
@@ -99,7 +126,9 @@ public:
     };
 
     // A missing file is an empty list. A damaged one is moved aside as People.json.bak (an
-    // existing .bak is never overwritten) and read as an empty list.
+    // existing .bak is never overwritten) and read as an empty list; one with records that
+    // cannot be read is moved aside too, and the records that can be read are read and written
+    // back as People.json.
     People read(std::optional<Damage>* damage = nullptr) const;
     // Throws platform::EInOutError "Unable to write to <path>" when the file cannot be
     // written; the old file then stays whole. An edit that leaves the list unfit to read back

@@ -23,6 +23,7 @@
 #include <QList>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -39,6 +40,9 @@ int weekColumn(platform::Date date)
     return int(std::chrono::weekday(date).c_encoding());
 }
 
+// The size the window was drawn for.
+const QSize Drawn(600, 720);
+
 } // namespace
 
 MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_person(this)
@@ -46,15 +50,17 @@ MonthWindow::MonthWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_perso
     setObjectName(QStringLiteral("MonthWindow"));
     setWindowTitle(QStringLiteral("Month of Day Cards"));
     look::setReadableHighlight(this);
-    // The heading names the person too, so the narrower window may cut the entry short.
-    m_person.choice()->setMinimumContentsLength(30);
     auto* layout = new QVBoxLayout;
     layout->addLayout(m_person.layout());
     layout->addLayout(buildMonthChoice());
     layout->addLayout(buildGrid(), 1);
     layout->addLayout(buildChosenDay());
-    look::scrollWhenSmall(this, layout);
-    look::resizeToFit(this, QSize(600, 720));
+    look::scrollWhenSmall(this, layout, buildButtons());
+    // The chosen day's text is longer on some days than on others: a scroll bar that came and
+    // went with it would shift the whole month sideways under the pointer.
+    findChild<QScrollArea*>(QStringLiteral("scroll"))
+        ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    look::resizeToFit(this, Drawn);
     look::addCloseKeys(this);
     look::enterPressesButtons(this);
     describeControls();
@@ -128,7 +134,7 @@ QGridLayout* MonthWindow::buildGrid()
     return grid;
 }
 
-// The chosen day under the grid: its card, its line and text, and the buttons.
+// The chosen day under the grid: its card, its line and text.
 QHBoxLayout* MonthWindow::buildChosenDay()
 {
     m_dayCard = new CardTile(this);
@@ -148,10 +154,6 @@ QHBoxLayout* MonthWindow::buildChosenDay()
     m_meaningLabel->setObjectName(QStringLiteral("meaning"));
     m_meaningLabel->setWordWrap(true);
     m_meaningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_description = new QPushButton(QStringLiteral("&Description..."), this);
-    m_description->setObjectName(QStringLiteral("description"));
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
-    m_close->setObjectName(QStringLiteral("close"));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(m_dayLine);
@@ -160,12 +162,21 @@ QHBoxLayout* MonthWindow::buildChosenDay()
     auto* day = new QHBoxLayout;
     day->addWidget(m_dayCard, 0, Qt::AlignTop);
     day->addLayout(texts, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_description);
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-    day->addLayout(buttons);
     return day;
+}
+
+// The chosen day's description and Close along the bottom.
+QHBoxLayout* MonthWindow::buildButtons()
+{
+    m_description = new QPushButton(QStringLiteral("&Description..."), this);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_description);
+    buttons->addWidget(m_close);
+    return buttons;
 }
 
 // What a screen reader adds to each control's name.
@@ -240,6 +251,7 @@ void MonthWindow::setPerson(const ReadingPerson& person)
 
 void MonthWindow::readFor(const ReadingPerson& person)
 {
+    const magi::DataFileHold hold;
     m_engine = m_person.born(person).magi;
     m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
     m_person.name(person, m_engine.Birthday());
@@ -405,6 +417,7 @@ void MonthWindow::pickerChanged()
 void MonthWindow::methodChanged()
 {
     platform::Guarded([this] {
+        const magi::DataFileHold hold;
         m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
         const int chosen = m_chosen;
         showMonth(m_year, m_month);
@@ -414,7 +427,11 @@ void MonthWindow::methodChanged()
 
 void MonthWindow::personChosen(const ReadingPerson& person)
 {
-    platform::Guarded([this, &person] { readFor(person); });
+    platform::Guarded([this, &person] {
+        readFor(person);
+        // Another name in the heading and the list may want more room than the window has.
+        look::growToFit(this, Drawn);
+    });
 }
 
 // The day's card and text show below the grid; the focus goes to the day's card there, which a

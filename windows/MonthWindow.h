@@ -70,6 +70,7 @@ private:
     QHBoxLayout* buildMonthChoice();
     QGridLayout* buildGrid();
     QHBoxLayout* buildChosenDay();
+    QHBoxLayout* buildButtons();
     void describeControls();
     void connectHandlers();
     void readFor(const ReadingPerson& person);

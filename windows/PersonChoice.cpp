@@ -28,8 +28,10 @@ PersonChoice::PersonChoice(QWidget* parent) : QComboBox(parent)
         QStringLiteral("Whose reading the window shows: the main window's person or a saved one"));
     view()->setAccessibleName(QStringLiteral("People"));
     view()->setAccessibleDescription(QStringLiteral("The person to read for"));
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(44);
+    // As wide as its longest entry, so nobody's name is cut, short of a name long past any
+    // person's, which would push the window off the screen.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setMaximumWidth(fontMetrics().averageCharWidth() * 72);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         setToolTip(currentText());
         m_current = chosen();

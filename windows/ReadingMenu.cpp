@@ -6,6 +6,7 @@
 #include "Javatest.h"
 #include "MonthWindow.h"
 #include "ReadingWindow.h"
+#include "SavedPeople.h"
 #include "WindowLook.h"
 
 namespace {
@@ -100,20 +101,28 @@ void ReadingMenu::openMonthOfDayCards()
     platform::Guarded([this] { bringUp(monthWindow(), person()); });
 }
 
+// The main window's reading: today, the yearly spread, the Birth Card and the main window's
+// day-card method, with the month of today after it; whatever Whole Reading was set to.
+WholeReading ReadingMenu::mainReading() const
+{
+    const ReadingPerson who = person();
+    const TMagi born =
+        bornEngine(who, std::nullopt, m_form.savedPeople().questionFor(who.name, who.birthday))
+            .magi;
+    WholeReading pages =
+        readWhole(born, who.name, {platform::Today(), spYearly, sBC, m_form.Magi1.DayCardMethod()});
+    addMonthPage(pages, born);
+    return pages;
+}
+
 void ReadingMenu::printReading()
 {
-    platform::Guarded([this] {
-        readingWindow().setPerson(person());
-        readingWindow().printReading();
-    });
+    platform::Guarded([this] { readingWindow().printReading(mainReading(), &m_form); });
 }
 
 void ReadingMenu::saveReadingAsPdf()
 {
-    platform::Guarded([this] {
-        readingWindow().setPerson(person());
-        readingWindow().saveReading();
-    });
+    platform::Guarded([this] { readingWindow().saveReading(mainReading(), &m_form); });
 }
 
 // The main window's reading: the yearly spread, the Birth Card as significator and the main
@@ -122,6 +131,7 @@ void ReadingMenu::exportYearToCalendar()
 {
     platform::Guarded([this] {
         const ReadingPerson who = person();
+        const magi::DataFileHold hold;
         TMagi reading = bornEngine(who).magi;
         reading.SetDayCardMethod(m_form.Magi1.DayCardMethod());
         reading.SetCard(sBC);

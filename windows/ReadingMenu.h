@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// own
+#include "WholeReading.h"
+
 // Qt
 #include <QMenu>
 
 class MonthWindow;
 class ReadingWindow;
 class TForm1;
-struct ReadingPerson;
 
 // The main window's Reading menu: the whole reading and the month of day cards for the person in
 // the boxes, the reading printed or saved as PDF, its year exported to a calendar, and Quit. Its
@@ -32,6 +34,7 @@ public:
 
 private:
     ReadingPerson person() const;
+    WholeReading mainReading() const;
 
     TForm1& m_form;
     ReadingWindow* m_readingWindow = nullptr;

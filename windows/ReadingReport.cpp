@@ -11,6 +11,7 @@
 // Qt
 #include <QBuffer>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -45,6 +46,9 @@ QFont sized(double points, bool bold = false, bool italic = false)
 }
 
 using Kind = magi::WrittenParagraph::Kind;
+
+// Wide enough that no printer clips the head or the foot, the same on paper as in the PDF.
+const QMarginsF PaperMargins(18, 15, 18, 15);
 
 } // namespace
 
@@ -205,6 +209,15 @@ double ReadingReport::widestCard()
 void ReadingReport::print(QPrinter& printer) const
 {
     printer.setDocName(QStringLiteral("Whole Reading"));
+    // The printer's own least margins win where they are wider.
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    printer.setPageMargins(QMarginsF(std::max(PaperMargins.left(), least.left()),
+                                     std::max(PaperMargins.top(), least.top()),
+                                     std::max(PaperMargins.right(), least.right()),
+                                     std::max(PaperMargins.bottom(), least.bottom())),
+                           QPageLayout::Millimeter);
     platform::PrintJob(printer, [this](QPagedPaintDevice& device) { paint(device); });
 }
 
@@ -239,7 +252,7 @@ void ReadingReport::savePdf(const QString& fileName) const
         pdf.setTitle(QStringLiteral("Whole Reading for ") + m_reading.name);
         pdf.setCreator(QStringLiteral("Pellora"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
+        pdf.setPageMargins(PaperMargins, QPageLayout::Millimeter);
         // Fine enough that a card drawn at any size keeps every pixel of its picture.
         pdf.setResolution(600);
         paint(pdf);

@@ -5,14 +5,12 @@
 #include "CalendarExport.h"
 #include "CardPictures.h"
 #include "DateBox.h"
-#include "DayText.h"
 #include "DayWatch.h"
 #include "PersonChoice.h"
 #include "Printing.h"
 #include "ReadableDates.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
-#include "ReadingWords.h"
 #include "SavedPeople.h"
 #include "SpreadPicture.h"
 #include "Unit2.h"
@@ -37,9 +35,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-// Std
-#include <exception>
-
 namespace {
 
 const QString NotACuspDate = QStringLiteral("Not a cusp date");
@@ -49,6 +44,12 @@ const QString NotACuspDate = QStringLiteral("Not a cusp date");
 QDate lastReadable(platform::Date birth)
 {
     return toQDate(magi::readableDates(birth, sp7Day).last);
+}
+
+// A period's last day, as the reading in words gives it: both dates shown lie inside it.
+platform::Date lastDay(const magi::PeriodSpan& period)
+{
+    return period.end - std::chrono::days{1};
 }
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
@@ -97,6 +98,9 @@ void setRow(QTableWidget* t, int row, const QStringList& cells, int card, bool b
     }
 }
 
+// The size the window was drawn for.
+const QSize Drawn(1000, 680);
+
 } // namespace
 
 ReadingWindow::ReadingWindow(QWidget* parent)
@@ -111,9 +115,8 @@ ReadingWindow::ReadingWindow(QWidget* parent)
     layout->addLayout(m_person.layout());
     layout->addLayout(buildChoices());
     layout->addLayout(buildReading(), 1);
-    layout->addLayout(buildButtons());
-    look::scrollWhenSmall(this, layout);
-    look::resizeToFit(this, QSize(1000, 680));
+    look::scrollWhenSmall(this, layout, buildButtons());
+    look::resizeToFit(this, Drawn);
     look::addCloseKeys(this);
     look::enterPressesButtons(this);
     describeControls();
@@ -218,8 +221,8 @@ QHBoxLayout* ReadingWindow::buildReading()
                     {QStringLiteral("Position"), QStringLiteral("Number"), QStringLiteral("Card")},
                     cards);
     m_periods = table(QStringLiteral("Periods"),
-                      {QStringLiteral("Period"), QStringLiteral("Begins on"),
-                       QStringLiteral("Ends on"), QStringLiteral("Card")},
+                      {QStringLiteral("Period"), QStringLiteral("From"), QStringLiteral("To"),
+                       QStringLiteral("Card")},
                       cards);
 
     auto* lists = new QVBoxLayout;
@@ -369,6 +372,7 @@ void ReadingWindow::setPerson(const ReadingPerson& person)
 
 void ReadingWindow::readFor(const ReadingPerson& person)
 {
+    const magi::DataFileHold hold;
     const bool same = !m_born.Birthday().empty() && person.name == m_reader.name &&
                       person.birthday == m_reader.birthday;
     m_reader = person;
@@ -395,41 +399,17 @@ void ReadingWindow::takeBirthDate(BornEngine born)
     m_cuspChoice = born.cuspChoice;
 }
 
-// Each reading starts from the engine that holds only the birth date and takes the choices in
-// the reading tool's order, so that every value, those an engine keeps from an earlier reading
-// included, is the one the tool gives.
 void ReadingWindow::recompute()
 {
-    const platform::Date chosen = fromQDate(m_date->date());
-    const bool dated = chosen >= platform::StrToDate(m_born.Birthday());
-    const auto spread = TSpreadType(m_spread->currentIndex());
-    const auto significator = TSignificator(m_significator->currentIndex());
-    const auto method = TDayCardMethod(m_method->currentIndex());
-    auto read = [&](TSpreadType type) {
-        TMagi magi = m_born;
-        if (dated)
-            magi.SetCurDate(platform::DateToStr(chosen));
-        magi.SetSpreadType(type);
-        magi.SetDayCardMethod(method);
-        magi.SetCard(significator);
-        return magi;
-    };
-    const TMagi reading = read(spread);
-    const TMagi day = spread == sp7Day ? reading : read(sp7Day);
-    WholeReading whole = WholeReading::of(m_reader.name, reading, day);
-    if (whole.dayPlanet)
-        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
-    try {
-        whole.written = magi::writeReading(reading, day, readingTexts(),
-                                           m_reader.name.toStdString(), platform::Today());
-    } catch (const std::exception& e) {
-        // The spread and the lists stand without the words; the words view says why.
-        whole.writtenError = QString::fromUtf8(e.what());
-    }
+    const ReadingChoices choices{fromQDate(m_date->date()), TSpreadType(m_spread->currentIndex()),
+                                 TSignificator(m_significator->currentIndex()),
+                                 TDayCardMethod(m_method->currentIndex())};
+    const magi::DataFileHold hold;
+    WholeReading whole = readWhole(m_born, m_reader.name, choices);
     display(whole);
     m_reading = std::move(whole);
     // A date before the birth date is not taken: the box shows the date the reading is for.
-    const QDate held = toQDate(platform::StrToDate(reading.CurDate()));
+    const QDate held = toQDate(platform::StrToDate(m_reading.date.toStdString()));
     if (held != m_date->date()) {
         const QSignalBlocker block(m_date);
         m_date->setDate(held);
@@ -465,7 +445,7 @@ void ReadingWindow::display(const WholeReading& reading)
         setRow(m_periods, row++,
                {planetWord(period.planet) +
                     (period.current ? QStringLiteral(" (current)") : QString()),
-                dateString(period.begin), dateString(period.end), spokenCardName(period.card)},
+                dateString(period.begin), dateString(lastDay(period)), spokenCardName(period.card)},
                period.card, period.current);
     }
     m_periods->resizeColumnsToContents();
@@ -478,7 +458,7 @@ void ReadingWindow::display(const WholeReading& reading)
         // A screen reader entering the table speaks no row until an arrow is pressed.
         const magi::PeriodSpan& span = reading.periods[std::size_t(current)];
         now = QStringLiteral(", now %1 from %2 to %3, %4")
-                  .arg(planetWord(span.planet), dateString(span.begin), dateString(span.end),
+                  .arg(planetWord(span.planet), dateString(span.begin), dateString(lastDay(span)),
                        spokenCardName(span.card));
     }
     m_periods->setAccessibleDescription(
@@ -496,6 +476,7 @@ void ReadingWindow::choiceChanged()
 void ReadingWindow::cuspChanged()
 {
     platform::Guarded([this] {
+        const magi::DataFileHold hold;
         takeBirthDate(bornEngine(m_reader, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
     });
@@ -503,7 +484,11 @@ void ReadingWindow::cuspChanged()
 
 void ReadingWindow::personChosen(const ReadingPerson& person)
 {
-    platform::Guarded([this, &person] { readFor(person); });
+    platform::Guarded([this, &person] {
+        readFor(person);
+        // Another name in the heading and the list may want more room than the window has.
+        look::growToFit(this, Drawn);
+    });
 }
 
 void ReadingWindow::cardActivated(int slot)
@@ -553,38 +538,46 @@ WholeReading ReadingWindow::printable() const
 {
     WholeReading pages = m_reading;
     if (m_monthPage->isChecked()) {
-        TMagi month = m_born;
-        month.SetDayCardMethod(m_reading.method);
-        month.SetCard(m_reading.significator);
-        pages.monthDays = magi::monthOfDayCards(month, pages.year, pages.month);
+        const magi::DataFileHold hold;
+        addMonthPage(pages, m_born);
     }
     return pages;
 }
 
 void ReadingWindow::printReading()
 {
-    if (!m_printDialog->execute())
-        return;
-    ReadingReport(printable()).print(m_printDialog->printer());
+    printReading(printable(), this);
 }
 
 void ReadingWindow::saveReading()
+{
+    saveReading(printable(), this);
+}
+
+void ReadingWindow::printReading(const WholeReading& pages, QWidget* owner)
+{
+    if (!m_printDialog->execute(owner))
+        return;
+    ReadingReport(pages).print(m_printDialog->printer());
+}
+
+void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 {
     // A dialog given a folder that does not exist opens in the current one, the content folder.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString suggested =
-        QDir(folder).filePath(ReadingReport::suggestedFileName(m_reader.name));
-    const QString file = m_saveRunner(this, suggested);
+    const QString suggested = QDir(folder).filePath(ReadingReport::suggestedFileName(pages.name));
+    const QString file = m_saveRunner(owner, suggested);
     if (file.isEmpty())
         return;
-    ReadingReport(printable()).savePdf(file);
+    ReadingReport(pages).savePdf(file);
 }
 
 // The year with this window's choices: its significator and day-card method, the date chosen.
 void ReadingWindow::exportCalendar()
 {
+    const magi::DataFileHold hold;
     TMagi reading = m_born;
     reading.SetDayCardMethod(m_reading.method);
     reading.SetCard(m_reading.significator);

@@ -66,6 +66,10 @@ public:
     // cancelled dialog prints and writes nothing; each throws what printing or writing throws.
     void printReading();
     void saveReading();
+    // Other pages through the same dialogs, opened over `owner`: the menu prints the main
+    // window's reading with them.
+    void printReading(const WholeReading& pages, QWidget* owner);
+    void saveReading(const WholeReading& pages, QWidget* owner);
     // The reading year of the date, with this window's choices, to a calendar file through a
     // save dialog; throws what writing throws.
     void exportCalendar();

@@ -106,6 +106,6 @@ void TForm2::placeControls()
 void TForm2::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        look::centreOnScreen(this);
+        look::centreOnOpener(this);
     QDialog::showEvent(event);
 }

@@ -294,6 +294,6 @@ void TForm3::savePage()
 void TForm3::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        look::centreOnScreen(this);
+        look::centreOnOpener(this);
     QDialog::showEvent(event);
 }

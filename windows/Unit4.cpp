@@ -61,6 +61,6 @@ void TForm4::resizeEvent(QResizeEvent* event)
 void TForm4::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        look::centreOnScreen(this);
+        look::centreOnOpener(this);
     QDialog::showEvent(event);
 }

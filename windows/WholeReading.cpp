@@ -2,10 +2,16 @@
 // own
 #include "WholeReading.h"
 #include "Cards.h"
+#include "DayText.h"
+#include "ReadingWords.h"
+
+// Std
+#include <exception>
 
 BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
                       const TMagi::CuspQuestion& ask)
 {
+    const magi::DataFileHold hold;
     auto take = [&person](const TMagi::CuspQuestion& question) {
         BornEngine born;
         born.magi.SetOnCuspQuestion(
@@ -135,4 +141,39 @@ QString WholeReading::spreadLine() const
         .arg(choiceLabel(magi::SpreadChoices[spread]),
              choiceLabel(magi::SignificatorChoices[significator]),
              choiceLabel(magi::DayMethodChoices[method]));
+}
+
+WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices)
+{
+    const bool dated = choices.date >= platform::StrToDate(born.Birthday());
+    auto read = [&](TSpreadType type) {
+        TMagi magi = born;
+        if (dated)
+            magi.SetCurDate(platform::DateToStr(choices.date));
+        magi.SetSpreadType(type);
+        magi.SetDayCardMethod(choices.method);
+        magi.SetCard(choices.significator);
+        return magi;
+    };
+    const TMagi reading = read(choices.spread);
+    const TMagi day = choices.spread == sp7Day ? reading : read(sp7Day);
+    WholeReading whole = WholeReading::of(name, reading, day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    try {
+        whole.written =
+            magi::writeReading(reading, day, readingTexts(), name.toStdString(), platform::Today());
+    } catch (const std::exception& e) {
+        // The spread and the lists stand without the words, which say why.
+        whole.writtenError = QString::fromUtf8(e.what());
+    }
+    return whole;
+}
+
+void addMonthPage(WholeReading& reading, const TMagi& born)
+{
+    TMagi month = born;
+    month.SetDayCardMethod(reading.method);
+    month.SetCard(reading.significator);
+    reading.monthDays = magi::monthOfDayCards(month, reading.year, reading.month);
 }

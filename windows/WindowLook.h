@@ -117,17 +117,96 @@ inline void setReadableHighlight(QWidget* widget)
     widget->setPalette(palette);
 }
 
+// The free area of the screen a window is on, or of the main screen before it has one.
+inline QRect freeArea(const QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame the window system draws round a window: the one it has, or before it has shown,
+// the one round the main window, or a title bar and borders as desktops draw them.
+inline QMargins frameMargins(const QWidget* window)
+{
+    auto margins = [](const QWidget* w) {
+        const QRect frame = w->frameGeometry();
+        const QRect inner = w->geometry();
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                        frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    };
+    QMargins own = margins(window);
+    if (!own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !margins(other).isNull())
+            return margins(other);
+    return QMargins(8, 32, 8, 8);
+}
+
+inline QSize framedSize(const QWidget* window)
+{
+    const QMargins frame = frameMargins(window);
+    return window->size().grownBy(frame);
+}
+
+// Moves a window so that its frame's top left corner is at `at`, kept inside the free area.
+inline void moveInside(QWidget* window, QPoint at)
+{
+    const QRect area = freeArea(window);
+    const QSize framed = framedSize(window);
+    if (!area.isEmpty()) {
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - framed.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - framed.height())));
+    }
+    // Before the window system has framed it, a window's place is that of its inside.
+    const QRect frame = window->frameGeometry();
+    if (frame == window->geometry()) {
+        const QMargins margins = frameMargins(window);
+        at += QPoint(margins.left(), margins.top());
+    }
+    window->move(at);
+}
+
 // Puts a window that is about to show in the middle of the screen's free area.
 inline void centreOnScreen(QWidget* window)
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->frameGeometry().center() +
-                     window->pos());
+    const QSize framed = framedSize(window);
+    moveInside(window, freeArea(window).center() - QPoint(framed.width() / 2, framed.height() / 2));
+}
+
+// Puts a dialog that is about to show in the middle of the window that opened it, its
+// parent's window, on the screen; in the middle of the screen when it has none.
+inline void centreOnOpener(QWidget* dialog)
+{
+    const QWidget* opener = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!opener || !opener->isVisible()) {
+        centreOnScreen(dialog);
+        return;
+    }
+    const QSize framed = framedSize(dialog);
+    moveInside(dialog,
+               opener->frameGeometry().center() - QPoint(framed.width() / 2, framed.height() / 2));
+}
+
+// Puts a window that shows for the first time beside the window that opened it: on its right
+// where the screen has room, else on its left, else over it, centred; always on the screen.
+inline void placeBeside(QWidget* window, const QWidget* opener)
+{
+    const QRect area = freeArea(window);
+    const QRect by = opener->frameGeometry();
+    const QSize framed = framedSize(window);
+    QPoint at(by.right() + 1, by.top());
+    if (at.x() + framed.width() > area.right() + 1)
+        at.setX(by.left() - framed.width());
+    if (at.x() < area.left())
+        at = by.center() - QPoint(framed.width() / 2, framed.height() / 2);
+    moveInside(window, at);
 }
 
 // Lays a window's contents out inside a scroll area, so that on a screen too small for what the
-// contents need the window still fits and scrolls, instead of running off the screen.
-inline void scrollWhenSmall(QWidget* window, QLayout* contents)
+// contents need the window still fits and scrolls, instead of running off the screen. The
+// window's action buttons, when given, stay below the scroll area, always in sight.
+inline void scrollWhenSmall(QWidget* window, QLayout* contents, QLayout* actions = nullptr)
 {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("body"));
@@ -139,7 +218,18 @@ inline void scrollWhenSmall(QWidget* window, QLayout* contents)
     area->setWidget(body);
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(area);
+    outer->setSpacing(0);
+    outer->addWidget(area, 1);
+    if (actions) {
+        auto* row = new QWidget(window);
+        row->setObjectName(QStringLiteral("actions"));
+        row->setLayout(actions);
+        // The contents' own margin already stands above the buttons.
+        const int margin = window->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        const int bottom = window->style()->pixelMetric(QStyle::PM_LayoutBottomMargin);
+        actions->setContentsMargins(margin, 0, margin, bottom);
+        outer->addWidget(row);
+    }
 }
 
 // Esc and Ctrl+W close a window of the menu's, Ctrl+Q quits from it as from the main window:
@@ -174,9 +264,64 @@ inline QSize fittedSize(const QWidget* window, QSize drawn)
     return drawn;
 }
 
+// The size a window of scrollWhenSmall() needs to show all of its contents and its buttons
+// without scrolling, at least the one it was drawn for.
+inline QSize wholeSize(const QWidget* window, QSize drawn)
+{
+    QSize wanted = drawn;
+    const auto* body = window->findChild<QWidget*>(QStringLiteral("body"));
+    const auto* actions = window->findChild<QWidget*>(QStringLiteral("actions"));
+    const int below = actions ? actions->sizeHint().height() : 0;
+    if (body) {
+        // As wide as its contents like to be, lists as wide as their longest entries.
+        const QSize least = body->minimumSizeHint();
+        wanted = wanted.expandedTo(
+            QSize(std::max(least.width(), body->sizeHint().width()), least.height() + below));
+        // Wrapped texts grow taller as the window gets narrower.
+        if (body->hasHeightForWidth())
+            wanted.setHeight(
+                std::max(wanted.height(), body->heightForWidth(wanted.width()) + below));
+    }
+    if (actions)
+        wanted.setWidth(std::max(wanted.width(), actions->minimumSizeHint().width()));
+    const auto* area = window->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    if (area && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        wanted.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return wanted;
+}
+
+// Makes a window of scrollWhenSmall() as large as its contents now need, where the screen has
+// room, and never smaller than it is: it scrolls only on a screen too small for them.
+inline void growToFit(QWidget* window, QSize drawn)
+{
+    // A hidden window's layouts learn of their contents' new sizes only from the requests
+    // waiting in the queue, one level at a time.
+    for (int level = 0; level < 8; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QSize wanted =
+        wholeSize(window, drawn.expandedTo(window->isVisible() ? window->size() : QSize()));
+    // Scrolling one way, the window takes room for the scroll bar the other way.
+    const QSize fitted = fittedSize(window, wanted);
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const auto* area = window->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    const bool barKept = area && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    if (fitted.height() < wanted.height() && !barKept)
+        wanted.rwidth() += bar;
+    if (fitted.width() < wanted.width())
+        wanted.rheight() += bar;
+    const QSize size = fittedSize(window, wanted);
+    if (size != window->size()) {
+        window->resize(size);
+        // A window that grew past the screen's edge comes back inside it.
+        if (window->isVisible())
+            moveInside(window, window->frameGeometry().topLeft());
+    }
+}
+
 // Sizes a window of scrollWhenSmall() for the screen now and again as it first shows, when its
 // contents are filled: wide and tall enough for all of them where the screen has room, so that
-// it scrolls only on a screen too small for it.
+// it scrolls only on a screen too small for it. A window with a parent first shows beside the
+// parent's window; after that it keeps the size and the place it was left at.
 inline void resizeToFit(QWidget* window, QSize drawn)
 {
     class FirstShow : public QObject {
@@ -188,26 +333,9 @@ inline void resizeToFit(QWidget* window, QSize drawn)
         {
             if (event->type() == QEvent::Show) {
                 auto* window = static_cast<QWidget*>(watched);
-                // A hidden window's layouts learn of their contents' new sizes only from the
-                // requests waiting in the queue, one level at a time.
-                for (int level = 0; level < 8; ++level)
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                QSize wanted = m_drawn;
-                if (auto* body = window->findChild<QWidget*>(QStringLiteral("body"))) {
-                    wanted = wanted.expandedTo(body->minimumSizeHint());
-                    // Wrapped texts grow taller as the window gets narrower.
-                    if (body->hasHeightForWidth())
-                        wanted.setHeight(
-                            std::max(wanted.height(), body->heightForWidth(wanted.width())));
-                }
-                // Scrolling one way, the window takes room for the scroll bar the other way.
-                const QSize fitted = fittedSize(window, wanted);
-                const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-                if (fitted.height() < wanted.height())
-                    wanted.rwidth() += bar;
-                if (fitted.width() < wanted.width())
-                    wanted.rheight() += bar;
-                window->resize(fittedSize(window, wanted));
+                growToFit(window, m_drawn);
+                if (window->parentWidget() && window->parentWidget()->window()->isVisible())
+                    placeBeside(window, window->parentWidget()->window());
                 window->removeEventFilter(this);
                 deleteLater();
             }

@@ -122,10 +122,6 @@ constexpr bool hasOwnWords(Place place)
 // knows.
 std::vector<std::string> placeholdersIn(std::string_view text);
 
-// Word counts as an editor counts them: runs of letters, digits and the characters that join
-// them ("52-day", "don't") between blanks.
-std::size_t wordCount(std::string_view text);
-
 class ReadingTexts {
 public:
     struct Loaded;
@@ -152,8 +148,6 @@ public:
     const std::string& dayPlanetText(Planet planet) const { return m_dayPlanets[indexOf(planet)]; }
     // How to read a reading, paragraph by paragraph.
     const std::vector<std::string>& howToRead() const { return m_howToRead; }
-    // A place's text as written, placeholders and all.
-    const std::string& rawPlaceText(Place place) const { return m_places[std::size_t(place)]; }
     // One of the spread's words ("this period", "span name"); "" for a name the table lacks.
     std::string periodWords(TSpreadType spread, std::string_view name) const;
     // The general meaning of a card: the first paragraph of basic/<short name>.txt.

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMetaObject>
@@ -109,9 +110,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Polish || event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QComboBox*>(watched))
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (!box)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Polish) {
+            tellChoices(box);
+        } else if (event->type() == QEvent::FocusIn) {
+            // The focus comes back as the open list closes, before the box reads the item
+            // chosen in it: the list is left alone until the choice is taken.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+                QTimer::singleShot(0, box, [box] { tellChoices(box); });
+            else
                 tellChoices(box);
+        }
         return QObject::eventFilter(watched, event);
     }
 };

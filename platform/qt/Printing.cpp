@@ -120,11 +120,11 @@ PrintDialog::PrintDialog(QWidget* parent) : m_parent(parent)
 
 PrintDialog::~PrintDialog() = default;
 
-bool PrintDialog::execute()
+bool PrintDialog::execute(QWidget* owner)
 {
     QPrinter& target = printer();
     target.setCopyCount(m_copies);
-    return m_runner(target, m_parent);
+    return m_runner(target, owner ? owner : m_parent);
 }
 
 QPrinter& PrintDialog::printer()

@@ -39,7 +39,8 @@ public:
 
     void setCopies(int copies) { m_copies = copies; }
     void setRunner(Runner runner) { m_runner = std::move(runner); }
-    bool execute();
+    // The dialog opens over the owner given, else over the form's window.
+    bool execute(QWidget* owner = nullptr);
     // The printer chosen by the last execute(); created on first use, since looking printers
     // up can be slow.
     QPrinter& printer();

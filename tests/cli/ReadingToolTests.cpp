@@ -90,6 +90,35 @@ TEST(ReadingTool, CuspAnswerFromOptionPromptOrFirstSign)
     EXPECT_EQ(nlohmann::json::parse(scorpio.out)["CurCard"], 52);
 }
 
+// Of two people, each cusp is answered on its own: by its option, else by the person at the
+// terminal, asked whose birthday it is.
+TEST(ReadingTool, TwoPeopleEachAnswerTheirCusp)
+{
+    const std::vector<std::string> base = {"--birthday", "10/23/1980", "--with",
+                                           "10/24/1975", "--today",    "6/1/2010",
+                                           "--content",  Content,      "--json"};
+    auto planets = [](const ToolRun& r) {
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        return std::pair{j["First"].contains("PRCard2"), j["Second"].contains("PRCard2")};
+    };
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), base.begin(), base.end());
+        return extra;
+    };
+    EXPECT_EQ(planets(run(with({"--cusp", "second"}))), std::pair(true, false));
+    EXPECT_EQ(planets(run(with({"--with-cusp", "second"}))), std::pair(false, true));
+    const ToolRun asked = run(base, "1\n2\n", true);
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(planets(asked), std::pair(false, true));
+    EXPECT_NE(
+        asked.err.find("The first birthday, 10/23/1980, lies on the cusp of Libra and Scorpio"),
+        std::string::npos)
+        << asked.err;
+    EXPECT_NE(
+        asked.err.find("The second birthday, 10/24/1975, lies on the cusp of Libra and Scorpio"),
+        std::string::npos);
+}
+
 TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
 {
     struct Row {
@@ -110,6 +139,14 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         {"missing data file", {"--birthday", "3/17/1972", "--content", "/nonexistent"}, 1,
          "pellora-reading: /nonexistent/Verticle.DTA: File not found\n"},
         {"too old", {"--birthday", "1/1/1300", "--today", "1/1/2000", "--spread", "7day"}, 2, "dates up to 1/5/1928 can be read"},
+        {"both second people", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--with-person", "Ivo"}, 2, "pellora-reading: --with excludes --with-person"},
+        {"two with a month", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--month", "3/2000"}, 2, "pellora-reading: --month excludes --with\n"},
+        {"two with a spread", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--spread", "life"}, 2, "pellora-reading: --spread excludes --with\n"},
+        {"two with a calendar", {"--birthday", "3/17/1972", "--with-person", "Ivo", "--calendar", "-"}, 2, "pellora-reading: --calendar excludes --with-person\n"},
+        {"date before the second birth", {"--birthday", "3/17/1972", "--with", "10/25/1980", "--date", "1/1/1975"}, 2,
+         "pellora-reading: --date 1/1/1975 lies before the birth date 10/25/1980\n"},
+        {"second person not saved", {"--birthday", "3/17/1972", "--with-person", "Ivo", "--content", "/nonexistent"}, 2,
+         "pellora-reading: --with-person: no one is saved as \"Ivo\": there is no /nonexistent/People.json\n"},
         // clang-format on
     };
     for (Row& r : rows) {
@@ -145,6 +182,9 @@ TEST(ReadingTool, BadValuesNameTheOption)
         {"--birthday", "13/1/2000",  {}, 2, "pellora-reading: --birthday: '13/1/2000': Invalid or No Date."},
         {"--birthday", "3/17/1972x", {}, 2, "pellora-reading: --birthday: '3/17/1972x': Invalid or No Date."},
         {"--birthday", "",           {}, 2, "pellora-reading: --birthday: '': Invalid or No Date.\npellora-reading: --birthday: Please enter a valid Date\n"},
+        {"--with",     "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --with: '': Invalid or No Date.\npellora-reading: --with: Please enter a valid Date\n"},
+        {"--with",     "12/31/0000", {"--birthday", "3/17/1972"}, 2, "pellora-reading: --with: '12/31/0000': Invalid or No Date."},
+        {"--with-cusp", "third",     {"--birthday", "3/17/1972", "--with", "10/23/1980"}, 2, "pellora-reading: --with-cusp: third not in {first,second}"},
         // The engine counts a seven-day reading's weeks in 16 bits: 32,768 weeks from the birth date.
         {"--month",    "12/9999",    {"--birthday", "3/17/1972"}, 2,
          "pellora-reading: --month: 12/9999 is too far from the birth date 3/17/1972 for day cards: dates up to 3/20/2600 can be read\n"},
@@ -182,6 +222,9 @@ TEST(ReadingTool, TheEdgesOfTheRangeAreRead)
         {"--birthday", "3/17/1972", "--month", "2/2600"},
         {"--birthday", "1/1/0001", "--today", "12/31/9999", "--spread", "life"},
         {"--birthday", "12/31/9999", "--today", "1/1/0001", "--spread", "7year"},
+        // A month of day cards is read on its own days, however far today lies.
+        {"--birthday", "1/1/0001", "--month", "1/0001"},
+        {"--birthday", "6/1/9999", "--month", "6/9999"},
     };
     for (std::vector<std::string> args : rows) {
         SCOPED_TRACE(args[1] + " " + args[3]);
@@ -190,6 +233,43 @@ TEST(ReadingTool, TheEdgesOfTheRangeAreRead)
         EXPECT_EQ(got.status, 0) << got.err;
         EXPECT_EQ(got.err, "");
     }
+}
+
+// A long bad argument is quoted by its first characters, never whole, and never cut inside a
+// character; a folder's name is named whole.
+TEST(ReadingTool, LongBadArgumentsAreQuotedShort)
+{
+    const std::string huge(100'000, 'x');
+    std::string accented;
+    while (accented.size() < 1000)
+        accented += "\xC3\xA9"; // é
+    struct Row {
+        std::vector<std::string> args;
+        std::string quoted;
+    } rows[] = {
+        {{"--birthday", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday=" + huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--date", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--today", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--month", huge}, "'" + huge.substr(0, 57) + "...'"},
+        {{"--birthday", "3/17/1972", "--spread", huge}, huge.substr(0, 57) + "... not in"},
+        {{"--birthday", "3/17/1972", "--" + huge}, "--" + huge.substr(0, 55) + "...\n"},
+        {{"--person", huge}, "\"" + huge.substr(0, 57) + "...\""},
+        {{"--birthday", accented}, "'" + accented.substr(0, 56) + "...'"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.quoted);
+        std::vector<std::string> args = r.args;
+        args.insert(args.end(), {"--content", Content});
+        const ToolRun got = run(args);
+        EXPECT_EQ(got.status, 2);
+        EXPECT_NE(got.err.find(r.quoted), std::string::npos) << got.err;
+        EXPECT_LT(got.err.size(), 300u) << got.err;
+    }
+    const std::string deep = "/" + std::string(100, 'd');
+    const ToolRun missing = run({"--birthday", "3/17/1972", "--content", deep});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find(deep + "/Verticle.DTA"), std::string::npos) << missing.err;
 }
 
 TEST(ReadingTool, HelpGoesToStandardOutput)
@@ -272,6 +352,21 @@ TEST(ReadingTool, PersonReadsAsTheirBirthDate)
     EXPECT_EQ(content.names(), (std::set<std::string>{"People.json", "Verticle.DTA"}));
 }
 
+// A record the program would set aside does not keep the tool from reading the others.
+TEST(ReadingTool, PersonIsReadBesideARecordThatCannotBe)
+{
+    std::string people = SavedPeople;
+    people.insert(people.find("{\"name\": \"Dee\""),
+                  R"({"name": "Ivo Vostra", "birthday": "2/30/1972", "sign": ""},)");
+    const PeopleContent content(people);
+    const ToolRun got =
+        run({"--person", "Nell Vostra", "--today", "6/1/2010", "--content", content.path()});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_NE(got.out.find("Reading for the birth date 3/17/1972"), std::string::npos) << got.out;
+    EXPECT_EQ(support::readBytes(content.peopleFile()), people);
+}
+
 TEST(ReadingTool, PersonWithAnUnusableSignIsAskedAsBefore)
 {
     const PeopleContent content(SavedPeople);
@@ -298,7 +393,17 @@ TEST(ReadingTool, PersonNotFoundOrNotReadable)
         {"no people file", std::nullopt, {"--person", "Nell Vostra"}, 2,
          "pellora-reading: --person: no one is saved as \"Nell Vostra\": there is no %s\n"},
         {"damaged people file", "{\"people\": [", {"--person", "Nell Vostra"}, 1,
-         "pellora-reading: the people file %s could not be read; it is left as it is\n"},
+         "pellora-reading: the people file %s could not be read (parse error at line 1, column 13: "
+         "syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal); "
+         "it is left as it is\n"},
+        // As the program judges it: nothing may follow the file's closing brace.
+        {"NUL bytes after the file", SavedPeople + std::string(2, '\0'), {"--person", "Nell Vostra"}, 1,
+         "pellora-reading: the people file %s could not be read (the file holds a NUL byte); it is left as it is\n"},
+        {"the person asked for set aside",
+         R"({"people":[{"name":"Nell Vostra","sign":""},{"name":"Dee","birthday":"2/30/1972","sign":""}],"cusps":[]})",
+         {"--person", "Nell Vostra"}, 1,
+         "pellora-reading: --person: \"Nell Vostra\" is not among the people the file %s gives; 2 people "
+         "could not be read: Nell Vostra (no \"birthday\"), Dee (2/30/1972 is not a date). It is left as it is.\n"},
         {"empty people file", "", {"--person", "Nell Vostra"}, 1, "could not be read"},
         {"with a birth date", SavedPeople, {"--person", "Nell Vostra", "--birthday", "3/17/1972"}, 2, "excludes"},
         {"neither", SavedPeople, {"--today", "3/17/2000"}, 2, "--birthday or --person is required"},

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,25 @@ std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string placeFileText(const magi::PlaceInfo& place)
+{
+    return magi::decodeText(fileText(ContentDir / "Places" / (std::string(place.file) + ".txt")));
+}
+
+// Word counts as an editor counts them: runs of anything but blanks ("52-day", "don't").
+std::size_t wordCount(std::string_view text)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (!blank && !inWord)
+            ++words;
+        inWord = !blank;
+    }
+    return words;
 }
 
 } // namespace
@@ -40,7 +61,7 @@ TEST(PlaceTexts, EveryPlaceHasItsOwnLineOfEightToFortyFiveWords)
         ASSERT_TRUE(std::filesystem::is_regular_file(ContentDir / file));
         const std::string text = fileText(ContentDir / file);
         EXPECT_EQ(magi::decodeText(text), text) << "plain UTF-8 text";
-        const std::size_t words = magi::wordCount(text);
+        const std::size_t words = wordCount(text);
         EXPECT_GE(words, 8u);
         EXPECT_LE(words, 45u);
         EXPECT_TRUE(seen.insert(text).second) << "the same text as another place";
@@ -65,16 +86,15 @@ TEST(PlaceTexts, EverySpreadFillsEveryPlaceholder)
     const magi::ReadingTexts& texts = *loaded.texts;
     for (const magi::PlaceInfo& place : magi::Places) {
         SCOPED_TRACE(place.file);
-        const bool hasPlaceholder = !magi::placeholdersIn(texts.rawPlaceText(place.place)).empty();
+        const bool hasPlaceholder = !magi::placeholdersIn(placeFileText(place)).empty();
         for (std::size_t spread = 0; spread < magi::SpreadChoices.size(); ++spread) {
             SCOPED_TRACE(magi::SpreadChoices[spread].key);
             const std::string filled = texts.placeText(place.place, TSpreadType(spread));
             EXPECT_EQ(filled.find_first_of("{}"), std::string::npos) << filled;
-            EXPECT_GE(magi::wordCount(filled), 8u);
-            EXPECT_LE(magi::wordCount(filled), 55u);
+            EXPECT_GE(wordCount(filled), 8u);
+            EXPECT_LE(wordCount(filled), 55u);
         }
-        const std::vector<std::string> names =
-            magi::placeholdersIn(texts.rawPlaceText(place.place));
+        const std::vector<std::string> names = magi::placeholdersIn(placeFileText(place));
         const bool spanWords = std::any_of(names.begin(), names.end(), [](const std::string& name) {
             return name != magi::CardPlaceholder;
         });
@@ -101,8 +121,8 @@ TEST(PlaceTexts, EveryCardHasItsOwnWordsForEveryPlace)
             SCOPED_TRACE(magi::SpreadChoices[spread].key);
             auto held = [](const std::string& text, std::size_t low, std::size_t high) {
                 EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
-                EXPECT_GE(magi::wordCount(text), low) << text;
-                EXPECT_LE(magi::wordCount(text), high) << text;
+                EXPECT_GE(wordCount(text), low) << text;
+                EXPECT_LE(wordCount(text), high) << text;
             };
             for (const magi::PlaceInfo& place : magi::Places)
                 if (magi::hasOwnWords(place.place))
@@ -110,8 +130,8 @@ TEST(PlaceTexts, EveryCardHasItsOwnWordsForEveryPlace)
             for (std::size_t p = 0; p < magi::PLANET_NB; ++p)
                 held(texts.pastPeriod(card, magi::Planet(p), TSpreadType(spread)), 10, 38);
         }
-        EXPECT_GE(magi::wordCount(texts.dayCardText(card)), 35u);
-        EXPECT_LE(magi::wordCount(texts.dayCardText(card)), 90u);
+        EXPECT_GE(wordCount(texts.dayCardText(card)), 35u);
+        EXPECT_LE(wordCount(texts.dayCardText(card)), 90u);
     }
     for (std::size_t p = 0; p < magi::PLANET_NB; ++p)
         EXPECT_FALSE(texts.dayPlanetText(magi::Planet(p)).empty());

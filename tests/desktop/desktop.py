@@ -270,7 +270,12 @@ class Desktop:
         self.settle()
 
     def move(self, x, y):
-        self.xdotool("mousemove", "--sync", int(x), int(y))
+        x, y = int(x), int(y)
+        # A move with --sync to where the pointer already is waits for a motion that never comes.
+        at = dict(line.split("=", 1) for line in
+                  self.xdotool("getmouselocation", "--shell").split() if "=" in line)
+        if (at.get("X"), at.get("Y")) != (str(x), str(y)):
+            self.xdotool("mousemove", "--sync", x, y)
 
     def click(self, x, y, button=1):
         """Moves the pointer to the screen's pixel (x, y) and clicks there."""
@@ -292,7 +297,7 @@ class Desktop:
     def windows(self, name=".*"):
         """The program's mapped windows whose title matches the pattern, as X ids."""
         try:
-            out = self.xdotool("search", "--onlyvisible", "--pid", self.pellora.pid,
+            out = self.xdotool("search", "--all", "--onlyvisible", "--pid", self.pellora.pid,
                                "--name", name)
         except subprocess.CalledProcessError:
             return []

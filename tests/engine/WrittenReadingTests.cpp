@@ -147,7 +147,14 @@ std::vector<std::string> sentences(const std::string& text)
 
 std::size_t wordsIn(const std::string& sentence)
 {
-    return magi::wordCount(sentence);
+    std::size_t words = 0;
+    bool inWord = false;
+    for (char c : sentence) {
+        const bool blank = c == ' ';
+        words += !blank && !inWord;
+        inWord = !blank;
+    }
+    return words;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -149,11 +150,10 @@ TEST(PeopleFile, AMissingFileIsAnEmptyListAndReadingWritesNothing)
     EXPECT_TRUE(folder.names().empty());
 }
 
-std::string damageMessage(const fs::path& file, const fs::path& kept)
+std::string damageMessage(const fs::path& file, const fs::path& kept, const std::string& reason)
 {
-    return "The people file " + file.string() +
-           " could not be read, so the list of people starts empty. It was kept as " +
-           kept.string() + ".";
+    return "The people file " + file.string() + " could not be read (" + reason +
+           "), so the list of people starts empty. It was kept as " + kept.string() + ".";
 }
 
 TEST(PeopleFile, ADamagedFileIsKeptAsideAndNamed)
@@ -161,16 +161,21 @@ TEST(PeopleFile, ADamagedFileIsKeptAsideAndNamed)
     struct Row {
         const char* name;
         std::string bytes;
+        std::string reason; // in the parser's words, without the bytes it read
         // clang-format off
     } rows[] = {
-        {"0 bytes", ""},
-        {"bad JSON", "{\"people\": [ {\"name\": \"Nell\""},
-        {"wrong type", R"({"people":{"name":"Nell"},"cusps":[]})"},
-        {"duplicate name",
-         R"({"people":[{"name":"Nell","birthday":"3/17/1972","sign":""},{"name":"Nell","birthday":"3/17/1972","sign":""}],"cusps":[]})"},
-        {"bad date", R"({"people":[{"name":"Nell","birthday":"13/1/1972","sign":""}],"cusps":[]})"},
-        {"invalid UTF-8", "{\"people\":[{\"name\":\"\xC3\x28\",\"birthday\":\"3/17/1972\",\"sign\":\"\"}],\"cusps\":[]}"},
-        {"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"0 bytes", "", "the file is empty"},
+        {"bad JSON", "{\"people\": [ {\"name\": \"Nell\"",
+         "parse error at line 1, column 29: syntax error while parsing object - unexpected end of input; expected '}'"},
+        {"wrong type", R"({"people":{"name":"Nell"},"cusps":[]})", "\"people\" is not a list"},
+        {"no cusps", R"({"people":[]})", "the file has no \"cusps\""},
+        {"invalid UTF-8", "{\"people\":[{\"name\":\"\xC3\x28\",\"birthday\":\"3/17/1972\",\"sign\":\"\"}],\"cusps\":[]}",
+         "parse error at line 1, column 22: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+        {"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "the file holds a NUL byte"},
+        {"nested too deeply to write back", R"({"people":[],"cusps":[],"more":)" + std::string(100'000, '[') +
+         std::string(100'000, ']') + "}", "the file is nested more than 64 deep"},
+        {"NUL bytes after a whole file", std::string("{\"people\":[],\"cusps\":[]}\n\0\0", 28),
+         "the file holds a NUL byte"},
     };
     // clang-format on
     for (const Row& r : rows) {
@@ -183,7 +188,7 @@ TEST(PeopleFile, ADamagedFileIsKeptAsideAndNamed)
         ASSERT_TRUE(damage);
         const fs::path kept = folder / "People.json.bak";
         EXPECT_EQ(damage->keptAs, kept);
-        EXPECT_EQ(damage->message, damageMessage(file.path(), kept));
+        EXPECT_EQ(damage->message, damageMessage(file.path(), kept, r.reason));
         EXPECT_EQ(readBytes(kept), r.bytes);
         EXPECT_EQ(folder.names(), std::set<std::string>{"People.json.bak"});
         // Once kept aside, the next read is of no file at all.
@@ -205,7 +210,10 @@ TEST(PeopleFile, ALaterFailureNeverOverwritesAnEarlierOne)
     file.read(&damage);
     ASSERT_TRUE(damage);
     EXPECT_EQ(damage->keptAs, folder / "People.json.2.bak");
-    EXPECT_EQ(damage->message, damageMessage(file.path(), folder / "People.json.2.bak"));
+    EXPECT_EQ(damage->message,
+              damageMessage(file.path(), folder / "People.json.2.bak",
+                            "parse error at line 1, column 1: syntax error while parsing value - "
+                            "invalid literal"));
 
     // A change finds the damage too: kept aside, reported, and the list starts over.
     writeBytes(file.path(), damaged[2]);
@@ -442,6 +450,217 @@ TEST(PeopleFile, AThousandPeopleReadAndChange)
     for (int run = 0; run < 7; ++run)
         EXPECT_EQ(list.people[run].sign, "Aries");
     EXPECT_EQ(list.people[7].sign, "");
+}
+
+} // namespace
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+// A file as a newer program might write it: keys this one does not know at every level, before,
+// between and after the known ones, and values of every kind.
+const char* const NewerFile = R"({
+  "version": 3,
+  "people": [
+    {"id": 1, "name": "Ada", "birthday": "3/21/1990", "phone": "+1 555 0101", "sign": "Aries"},
+    {"name": "Bo", "tags": ["x", {"deep": [1, 2.5, -7e-3, null, true, "\u00e9\n"]}], "birthday": "7/4/1976", "sign": ""},
+    {"name": "Cy", "birthday": "10/23/1985", "sign": ""}
+  ],
+  "groups": {"family": ["Ada", "Bo"], "count": 18446744073709551615},
+  "cusps": [{"birthday": "2/19/2001", "asked": "2026-12-01", "sign": "Pisces"}],
+  "z-last": "kept at the end"
+})";
+
+std::vector<std::string> keysOf(const OrderedJson& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
+    return keys;
+}
+
+// The record with only the keys the program does not know.
+OrderedJson unknownOnly(OrderedJson record, const std::vector<std::string>& known)
+{
+    for (const std::string& key : known)
+        record.erase(key);
+    return record;
+}
+
+// Each record of the old file that has keys of a newer program is in the new one (unless it was
+// deleted) with those keys unchanged and every key in the same place.
+void expectUnknownKeysKept(const OrderedJson& before, const OrderedJson& after,
+                           const std::set<std::string>& deleted)
+{
+    EXPECT_EQ(keysOf(after), keysOf(before));
+    EXPECT_EQ(unknownOnly(after, {"people", "cusps"}), unknownOnly(before, {"people", "cusps"}));
+    const std::pair<const char*, std::vector<std::string>> lists[] = {
+        {"people", {"name", "birthday", "sign"}}, {"cusps", {"birthday", "sign"}}};
+    for (const auto& [list, known] : lists) {
+        for (const OrderedJson& old : before[list]) {
+            const OrderedJson extra = unknownOnly(old, known);
+            if (extra.empty() || deleted.count(old.value("name", old.value("birthday", ""))))
+                continue;
+            SCOPED_TRACE(extra.dump());
+            const auto found = std::find_if(
+                after[list].begin(), after[list].end(),
+                [&](const OrderedJson& record) { return unknownOnly(record, known) == extra; });
+            ASSERT_NE(found, after[list].end());
+            EXPECT_EQ(keysOf(*found), keysOf(old));
+        }
+    }
+}
+
+TEST(PeopleFile, KeysOfANewerProgramAreKeptThroughEveryChange)
+{
+    struct Change {
+        const char* name;
+        std::function<void(People&)> edit;
+        std::set<std::string> deleted;
+    };
+    // clang-format off
+    const Change changes[] = {
+        {"save a new person", [](People& l) { people::save(l, "Dee", "1/1/2000"); }, {}},
+        {"a new birth date", [](People& l) { people::save(l, "Ada", "3/22/1990"); }, {}},
+        {"rename", [](People& l) { people::rename(l, "Bo", "Bo Dorrow"); }, {}},
+        {"move", [](People& l) { people::swap(l, "Ada", "Bo"); }, {}},
+        {"delete another", [](People& l) { people::remove(l, "Cy"); }, {}},
+        {"delete the person", [](People& l) { people::remove(l, "Ada"); }, {"Ada"}},
+        {"a person's cusp answer", [](People& l) { people::rememberSign(l, "Bo", "7/4/1976", "Cancer"); }, {}},
+        {"a birth date's cusp answer", [](People& l) { people::rememberSign(l, "Zed", "2/19/2001", "Aquarius"); }, {}},
+        {"a cusp answer forgotten", [](People& l) { people::rememberSign(l, "Ada", "3/21/1990", ""); }, {}},
+    };
+    // clang-format on
+    const OrderedJson before = OrderedJson::parse(NewerFile);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Folder folder;
+        const PeopleFile file(folder.path());
+        writeBytes(file.path(), NewerFile);
+        std::optional<PeopleFile::Damage> damage;
+        file.change(c.edit, &damage);
+        EXPECT_FALSE(damage);
+        expectUnknownKeysKept(before, OrderedJson::parse(readBytes(file.path())), c.deleted);
+        EXPECT_EQ(folder.names(), std::set<std::string>{"People.json"});
+    }
+    // What was changed is in the file, with the newer keys beside it.
+    Folder folder;
+    const PeopleFile file(folder.path());
+    writeBytes(file.path(), NewerFile);
+    file.change([](People& l) { people::rename(l, "Ada", "Ada Vostra"); });
+    const OrderedJson ada = OrderedJson::parse(readBytes(file.path()))["people"][0];
+    EXPECT_EQ(
+        ada.dump(),
+        R"({"id":1,"name":"Ada Vostra","birthday":"3/21/1990","phone":"+1 555 0101","sign":"Aries"})");
+}
+
+std::string partMessage(const fs::path& file, const std::string& setAside)
+{
+    return "The people file " + file.string() + " was read in part. " + setAside +
+           " The file as it was is kept as " + file.string() + ".bak.";
+}
+
+// One bad record beside good ones: the file is kept aside whole, everyone who can be read is
+// read and written back, and the message names the record and why.
+TEST(PeopleFile, ABadRecordIsSetAsideAndTheOthersAreRead)
+{
+    const std::string good = R"({"name":"Ada","birthday":"3/21/1990","sign":"Aries"})";
+    const std::string longName(100'000, 'n');
+    struct Row {
+        const char* name;
+        std::string record; // between Ada and Bo
+        std::string setAside;
+        // clang-format off
+    } rows[] = {
+        {"no such day", R"({"name":"Ivo Vostra","birthday":"2/30/1972","sign":""})",
+         "1 person could not be read: Ivo Vostra (2/30/1972 is not a date)."},
+        {"no such month", R"({"name":"Nell","birthday":"13/1/1972","sign":""})",
+         "1 person could not be read: Nell (13/1/1972 is not a date)."},
+        {"a 100 kB name", R"({"name":")" + longName + R"(","birthday":"3/17/1972","sign":""})",
+         "1 person could not be read: " + longName.substr(0, 57) + "... (a name can be at most 200 characters long)."},
+        {"no birthday", R"({"name":"Ivo","sign":""})", "1 person could not be read: Ivo (no \"birthday\")."},
+        {"a birthday that is a number", R"({"name":"Ivo","birthday":19720317,"sign":""})",
+         "1 person could not be read: Ivo (\"birthday\" is not text)."},
+        {"no name", R"({"birthday":"3/17/1972","sign":""})", "1 person could not be read: person 2 (no \"name\")."},
+        {"a name with a control character", R"({"name":"\u001b[2J","birthday":"3/17/1972","sign":""})",
+         "1 person could not be read: person 2 (a name cannot hold control characters, only tabs and line breaks)."},
+        {"a blank name", R"({"name":" ","birthday":"3/17/1972","sign":""})", "1 person could not be read: person 2 (please type a name)."},
+        {"a second Ada", R"({"name":"Ada","birthday":"1/2/1990","sign":""})",
+         "1 person could not be read: Ada (a second person of that name)."},
+        {"a text for a person", R"("Ivo")", "1 person could not be read: person 2 (not a person's record)."},
+        {"no sign", R"({"name":"Ivo","birthday":"3/17/1972"})", "1 person could not be read: Ivo (no \"sign\")."},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Folder folder;
+        const PeopleFile file(folder.path());
+        const std::string bytes =
+            R"({"people":[)" + good + "," + r.record +
+            R"(,{"name":"Bo","birthday":"7/4/1976","sign":"","phone":"5"}],"cusps":[]})";
+        writeBytes(file.path(), bytes);
+        std::optional<PeopleFile::Damage> damage;
+        const People read = file.read(&damage);
+        EXPECT_EQ(namesOf(read), (std::vector<std::string>{"Ada", "Bo"}));
+        ASSERT_TRUE(damage);
+        EXPECT_EQ(damage->message, partMessage(file.path(), r.setAside));
+        EXPECT_EQ(damage->keptAs, folder / "People.json.bak");
+        EXPECT_EQ(readBytes(folder / "People.json.bak"), bytes);
+        // The file holds what the program shows, the newer keys too, and is reported once.
+        EXPECT_EQ(file.read(&damage), read);
+        EXPECT_FALSE(damage);
+        EXPECT_NE(readBytes(file.path()).find("\"phone\": \"5\""), std::string::npos);
+        EXPECT_EQ(folder.names(), (std::set<std::string>{"People.json", "People.json.bak"}));
+    }
+}
+
+// When the people read cannot be written back, the file stays as it was, where it was, and no
+// change is written over the records it still holds.
+TEST(PeopleFile, ABadRecordOnAFullDiskLeavesTheFileAsItWas)
+{
+    Folder folder;
+    const PeopleFile file(folder.path());
+    const std::string bytes =
+        R"({"people":[{"name":"Ada","birthday":"3/21/1990","sign":""},{"name":"Ivo","birthday":"2/30/1972","sign":""}],"cusps":[]})";
+    writeBytes(file.path(), bytes);
+    std::optional<PeopleFile::Damage> damage;
+    {
+        const FileSizeLimit full(8);
+        EXPECT_EQ(namesOf(file.read(&damage)), std::vector<std::string>{"Ada"});
+        EXPECT_THROW(file.change([](People& l) { people::save(l, "Bo", "7/4/1976"); }),
+                     platform::EInOutError);
+    }
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->message,
+              "The people file " + file.path().string() +
+                  " was read in part. 1 person could not be read: Ivo (2/30/1972 "
+                  "is not a date). It could not be kept aside and was left as it is.");
+    EXPECT_EQ(readBytes(file.path()), bytes);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"People.json"});
+}
+
+TEST(PeopleFile, TheMessageNamesEveryRecordSetAside)
+{
+    Folder folder;
+    const PeopleFile file(folder.path());
+    writeBytes(file.path(), R"({"people":[
+        {"name":"Ivo Vostra","birthday":"2/30/1972","sign":""},
+        {"name":"Ada","birthday":"3/21/1990","sign":""},
+        {"name":"Cy","sign":""}],
+      "cusps":[{"birthday":"2/19/2001","sign":"Pisces"},{"birthday":"2/19/2002"},{"birthday":"x","sign":"Leo"}]})");
+    std::optional<PeopleFile::Damage> damage;
+    const People read = file.change([](People& l) { people::save(l, "Bo", "7/4/1976"); }, &damage);
+    EXPECT_EQ(namesOf(read), (std::vector<std::string>{"Ada", "Bo"}));
+    EXPECT_EQ(read.cusps, (std::vector<people::CuspAnswer>{{"2/19/2001", "Pisces"}}));
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(
+        damage->message,
+        partMessage(file.path(),
+                    "2 people could not be read: Ivo Vostra (2/30/1972 is not a date), Cy (no "
+                    "\"birthday\"). 2 remembered sun signs could not be read: the answer for "
+                    "2/19/2002 (no \"sign\"), answer 3 (x is not a date)."));
+    EXPECT_EQ(file.read(), read);
 }
 
 } // namespace

@@ -279,7 +279,7 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
             // A screen reader hears the new day card as the focus reaches it; where the arrow
             // did nothing, the card box in focus keeps its own text.
             if (step.moved) {
-                EXPECT_EQ(label(control::DayText), DayCardText);
+                EXPECT_EQ(label(control::DayText), form->dayCardText());
                 EXPECT_TRUE(spokenName(widget(control::DayCard)).startsWith(step.label2 + ": "));
             }
             EXPECT_EQ(focusedControl(), step.moved ? control::DayCard : from);
@@ -587,6 +587,51 @@ TEST_F(NewWindows, CardsReadWithTheirFullNames)
     EXPECT_TRUE(first.startsWith("Thursday, June 1, 2000: ")) << first.toStdString();
     EXPECT_TRUE(first.endsWith(QString::fromStdString(magi::fullName(month.tileOf(1)->card()))))
         << first.toStdString();
+}
+
+// An item chosen in a drop-down's open list, by a click or by Down and Enter, is the box's new
+// value: the focus coming back as the list closes must not put the old one back first. Esc
+// keeps the old value, and the list shows it again for a screen reader.
+TEST_F(NewWindows, ADropDownTakesTheItemChosenInItsOpenList)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/20/1980", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {&reading, "spread"}, {&reading, "significator"}, {&reading, "method"},
+        {&reading, "cusp"},   {&month, "method"},         {&month, "monthPicker"},
+    };
+    for (const auto& [window, name] : boxes) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* box = window->findChild<QComboBox*>(name);
+        ASSERT_TRUE(box) << name;
+        enum Way { Click, Enter, Escape };
+        for (const Way way : {Enter, Click, Escape}) {
+            SCOPED_TRACE(std::string(name) + " way " + std::to_string(way));
+            box->setCurrentIndex(0);
+            box->setFocus(Qt::TabFocusReason);
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+            if (way == Click) {
+                const QRect item = list->visualRect(box->model()->index(1, 0));
+                list->setCurrentIndex(box->model()->index(1, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+            } else {
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, way == Enter ? Qt::Key_Return : Qt::Key_Escape);
+            }
+            QTRY_VERIFY(!list->isVisible());
+            QCoreApplication::processEvents();
+            const int chosen = way == Escape ? 0 : 1;
+            EXPECT_EQ(box->currentIndex(), chosen);
+            EXPECT_EQ(list->currentIndex().row(), chosen) << "the list holds the value";
+        }
+        window->hide();
+    }
 }
 
 // Every control a person can reach says what it is and what it is for.

@@ -33,11 +33,14 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -233,12 +236,14 @@ TEST_F(WholeReadingWindows, EveryValueIsTheReadingToolsValue)
                       QString::fromLatin1(period.name.data(), period.name.size()) +
                           (current ? " (current)" : ""));
             EXPECT_EQ(periods->item(r, 1)->text().toStdString(), j[cardKey(period) + "Date"]);
-            // Each period ends where the reading starts the next; Neptune's with its span.
-            EXPECT_EQ(
-                periods->item(r, 2)->text().toStdString(),
+            // Each period runs to the day before the reading starts the next; Neptune's to the
+            // day before its span ends.
+            const std::string next =
                 r + 1 < periods->rowCount()
                     ? j[cardKey(magi::Periods[std::size_t(r + 1)]) + "Date"].get<std::string>()
-                    : std::string(row.neptuneEnd));
+                    : std::string(row.neptuneEnd);
+            EXPECT_EQ(periods->item(r, 2)->text().toStdString(),
+                      platform::DateToStr(platform::StrToDate(next) - std::chrono::days{1}));
             EXPECT_EQ(periods->item(r, 3)->text(), fullOf(j[cardKey(period)]));
         }
     }
@@ -516,6 +521,34 @@ TEST_F(WholeReadingWindows, MonthWindowPutsTheFirstDayUnderItsWeekday)
         ASSERT_TRUE(heading);
         EXPECT_EQ(heading->text(), row.heading);
         EXPECT_EQ(window.tileOf(1)->topText(), "1");
+    }
+}
+
+// A window opens inside the screen; made smaller than all it holds, its buttons stay inside
+// it and the rest scrolls.
+TEST_F(WholeReadingWindows, ButtonsStayInSightWhenTheRestScrolls)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    for (QWidget* window : {static_cast<QWidget*>(&reading), static_cast<QWidget*>(&month)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QSize screen = window->screen()->availableGeometry().size();
+        EXPECT_TRUE(window->width() <= screen.width() && window->height() <= screen.height());
+        // As on a small screen, or left small by the person.
+        window->resize(480, 360);
+        QCoreApplication::processEvents();
+        for (const char* name : {"close", "print", "description"}) {
+            auto* button = window->findChild<QPushButton*>(name);
+            if (!button)
+                continue;
+            SCOPED_TRACE(name);
+            const QRect at(button->mapTo(window, QPoint()), button->size());
+            EXPECT_TRUE(window->rect().contains(at));
+        }
     }
 }
 
@@ -880,6 +913,46 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
     EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds.")));
 }
 
+// Printed to a file and saved as PDF, the reading lays out the same pages, and every word
+// stands at least 15 mm inside the sheet's edges, where no printer clips it.
+TEST_F(ReadingOnPaper, PrintAndPdfLayOutTheSamePagesInsideWideMargins)
+{
+    const QString printed = folder.filePath("printed.pdf");
+    window->printDialog().setRunner([&printed](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
+    target = folder.filePath("saved.pdf");
+    save();
+    ASSERT_TRUE(closer.shown().empty()) << closer.texts().join("\n").toStdString();
+    EXPECT_EQ(pages(printed), pages(target));
+    constexpr double Least = 15 / 25.4 * 72; // in points
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
+    for (const QString& pdf : {printed, target}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QString boxes = support::toolOutput(PDFTOTEXT, {"-bbox", pdf, "-"});
+        const QRegularExpressionMatch sheet = page.match(boxes);
+        ASSERT_TRUE(sheet.hasMatch());
+        const double width = sheet.captured(1).toDouble(), height = sheet.captured(2).toDouble();
+        double left = width, top = height, right = 0, bottom = 0;
+        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+            left = std::min(left, m.captured(1).toDouble());
+            top = std::min(top, m.captured(2).toDouble());
+            right = std::max(right, m.captured(3).toDouble());
+            bottom = std::max(bottom, m.captured(4).toDouble());
+        }
+        EXPECT_GE(left, Least);
+        EXPECT_GE(top, Least);
+        EXPECT_LE(right, width - Least);
+        EXPECT_LE(bottom, height - Least);
+    }
+}
+
 TEST_F(ReadingOnPaper, ACancelledDialogWritesNothing)
 {
     target.clear();
@@ -1022,6 +1095,79 @@ TEST_F(WholeReadingWindows, MenuShortcutsOpenEachWindow)
     QTest::keySequence(&form, QKeySequence("Ctrl+Q"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(content.read("Pellora.ini").contains("Name=Ansel"));
+}
+
+// The Reading menu prints and saves the main window's reading, today in the yearly spread,
+// whatever the Whole Reading window was last set to; that window's own buttons print its own.
+TEST_F(WholeReadingWindows, TheMenuPrintsTheMainWindowsReading)
+{
+    content.write("Pellora.ini", "[Main]\nName=Ansel\nBirthday=10/23/1980\n");
+    ProgDir = content.path();
+    TForm2 form2;
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    QTemporaryDir folder;
+    const QString printed = folder.filePath("printed.pdf");
+    const QString saved = folder.filePath("saved.pdf");
+    ReadingWindow& reading = form.readingWindow();
+    reading.printDialog().setRunner([&printed](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    reading.setSaveRunner([&saved](QWidget*, const QString&) { return saved; });
+    form.openWholeReading();
+    child<QDateEdit>(&reading, "date")->setDate({2030, 6, 15});
+    child<QComboBox>(&reading, "spread")->setCurrentIndex(sp7Year);
+    reading.close();
+
+    // As the spread's page states it.
+    const QString main = "read for 6/1/2000. Yearly spread";
+    const QString elsewhere = "read for 6/15/2030. Sevenyear spread";
+    auto says = [](const QString& pdf) {
+        return support::toolOutput(PDFTOTEXT, {pdf, "-"}).simplified().remove('-');
+    };
+    for (QAction* action : form.findChild<QMenuBar*>("MenuBar")->findChildren<QAction*>())
+        if (action->text() == "&Print Reading..." || action->text() == "&Save Reading as PDF...")
+            action->trigger();
+    for (const QString& pdf : {printed, saved}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(says(pdf).contains(main)) << says(pdf).left(400).toStdString();
+        EXPECT_FALSE(says(pdf).contains(elsewhere));
+    }
+    QTest::mouseClick(child<QPushButton>(&reading, "save"), Qt::LeftButton);
+    EXPECT_TRUE(says(saved).contains(elsewhere)) << says(saved).left(400).toStdString();
+}
+
+// Another person chosen in "Read for": each window fits the new name in its heading and in
+// the list, with no sideways scrolling.
+TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindow)
+{
+    content.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
+    content.write("People.json", R"({"people": [{"name": "Teodor Alexandrovich Wennerstrom",
+        "birthday": "3/20/1980", "sign": "Pisces"}], "cusps": []})");
+    ProgDir = content.path();
+    TForm2 form2;
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.openMonthOfDayCards();
+    form.openWholeReading();
+    for (QWidget* window : {static_cast<QWidget*>(&form.monthWindow()),
+                            static_cast<QWidget*>(&form.readingWindow())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto* choice = child<QComboBox>(window, "personChoice");
+        choice->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(child<QLabel>(window, "person")->text().startsWith("Teodor Alexandrovich"));
+        EXPECT_GE(choice->width(), choice->fontMetrics().horizontalAdvance(choice->currentText()))
+            << "the list shows the whole name";
+        // Whole Reading is wider than this screen whoever it reads for.
+        if (window == &form.monthWindow())
+            EXPECT_FALSE(child<QScrollArea>(window, "scroll")->horizontalScrollBar()->isVisible());
+    }
 }
 
 // A day chosen in the month shows the card and text the main window's day card shows for it.
