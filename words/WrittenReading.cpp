@@ -266,8 +266,8 @@ void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std:
                                 date(lastDay(c.spans.back())));
     const std::vector<std::string> theme =
         sentencesOf(texts.inPlace(reading.LR(), Place::LongRange, w.spread()));
-    span += " Its theme is " + cardPhrase(reading.LR()) + ", your long range card. " +
-            joined(theme, 0, 1);
+    span += std::string(words.plural ? " Their theme is " : " Its theme is ") +
+            cardPhrase(reading.LR()) + ", your long range card. " + joined(theme, 0, 1);
     w.add(Kind::Summary, span, reading.LR());
 
     const std::vector<std::string> brings =

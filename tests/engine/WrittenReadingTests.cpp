@@ -241,6 +241,13 @@ TEST(WrittenReading, OpensWithWhatMattersNow)
          {"Your card year runs from your birthday, 2/28/2026 (February 29 comes only in a leap "
           "year), to 2/27/2027, the day before your next birthday.",
           "Your next card year begins on your birthday, 2/28/2027."}},
+        {{"seven years, told as years", "3/17/1972", "1/2/2027", sp7Year},
+         "1/2/2027",
+         {"These seven years of your life run from 3/17/2021 to 3/16/2028. Their theme is the "
+          "Six of Spades, your long range card.",
+          "You are now in your Uranus year, ruled by the Ten of Diamonds, which ends on "
+          "3/16/2027.",
+          "The next seven years begin on 3/17/2028."}},
         {{"the joker", "12/31/1980", "1/2/2027", spYearly},
          "1/2/2027",
          {"You are now in your Mercury period, ruled by the Joker, which ends on 2/21/2027.",
