@@ -565,6 +565,14 @@ WrittenReading writeReading(const TMagi& reading, const ReadingTexts& texts,
     return writeReading(reading, day, texts, person, today, cuspAnswered);
 }
 
+std::vector<std::string> cardInPlace(const ReadingTexts& texts, Card card, Place place,
+                                     TSpreadType spread)
+{
+    return {hasOwnWords(place) ? texts.inPlace(card, place, spread)
+                               : texts.placeText(place, spread, card),
+            texts.cardMeaning(card)};
+}
+
 std::vector<std::string> periodDescription(const ReadingTexts& texts, TSpreadType spread,
                                            const PeriodSpan& span)
 {

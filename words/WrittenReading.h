@@ -77,6 +77,11 @@ WrittenReading writeReading(const TMagi& reading, const ReadingTexts& texts,
                             std::string_view person, platform::Date today,
                             bool cuspAnswered = true);
 
+// What a card says where it lies, for a description opened from that place: its own words
+// for the place (or, in a place without them, the place's line), then its general meaning.
+std::vector<std::string> cardInPlace(const ReadingTexts& texts, Card card, Place place,
+                                     TSpreadType spread);
+
 // What one period of a spread says, for a calendar entry: what its card brings there.
 std::vector<std::string> periodDescription(const ReadingTexts& texts, TSpreadType spread,
                                            const PeriodSpan& span);

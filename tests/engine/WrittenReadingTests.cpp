@@ -329,6 +329,31 @@ TEST(WrittenReading, APeriodIsCountedAsItLasts)
               "The Ace of Spades at the Ace of Spades.");
 }
 
+// A description opened from a place tells the card's words for that place first, then its
+// general meaning.
+TEST(WrittenReading, ACardInItsPlaceIsDescribedWithItsOwnWordsFirst)
+{
+    const magi::ReadingTexts& texts = shippedTexts();
+    struct Row {
+        int card;
+        magi::Place place;
+        const char* opens;
+        // clang-format off
+    } rows[] = {
+        {1,  magi::Place::Venus,     "Few places suit the Ace of Hearts better."},
+        {1,  magi::Place::LongRange, "A wish of the heart sets the theme this year."},
+        {40, magi::Place::Moon,      "The Moon card, the Ace of Spades, stands just before your own card"},
+        // clang-format on
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.opens);
+        const std::vector<std::string> said = magi::cardInPlace(texts, r.card, r.place, spYearly);
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(said[0].rfind(r.opens, 0), 0u) << said[0];
+        EXPECT_EQ(said[1], texts.cardMeaning(r.card));
+    }
+}
+
 // A joker reading tells the Joker in its own words in every place, with no chain of references
 // back; a card met twice elsewhere is listed once.
 TEST(WrittenReading, TheJokerHasItsOwnWordsEverywhere)
