@@ -2,6 +2,7 @@
 #pragma once
 
 // own
+#include "GetRPDlg.h"
 #include "Magi.h"
 #include "People.h"
 
@@ -13,10 +14,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The people saved in the content folder as every window sees them, and the one answer every
 // window's engine gets to the cusp question: the sign remembered for the person or the birth
-// date when it is one of the two offered, else the user's answer, which is then remembered.
+// date when it is one of the two offered, else the user's answer, which is remembered only when
+// the user gave it (Done), not when the question was closed.
 class SavedPeople : public QObject {
     Q_OBJECT
 
@@ -39,12 +42,14 @@ public:
     // 0 for the first sign, 1 for the second.
     int answer(const QString& name, const std::string& birthday, const std::string& sign1,
                const std::string& sign2);
-    // Forgets the answer for the name's birth date, and asks the next question for that
-    // birth date whatever else is remembered.
-    void askAgain(const QString& name, const std::string& birthday);
+    // Asks the question again for the name's birth date, with the sign it has now selected, and
+    // remembers the answer. False when the question was cancelled, keeping the sign as it was,
+    // or the birth date lies on no cusp.
+    bool changeSign(const QString& name, const std::string& birthday);
 
     // How the question is put to the user; the cusp dialog unless told otherwise.
-    void setAsk(TMagi::CuspQuestion ask) { m_ask = std::move(ask); }
+    using Ask = std::function<TGetRuler::Answer(const TGetRuler::Question&)>;
+    void setAsk(Ask ask) { m_ask = std::move(ask); }
 
 signals:
     void changed();
@@ -54,6 +59,7 @@ private:
 
     std::optional<people::PeopleFile> m_file;
     people::People m_list;
-    TMagi::CuspQuestion m_ask;
-    std::optional<std::string> m_askAgain; // the birth date whose next question is asked
+    Ask m_ask;
+    // Answers given by closing the question, for this session's readings alone.
+    std::vector<people::CuspAnswer> m_closedAnswers;
 };
