@@ -310,6 +310,17 @@ void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std:
     }
 }
 
+// The texts name a period as the yearly spread does ("your Mercury period"); a spread whose
+// periods are years, weeks or days says so.
+std::string inSpreadWords(std::string text, const SpreadWords& words, Planet planet)
+{
+    if (words.period == "period")
+        return text;
+    const std::string name(planetName(planet));
+    text = replaced(std::move(text), name + "'s period", name + "'s " + std::string(words.period));
+    return replaced(std::move(text), name + " period", periodName(words, planet));
+}
+
 void writePeriods(Writer& w, const Calendar& c)
 {
     const ReadingTexts& texts = w.texts();
@@ -331,12 +342,15 @@ void writePeriods(Writer& w, const Calendar& c)
                    ", to " + date(lastDay(span)) + ".";
         if (c.over(i)) {
             w.add(Kind::Lead, lead, span.card, place);
-            w.add(Kind::Past, texts.pastPeriod(span.card, span.planet, w.spread(), daysOf(span)),
+            w.add(Kind::Past,
+                  inSpreadWords(texts.pastPeriod(span.card, span.planet, w.spread(), daysOf(span)),
+                                words, span.planet),
                   span.card);
             continue;
         }
         const std::string text =
-            texts.inPlace(span.card, placeOf(span.planet), w.spread(), daysOf(span));
+            inSpreadWords(texts.inPlace(span.card, placeOf(span.planet), w.spread(), daysOf(span)),
+                          words, span.planet);
         if (i == c.current) {
             if (oneDay)
                 lead += c.today ? " That is today." : " That is the date of this reading.";

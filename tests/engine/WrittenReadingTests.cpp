@@ -202,6 +202,12 @@ TEST(WrittenReading, EveryReadingIsToldInPlainWords)
         EXPECT_EQ(marks, 1u);
         for (const magi::PeriodSpan& span : magi::periodSpans(reading))
             EXPECT_NE(text.find(platform::DateToStr(span.begin)), std::string::npos);
+        // A spread of years, weeks or days calls its periods so.
+        if (row.spread == sp7Year || row.spread == sp7Week || row.spread == sp7Day)
+            for (const magi::WrittenParagraph& p : w.sections.at(1).paragraphs)
+                for (const magi::PeriodInfo& period : magi::Periods)
+                    EXPECT_EQ(p.text.find(std::string(period.name) + " period"), std::string::npos)
+                        << p.text;
     }
 }
 
