@@ -2,14 +2,16 @@
 // own
 #include "YearCalendar.h"
 #include "Files.h"
+#include "ICalText.h"
 #include "WrittenReading.h"
 
 // Std
 #include <cstdint>
 #include <cstdio>
-#include <libical/ical.h>
+#include <dlfcn.h>
 #include <memory>
 #include <ostream>
+#include <system_error>
 
 namespace calendar {
 
@@ -34,8 +36,8 @@ ReadingYear readingYear(const TMagi& reading, platform::Date date)
     TMagi magi = reading;
     magi.SetCurDate(platform::DateToStr(date));
     magi.SetSpreadType(spYearly);
-    ReadingYear year{
-        magi.Birthday(), magi::periodSpans(magi), {}, magi.Card(), magi.DayCardMethod()};
+    ReadingYear year{magi.Birthday(), magi::periodSpans(magi), {},
+                     magi.Card(),     magi.DayCardMethod(),    magi::Card(magi.LR())};
 
     // A month of day cards costs a handful of readings; the year takes thirteen months at most.
     const platform::YMD first = platform::DecodeDate(year.first());
@@ -46,6 +48,30 @@ ReadingYear readingYear(const TMagi& reading, platform::Date date)
             if (day.date >= year.first() && day.date <= year.last())
                 year.days.push_back(day);
     return year;
+}
+
+CalendarSpan calendarSpan(const TMagi& reading, platform::Date date, Cover cover)
+{
+    CalendarSpan span{{readingYear(reading, date)}, date, date};
+    if (cover == Cover::ReadingYear) {
+        span.first = span.years.front().first();
+        span.last = span.years.front().last();
+        return span;
+    }
+    const platform::YMD d = platform::DecodeDate(date);
+    // The day before the same day a year on; a 29 February runs to 28 February.
+    const std::chrono::year_month_day on{std::chrono::year{d.year + 1} /
+                                         std::chrono::month{unsigned(d.month)} /
+                                         std::chrono::day{unsigned(d.day)}};
+    const platform::Date yearOn =
+        on.ok()
+            ? platform::Date(std::chrono::sys_days(on))
+            : platform::Date(std::chrono::sys_days(on.year() / on.month() / std::chrono::last)) +
+                  std::chrono::days{1};
+    span.last = yearOn - std::chrono::days{1};
+    while (span.years.back().last() < span.last)
+        span.years.push_back(readingYear(reading, span.years.back().last() + std::chrono::days{1}));
+    return span;
 }
 
 namespace {
@@ -86,36 +112,37 @@ std::string uid(const std::string& person, std::string_view kind, platform::Date
     return std::string(kind) + "-" + compactDate(date) + "-" + hex + "@pellora";
 }
 
-icaltimetype dateValue(platform::Date date)
+calendar::ICalDate dateOf(platform::Date date)
 {
     const platform::YMD d = platform::DecodeDate(date);
-    icaltimetype t = icaltime_null_date();
-    t.year = d.year;
-    t.month = d.month;
-    t.day = d.day;
-    return t;
+    return {d.year, d.month, d.day};
 }
 
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+ICalWriter linkedWriter = nullptr;
 
-void addEvent(icalcomponent* calendar, const std::string& uidText, icaltimetype stamp,
-              platform::Date begin, platform::Date end, const std::string& summary,
-              const std::string& description)
+// The writer linked in, or else loaded from the programs' private library folder, once: a
+// program that writes no calendar never loads libical. A writer that cannot be loaded is an
+// error of the calendar alone, named with the loader's reason.
+ICalWriter icalWriter()
 {
-    icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(uidText.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(dateValue(begin)));
-    icalcomponent_add_property(event, icalproperty_new_dtend(dateValue(end)));
-    icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-    if (!description.empty())
-        icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
-    // A day's card is no appointment: it leaves the day free.
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    icalcomponent_add_component(calendar, event);
+    if (linkedWriter)
+        return linkedWriter;
+    static const ICalWriter loaded = [] {
+        std::error_code error;
+        const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        const fs::path library =
+            self.parent_path() / PELLORA_PRIVATE_LIBDIR_FROM_BINDIR / ICalLibraryName;
+        void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw platform::Exception(std::string("The calendar writer could not be loaded: ") +
+                                      ::dlerror());
+        void* symbol = ::dlsym(handle, ICalWriterSymbol);
+        if (!symbol)
+            throw platform::Exception(std::string("The calendar writer could not be loaded: ") +
+                                      ::dlerror());
+        return reinterpret_cast<ICalWriter>(symbol);
+    }();
+    return loaded;
 }
 
 } // namespace
@@ -125,11 +152,13 @@ Descriptions writtenDescriptions(const magi::ReadingTexts& texts)
     auto shared = std::make_shared<const magi::ReadingTexts>(texts);
     Descriptions words;
     words.period = [shared](const magi::PeriodSpan& period) {
-        return paragraphs(magi::periodDescription(*shared, spYearly, period.planet, period.card));
+        return paragraphs(magi::periodDescription(*shared, spYearly, period));
     };
-    // Read on its day in a calendar, "Today is your Uranus Day" is true as it stands.
-    words.day = [shared](platform::Date date, const magi::DayCardOn& day) {
-        return paragraphs(magi::dayDescription(*shared, day.planet, day.card, date, date));
+    words.day = [shared](platform::Date, const magi::DayCardOn& day) {
+        return paragraphs(magi::dayDescription(*shared, day.planet, day.card));
+    };
+    words.year = [shared](const ReadingYear& year, magi::Card longRange) {
+        return paragraphs(magi::yearDescription(*shared, longRange, year.first(), year.last()));
     };
     return words;
 }
@@ -140,61 +169,75 @@ std::string calendarName(const ReadingYear& year, const std::string& person)
            platform::DateToStr(year.first()) + " to " + platform::DateToStr(year.last());
 }
 
+void linkICalWriter(ICalWriter writer)
+{
+    linkedWriter = writer;
+}
+
+std::string calendarName(const CalendarSpan& span, const std::string& person)
+{
+    return "Pellora: " + (person.empty() ? "born " + span.years.front().birthday : person) + ", " +
+           platform::DateToStr(span.first) + " to " + platform::DateToStr(span.last);
+}
+
 std::string calendarText(const ReadingYear& year, const std::string& person,
                          const Descriptions& words, std::chrono::sys_seconds stamp)
 {
-    const std::string who = compactDate(platform::StrToDate(year.birthday)) + "\n" + person;
-    const icaltimetype stampValue = icaltime_from_timet_with_zone(
-        static_cast<time_t>(stamp.time_since_epoch().count()), 0, icaltimezone_get_utc_timezone());
+    return calendarText(CalendarSpan{{year}, year.first(), year.last()}, person, words, stamp);
+}
 
-    Component calendar(icalcomponent_new_vcalendar());
-    icalcomponent* cal = calendar.get();
-    icalcomponent_add_property(cal, icalproperty_new_prodid("-//Pellora//Pellora//EN"));
-    icalcomponent_add_property(cal, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(cal, icalproperty_new_calscale("GREGORIAN"));
-    const std::string name = calendarName(year, person);
-    // NAME is the standard's word for it, X-WR-CALNAME the one most programs read.
-    icalcomponent_add_property(cal, icalproperty_new_name(name.c_str()));
-    // An x-value, not text: libical writes a text value's commas bare and then reads them as
-    // a list, cutting the name up. An x-value keeps its commas and still escapes line breaks.
-    icalproperty* calName = icalproperty_new_x(name.c_str());
-    icalproperty_set_x_name(calName, "X-WR-CALNAME");
-    icalcomponent_add_property(cal, calName);
-
-    for (const magi::PeriodSpan& period : year.periods)
-        addEvent(cal, uid(who, "period", period.begin), stampValue, period.begin, period.end,
-                 std::string(magi::planetName(period.planet)) +
-                     " period: " + magi::cardPhrase(period.card),
-                 words.period ? words.period(period) : std::string());
-    for (const magi::MonthDay& day : year.days) {
-        // Every day of a reading year lies on or after the birth date.
-        const magi::DayCardOn& card = *day.dayCard;
-        addEvent(cal, uid(who, "day", day.date), stampValue, day.date,
-                 day.date + std::chrono::days{1},
-                 "Day card: " + magi::cardPhrase(card.card) + " (" +
-                     std::string(magi::planetName(card.planet)) + " day)",
-                 words.day ? words.day(day.date, card) : std::string());
+std::string calendarText(const CalendarSpan& span, const std::string& person,
+                         const Descriptions& words, std::chrono::sys_seconds stamp)
+{
+    const std::string who =
+        compactDate(platform::StrToDate(span.years.front().birthday)) + "\n" + person;
+    ICalFile file{calendarName(span, person), stamp.time_since_epoch().count(), {}};
+    for (const ReadingYear& year : span.years) {
+        if (year.first() >= span.first && year.first() <= span.last) {
+            // The year's long range card, read on its first day.
+            const magi::Card longRange = year.longRange;
+            file.events.push_back({uid(who, "birthday", year.first()), dateOf(year.first()),
+                                   dateOf(year.first() + std::chrono::days{1}),
+                                   "Your card year begins: " + magi::cardPhrase(longRange),
+                                   words.year ? words.year(year, longRange) : std::string()});
+        }
+        for (const magi::PeriodSpan& period : year.periods)
+            if (period.end > span.first && period.begin <= span.last)
+                file.events.push_back({uid(who, "period", period.begin), dateOf(period.begin),
+                                       dateOf(period.end),
+                                       std::string(magi::planetName(period.planet)) +
+                                           " period: " + magi::cardPhrase(period.card),
+                                       words.period ? words.period(period) : std::string()});
+        for (const magi::MonthDay& day : year.days) {
+            if (day.date < span.first || day.date > span.last)
+                continue;
+            // Every day of a reading year lies on or after the birth date.
+            const magi::DayCardOn& card = *day.dayCard;
+            file.events.push_back({uid(who, "day", day.date), dateOf(day.date),
+                                   dateOf(day.date + std::chrono::days{1}),
+                                   "Day card: " + magi::cardPhrase(card.card) + " (" +
+                                       std::string(magi::planetName(card.planet)) + " day)",
+                                   words.day ? words.day(day.date, card) : std::string()});
+        }
     }
-
-    char* text = icalcomponent_as_ical_string_r(cal);
-    if (!text)
-        throw platform::Exception("The calendar could not be put into words");
-    std::string result(text);
-    icalmemory_free_buffer(text);
-    return result;
+    std::string text;
+    if (!icalWriter()(file, text))
+        throw platform::Exception(text);
+    return text;
 }
 
 void writeYear(std::ostream& out, const TMagi& reading, platform::Date date,
-               const std::string& person, const Descriptions& words, std::chrono::sys_seconds stamp)
+               const std::string& person, const Descriptions& words, std::chrono::sys_seconds stamp,
+               Cover cover)
 {
-    out << calendarText(readingYear(reading, date), person, words, stamp);
+    out << calendarText(calendarSpan(reading, date, cover), person, words, stamp);
 }
 
 void writeYearFile(const fs::path& path, const TMagi& reading, platform::Date date,
                    const std::string& person, const Descriptions& words,
-                   std::chrono::sys_seconds stamp)
+                   std::chrono::sys_seconds stamp, Cover cover)
 {
-    const std::string text = calendarText(readingYear(reading, date), person, words, stamp);
+    const std::string text = calendarText(calendarSpan(reading, date, cover), person, words, stamp);
     if (const platform::FileError error = platform::ReplaceFile(path, text))
         throw ECalendarWriteError(path, error.text());
 }

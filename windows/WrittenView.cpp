@@ -75,7 +75,9 @@ void WrittenView::setReading(const std::optional<magi::WrittenReading>& reading,
                     continue;
                 }
                 const int link = int(m_links.size());
-                const QString place = placeOf(paragraph.text, section.title);
+                const QString place = paragraph.place.empty()
+                                          ? placeOf(paragraph.text, section.title)
+                                          : QString::fromStdString(paragraph.place);
                 m_links.push_back({paragraph.card, place, false});
                 const QString picture = QStringLiteral("card:%1").arg(paragraph.card);
                 // The titles are what a screen reader says of the picture and of the link.

@@ -4,9 +4,14 @@ on a named control, Alt+W shows the words, Tab goes from card to card, each hear
 and card, and on out of the page; the arrows move a caret line by line, each line read through
 the text a screen reader reads, the pictures by their cards."""
 
+import re
 import sys
 
 from desktop import pyatspi, run
+
+# A card picture's line: its card, as the picture's title tells it.
+PICTURE = re.compile(r"^The (Joker|(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|"
+                     r"King) of (Hearts|Clubs|Diamonds|Spades))$")
 
 CARD_LINK = ", link"  # how a card's link is told, as a notification a screen reader speaks
 
@@ -51,20 +56,25 @@ def test(desk, checks):
                   states.contains(pyatspi.STATE_MULTI_LINE), "a read-only page of many lines")
     text = desk.text_of(node)
     checks.expect("\ufffc" not in text, "no picture reads as an object character")
-    checks.expect("\nThe Six of Diamonds\n" in text,
-                  "the Birth Card's picture reads as its card: %r" % text[:200])
+    pictures = [line for line in text.split("\n") if PICTURE.match(line)]
+    checks.expect(len(pictures) >= 10, "the pictures read as their cards: %r" % pictures[:3])
 
     # The arrows move the caret a line at a time; Ctrl+Home goes back to the top.
+    # Down until the first picture, each line another.
     lines = []
-    for _ in range(4):
+    unheard = 0
+    for _ in range(60):
         since = len(desk.events)
         desk.key("Down")
-        moved = [e for e in desk.heard(since) if e.type == "object:text-caret-moved"]
-        checks.expect(bool(moved), "Down moves the caret, heard as a caret move")
+        unheard += not [e for e in desk.heard(since) if e.type == "object:text-caret-moved"]
         lines.append(line_at_caret(node).strip())
-    checks.expect(len(set(lines)) == 4 and all(lines),
-                  "each Down reads another line: %r" % lines)
-    checks.expect("The Six of Diamonds" in lines, "the picture is a line of its own: %r" % lines)
+        if PICTURE.match(lines[-1]):
+            break
+    checks.expect(unheard == 0, "each Down moves the caret, heard as a caret move")
+    checks.expect(all(a != b for a, b in zip(lines, lines[1:])),
+                  "each Down reads another line: %r" % lines[:4])
+    checks.expect(bool(lines) and PICTURE.match(lines[-1]) is not None,
+                  "a picture is a line of its own: %r" % lines[-3:])
     desk.key("ctrl+Home")
     checks.expect(node.queryText().caretOffset == 0, "Ctrl+Home goes to the top")
 
@@ -80,8 +90,9 @@ def test(desk, checks):
         if left is not None and left.name != "The reading in words":
             break
         heard.extend(t for t in told if t.endswith(CARD_LINK))
-    checks.expect(bool(heard) and heard[0] == "Your Birth Card: the Six of Diamonds, link",
-                  "the first Tab names the Birth Card's link: %r" % heard[:2])
+    first = "%s, link" % pictures[0][len("The "):] if pictures else ""
+    checks.expect(bool(heard) and heard[0].endswith(": the " + first),
+                  "the first Tab names the first card's place and card: %r" % heard[:2])
     checks.expect(len(heard) >= 10 and len(set(heard)) == len(heard),
                   "each card is one stop, heard once: %d links, %r" % (len(heard), heard[:4]))
     checks.expect(left is not None and left.name != "The reading in words" and bool(left.name),
@@ -104,12 +115,13 @@ def test(desk, checks):
     bottom = min(top + height, frame.y + frame.height)
     top = max(top, frame.y)
     target = None
-    for lead, card in (("Your Birth Card is", "The Six of Diamonds: "),
-                       ("Your ruling planet is", "The Queen of Diamonds: "),
-                       ("The significator of this reading", "The Six of Diamonds: ")):
-        x, y, _, h = text.getCharacterExtents(words.index(lead) + 3, pyatspi.DESKTOP_COORDS)
+    at = 0
+    for picture in pictures:
+        # A picture's line is followed by its card's lead, the link's words.
+        at = words.index("\n" + picture + "\n", at) + len(picture) + 2
+        x, y, _, h = text.getCharacterExtents(at + 3, pyatspi.DESKTOP_COORDS)
         if top <= y and y + h <= bottom:
-            target = (x + 2, y + h / 2, card)
+            target = (x + 2, y + h / 2, picture + ": ")
             break
     if checks.expect(target is not None, "a card's words are in sight"):
         desk.click(target[0] * desk.scale, target[1] * desk.scale)
