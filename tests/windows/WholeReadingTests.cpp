@@ -12,6 +12,7 @@
 #include "Printing.h"
 #include "ReadingTool.h"
 #include "ReadingWindow.h"
+#include "ReadingWords.h"
 #include "SpinEdit.h"
 #include "SpreadPicture.h"
 #include "TestPaths.h"
@@ -706,6 +707,95 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
     ASSERT_EQ(closer.shown().size(), 1u);
     EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(ruling) + ": "))
         << closer.shown()[0].heading.toStdString();
+}
+
+// A description opened from a place starts with what the card brings there, not with what it
+// means anywhere: each list, the spread, a period, the day and the words.
+TEST_F(ReadingInWords, ADescriptionOpensWithTheCardsWordsForItsPlace)
+{
+    const Choices choices{"3/17/1972", {2000, 6, 1}, spYearly, sBC};
+    auto window = open(choices);
+    const magi::ReadingTexts& texts = readingTexts();
+    const WholeReading& reading = window->reading();
+    auto cardAt = [&](const QString& label) {
+        return std::find_if(reading.cards.begin(), reading.cards.end(),
+                            [&](const ReadingCard& c) { return c.label == label; })
+            ->card;
+    };
+    auto own = [&](const QString& label, magi::Place place) {
+        return QString::fromStdString(texts.inPlace(cardAt(label), place, spYearly));
+    };
+    auto line = [&](const QString& label, magi::Place place) {
+        return QString::fromStdString(texts.placeText(place, spYearly, cardAt(label)));
+    };
+    QTableWidget* list = child<QTableWidget>(window.get(), "Reading");
+    QTableWidget* periods = child<QTableWidget>(window.get(), "Periods");
+    auto rowOf = [&](const QString& label) {
+        return list->findItems(label, Qt::MatchStartsWith).value(0)->row();
+    };
+    struct Row {
+        QString label;
+        QTableWidget* table;
+        int row;
+        QString first;
+        QString second; // the card's general meaning, but for the Birth Card's own words
+    };
+    const int venus = cardAt("Direct Venus");
+    const int birth = cardAt("Birth Card");
+    const auto meaning = [&](int card) { return QString::fromStdString(texts.cardMeaning(card)); };
+    const Row rows[] = {
+        {"Direct Venus", list, rowOf("Direct Venus"), own("Direct Venus", magi::Place::Venus),
+         meaning(venus)},
+        {"Long Range Card", list, rowOf("Long Range Card"),
+         own("Long Range Card", magi::Place::LongRange), meaning(cardAt("Long Range Card"))},
+        {"Pluto", list, rowOf("Pluto"), own("Pluto", magi::Place::Pluto), meaning(cardAt("Pluto"))},
+        {"Moon Card", list, rowOf("Moon Card"), line("Moon Card", magi::Place::Moon),
+         meaning(cardAt("Moon Card"))},
+        {"Birth Card", list, rowOf("Birth Card"), line("Birth Card", magi::Place::BirthCard),
+         QString::fromStdString(texts.birthCardText(birth).front())},
+        {"Day Card", list, rowOf("Day Card"),
+         QString::fromStdString(texts.dayCardText(reading.dayCard)), meaning(reading.dayCard)},
+        {"Venus Period", periods, 1, own("Direct Venus", magi::Place::Venus), meaning(venus)},
+    };
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label.toStdString());
+        closer.clear();
+        row.table->scrollToItem(row.table->item(row.row, 0));
+        QTest::mouseClick(row.table->viewport(), Qt::LeftButton, {},
+                          row.table->visualItemRect(row.table->item(row.row, 0)).center());
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_TRUE(closer.shown()[0].heading.endsWith(": " + row.label))
+            << closer.shown()[0].heading.toStdString();
+        const QStringList paragraphs = closer.shown()[0].text.split("\n\n");
+        ASSERT_GE(paragraphs.size(), 2);
+        EXPECT_EQ(paragraphs[0], row.first);
+        EXPECT_EQ(paragraphs[1], row.second);
+    }
+
+    // The spread's tile of the Venus card, which may hold other places too, tells it as Venus.
+    auto* picture = child<SpreadPicture>(window.get(), "picture");
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot)
+        if (picture->tileAt(slot)->card() == venus) {
+            closer.clear();
+            picture->tileAt(slot)->setFocus();
+            QTest::keyClick(picture->tileAt(slot), Qt::Key_Return);
+            ASSERT_EQ(closer.shown().size(), 1u);
+            EXPECT_TRUE(closer.shown()[0].heading.contains("Direct Venus"));
+            EXPECT_TRUE(closer.shown()[0].text.startsWith(own("Direct Venus", magi::Place::Venus)));
+        }
+
+    // The words' first card is the Mercury period's.
+    child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
+    auto* words = child<QTextEdit>(window.get(), "words");
+    words->setFocus();
+    closer.clear();
+    QTest::keyClick(words, Qt::Key_Tab);
+    QTest::keyClick(words, Qt::Key_Return);
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_TRUE(closer.shown()[0].text.startsWith(own("Direct Mercury", magi::Place::Mercury)));
 }
 
 // A screen reader hears each card's link by its place and card, once a card, and the next Tab
