@@ -291,8 +291,8 @@ void ReadingWindow::describeControls()
         {m_monthPage, QStringLiteral("Prints the month of the reading's date after it")},
         {m_print, QStringLiteral("Prints the reading")},
         {m_save, QStringLiteral("Writes the reading to a PDF file")},
-        {m_export, QStringLiteral("Writes the reading year of the date to a calendar file, with "
-                                  "this window's significator and day-card method")},
+        {m_export, QStringLiteral("Writes the twelve months from the date to a calendar file, "
+                                  "with this window's significator and day-card method")},
         {m_close, QStringLiteral("Closes the window")},
     };
     for (const auto& [widget, description] : described)

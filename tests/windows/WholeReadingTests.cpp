@@ -1522,4 +1522,72 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     EXPECT_NE(ownSummaries, summaries(written));
 }
 
+// The menu's shortcut from inside the text boxes, which take Ctrl+E for the end of the line,
+// and the save step's choice of the reading year alone, by its key and by a click.
+TEST_F(ReadingInWords, ExportFromATextBoxAndChooseTheReadingYear)
+{
+    shipped.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTemporaryDir folder;
+    const auto readText = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    TMagi engine;
+    engine.SetBirthday("3/17/1972");
+    const auto expected = [&](calendar::Cover cover) {
+        return summaries(QString::fromStdString(
+            calendar::calendarText(calendar::calendarSpan(engine, platform::Today(), cover), "Nell",
+                                   {}, std::chrono::sys_seconds{})));
+    };
+    ASSERT_NE(expected(calendar::Cover::TwelveMonths), expected(calendar::Cover::ReadingYear));
+
+    enum class Choose { Nothing, Key, Click };
+    struct Row {
+        const char* box;
+        Choose choose;
+        calendar::Cover cover;
+    };
+    const Row rows[] = {
+        {"Edit1", Choose::Nothing, calendar::Cover::TwelveMonths},
+        {"SpinEdit1", Choose::Key, calendar::Cover::ReadingYear},
+        {"SpinEdit3", Choose::Click, calendar::Cover::ReadingYear},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.box);
+        const QString file = folder.filePath(QString::number(++n) + ".ics");
+        closer.clear();
+        closer.inside("SaveCalendar", [&](QDialog& dialog) {
+            auto* yearOnly = dialog.findChild<QCheckBox*>("readingYearOnly");
+            ASSERT_TRUE(yearOnly);
+            EXPECT_FALSE(yearOnly->isChecked());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            if (row.choose == Choose::Key)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            else if (row.choose == Choose::Click)
+                QTest::mouseClick(yearOnly, Qt::LeftButton, {}, QPoint(4, yearOnly->height() / 2));
+            // A button's key clicks it a moment later, as it shows the press.
+            if (row.choose != Choose::Nothing) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return yearOnly->isChecked(); }));
+            }
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            dialog.accept();
+        });
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QWidget* box = form.findChild<QWidget*>(row.box);
+        ASSERT_TRUE(box);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        EXPECT_FALSE(closer.waiting("SaveCalendar"));
+        EXPECT_TRUE(summaries(readText(file)) == expected(row.cover));
+    }
+}
+
 } // namespace
