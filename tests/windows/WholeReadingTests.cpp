@@ -917,8 +917,9 @@ QString bare(QString text)
 QString pdfText(const QString& pdf)
 {
     QString text = support::toolOutput(PDFTOTEXT, {pdf, "-"});
-    text.remove(QRegularExpression("Whole Reading for [^\\n]*\\n"));
-    text.remove(QRegularExpression("\\nPage \\d+\\n"));
+    text.remove(QRegularExpression("The reading of [^\\n]*\\n"));
+    text.remove(QRegularExpression("Read for [^\\n]*\\n"));
+    text.remove(QRegularExpression("\\nPage \\d+ of \\d+\\n"));
     return bare(text);
 }
 
@@ -944,13 +945,101 @@ TEST_F(ReadingOnPaper, PdfHoldsTheWrittenReadingThenTheSpreadThenTheMonth)
     }
     // Every page is numbered and names the person at its head.
     const QString raw = support::toolOutput(PDFTOTEXT, {target, "-"});
-    EXPECT_EQ(raw.count("Whole Reading for Nell Vostra"), withMonth);
-    EXPECT_TRUE(raw.contains(QStringLiteral("Page %1").arg(withMonth)));
+    EXPECT_EQ(raw.count("The reading of Nell Vostra"), withMonth + 1);
+    EXPECT_TRUE(raw.contains(QStringLiteral("Page %1 of %1").arg(withMonth)));
 
     child<QCheckBox>(window.get(), "monthPage")->setChecked(false);
     save();
     EXPECT_EQ(pages(target), withMonth - 1);
     EXPECT_FALSE(pdfText(target).contains(bare("Day Cards for June 2000")));
+}
+
+// Every text box and picture box of a PDF's pages as poppler places them, by page.
+struct PageBoxes {
+    std::vector<QRectF> texts;
+    std::vector<QRectF> pictures;
+    QStringList words;
+};
+std::vector<PageBoxes> boxesOf(const QString& pdf)
+{
+    QTemporaryDir out;
+    support::toolOutput(PDFTOHTML, {"-xml", "-q", "-zoom", "1", pdf, out.filePath("pages")});
+    QFile xml(out.filePath("pages.xml"));
+    EXPECT_TRUE(xml.open(QIODevice::ReadOnly)) << pdf.toStdString();
+    const QString all = QString::fromUtf8(xml.readAll());
+    static const QRegularExpression box(
+        R"re(<(image|text) top="(-?[\d.]+)" left="(-?[\d.]+)" width="([\d.]+)" height="([\d.]+)"[^>]*>(?:(.*?)</text>)?)re");
+    std::vector<PageBoxes> pages;
+    const QStringList chunks = all.split("<page ");
+    for (qsizetype c = 1; c < chunks.size(); ++c) {
+        PageBoxes& page = pages.emplace_back();
+        for (const QRegularExpressionMatch& m : box.globalMatch(chunks[c])) {
+            const QRectF r(m.captured(3).toDouble(), m.captured(2).toDouble(),
+                           m.captured(4).toDouble(), m.captured(5).toDouble());
+            if (m.captured(1) == "image") {
+                page.pictures.push_back(r);
+            } else {
+                page.texts.push_back(r);
+                page.words << QString(m.captured(6)).remove(QRegularExpression("<[^>]*>"));
+            }
+        }
+    }
+    return pages;
+}
+
+// The pages of two readings, one of them the joker's: no words over a picture, one title, each
+// page numbered of the whole, and a card's lead on the page of what it says first.
+TEST_F(ReadingOnPaper, PagesKeepWordsClearOfPicturesAndLeadsWithTheirWords)
+{
+    for (const char* birthday : {"3/17/1972", "12/31/1980"}) {
+        SCOPED_TRACE(birthday);
+        window = open({birthday, {2000, 6, 1}, spYearly, sBC});
+        window->setSaveRunner([this](QWidget*, const QString&) { return target; });
+        target = folder.filePath("reading.pdf");
+        save();
+        if (qEnvironmentVariableIsSet("KEEP_PDF"))
+            QFile::copy(target, qEnvironmentVariable("KEEP_PDF") + birthday[0] + ".pdf");
+        ASSERT_TRUE(closer.shown().empty()) << closer.texts().join("\n").toStdString();
+        const QString info = support::toolOutput(PDFINFO, {target});
+        EXPECT_TRUE(info.contains(QRegularExpression("Title: +The reading of Nell Vostra\n")))
+            << info.toStdString();
+        const int count = pages(target);
+        const std::vector<PageBoxes> boxes = boxesOf(target);
+        ASSERT_EQ(int(boxes.size()), count);
+        QStringList pageTexts;
+        for (int page = 1; page <= count; ++page) {
+            SCOPED_TRACE(page);
+            const PageBoxes& on = boxes[std::size_t(page - 1)];
+            EXPECT_TRUE(on.words.contains(QStringLiteral("Page %1 of %2").arg(page).arg(count)))
+                << on.words.join(" | ").toStdString();
+            for (std::size_t t = 0; t < on.texts.size(); ++t)
+                for (const QRectF& picture : on.pictures)
+                    EXPECT_FALSE(on.texts[t].adjusted(1, 1, -1, -1).intersects(picture))
+                        << '"' << on.words[int(t)].toStdString() << "\" over a picture";
+            const QString p = QString::number(page);
+            pageTexts << bare(support::toolOutput(PDFTOTEXT, {"-f", p, "-l", p, target, "-"}));
+        }
+        auto pageOf = [&](const std::string& text) {
+            const QString start = bare(QString::fromStdString(text)).left(40);
+            for (int i = 0; i < pageTexts.size(); ++i)
+                if (pageTexts[i].contains(start))
+                    return i;
+            return -1;
+        };
+        for (const magi::WrittenSection& section : window->reading().written->sections) {
+            if (!section.paragraphs.empty()) {
+                EXPECT_EQ(pageOf(section.title), pageOf(section.paragraphs.front().text))
+                    << section.title;
+            }
+            for (std::size_t i = 0; i + 1 < section.paragraphs.size(); ++i)
+                if (section.paragraphs[i].kind == magi::WrittenParagraph::Kind::Lead &&
+                    section.paragraphs[i].card != 0) {
+                    EXPECT_EQ(pageOf(section.paragraphs[i].text),
+                              pageOf(section.paragraphs[i + 1].text))
+                        << section.paragraphs[i].text;
+                }
+        }
+    }
 }
 
 // The weekday printed over the column where day 1 of the month page stands, read back from
