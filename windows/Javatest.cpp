@@ -613,6 +613,11 @@ std::optional<QString> TForm1::birthdayToSave() const
     return std::nullopt;
 }
 
+ReadingPerson TForm1::readingPerson() const
+{
+    return m_readingMenu->person();
+}
+
 QString TForm1::nameInBoxes() const
 {
     return Edit1->text();
