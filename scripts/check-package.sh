@@ -28,6 +28,7 @@ id=com.lunmarrow.Pellora
 {
   echo usr/bin/pellora-launch
   echo usr/bin/pellora-reading
+  echo "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pellora/libpellora-calendar.so"
   [ -f "$root/windows/main.cpp" ] && echo usr/bin/pellora
   echo "usr/share/applications/$id.desktop"
   echo "usr/share/metainfo/$id.metainfo.xml"
@@ -58,11 +59,15 @@ done
 # The unpacked programs are stripped and the reading tool reads the packaged content.
 tree=$out/tree
 dpkg-deb -x "$deb" "$tree"
-for program in "$tree"/usr/bin/*; do
+for program in "$tree"/usr/bin/* "$tree"/usr/lib/*/pellora/*.so; do
   [[ $(file -b "$program") != *"not stripped"* ]] || fail "$(basename "$program") is not stripped"
 done
 "$tree/usr/bin/pellora-reading" --content "$tree/usr/share/pellora" --birthday 3/17/1972 >/dev/null ||
   fail "pellora-reading does not read the packaged content"
+# The calendar writer is loaded from the package's private library folder.
+"$tree/usr/bin/pellora-reading" --content "$tree/usr/share/pellora" --birthday 3/17/1972 \
+  --calendar "$out/year.ics" && grep -q '^BEGIN:VCALENDAR' "$out/year.ics" ||
+  fail "pellora-reading writes no calendar from the package"
 # The scalable icon is a well-formed SVG document (checked by xmllint where it is installed).
 svg=$tree/usr/share/icons/hicolor/scalable/apps/$id.svg
 if command -v xmllint >/dev/null; then

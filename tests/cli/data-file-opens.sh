@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Each run of the reading tool opens the data file once, whatever it prints, counted by strace;
-# a damaged file is still refused, naming the file.
+# a damaged file is still refused, naming the file; libical is loaded only to write a calendar.
 #   data-file-opens.sh TOOL CONTENT
 set -euo pipefail
 tool=$1
@@ -10,6 +10,8 @@ command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# The checked build's leak check cannot run under ptrace; the other tests run it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # How many times a run opens a file named Verticle.DTA, and the run's status.
 opens() {
@@ -37,6 +39,12 @@ pair --with 10/25/1980
 pair-json --with 10/25/1980 --json
 pair-written --with 10/25/1980 --written
 CASES
+
+# libical is loaded for a calendar alone.
+opens --content "$content" --birthday 3/17/1972 >/dev/null
+! grep -q 'libical' "$work/trace" || { echo "FAIL: a plain reading loads libical"; failed=1; }
+opens --content "$content" --birthday 3/17/1972 --calendar - >/dev/null
+grep -q 'libical.*= [0-9]' "$work/trace" || { echo "FAIL: a calendar is written without libical"; failed=1; }
 
 # A damaged file: the first reading that needs it reports it, and the tool ends there.
 mkdir "$work/damaged"

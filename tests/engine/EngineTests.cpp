@@ -529,6 +529,12 @@ TEST(Ruler, PlanetsAtTheCuspBoundaries)
 }
 
 // The question a window asks before any reading: is there a cusp to choose on that day?
+// The engine checks its invariants in every build, the tested one included.
+TEST(RulerDeathTest, ADayThatIsNoneStopsTheEngine)
+{
+    EXPECT_DEATH(magi::cuspSigns(std::chrono::February / 30), "ok");
+}
+
 TEST(Ruler, CuspDatesKnownWithoutAReading)
 {
     using std::chrono::month_day;

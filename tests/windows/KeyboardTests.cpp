@@ -306,7 +306,9 @@ TEST_F(Keyboard, EveryDayStepReachesTheFocusAnew)
     // clang-format on
     open();
     QStringList focused;
-    QObject::connect(qApp, &QApplication::focusChanged, [&focused](QWidget*, QWidget* now) {
+    // The watch ends with the test: the application outlives the list it fills.
+    const QObject watch;
+    QObject::connect(qApp, &QApplication::focusChanged, &watch, [&focused](QWidget*, QWidget* now) {
         if (now)
             focused << now->objectName();
     });
