@@ -634,6 +634,8 @@ void TForm1::renameInBoxes(const QString& name)
 {
     Edit1->setText(name);
     m_readingMenu->mainReadingChanged();
+    if (m_peopleMenu)
+        m_peopleMenu->mainReadingChanged();
 }
 
 QString TForm1::boxesDateText() const
@@ -648,6 +650,8 @@ void TForm1::readingFromBoxes()
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
+    if (m_peopleMenu)
+        m_peopleMenu->mainReadingChanged();
     m_access->focusDayCard();
 }
 

@@ -20,6 +20,7 @@
 #include "WrittenView.h"
 
 // Qt
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -157,6 +159,13 @@ PairWindow::PairWindow(QWidget* parent)
     describeControls();
     connectHandlers();
     fillSecond();
+    // The scroll area came after the buttons: Tab goes down the window, and it opens on First.
+    const QList<QWidget*> order = {m_firstChoice,     m_secondChoice, m_secondDate, m_date, m_today,
+                                   m_views->tabBar(), m_firstCard,    m_secondCard, m_list, m_words,
+                                   m_everyone,        m_print,        m_save,       m_close};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_firstChoice->setFocus(Qt::OtherFocusReason);
     m_saveRunner = [](QWidget* owner, const QString& suggested) {
         QFileDialog dialog(owner, QStringLiteral("Save Two People as PDF"), suggested,
                            QStringLiteral("PDF files (*.pdf)"));
@@ -297,20 +306,18 @@ void PairWindow::connectHandlers()
             [this] { platform::Guarded([this] { setSecondBirthday(m_secondDate->text()); }); });
     connect(m_date, &QDateEdit::dateChanged, this,
             [this] { platform::Guarded([this] { recompute(); }); });
-    connect(m_today, &QPushButton::clicked, this, [this] {
-        platform::Guarded([this] { m_date->setDate(toQDate(platform::Today())); });
-    });
+    connect(m_today, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { m_date->setDate(toQDate(platform::Today())); }); });
     for (CardTile* tile : {m_firstCard, m_secondCard})
         connect(tile, &CardTile::activated, this, [this, tile] {
             platform::Guarded([this, tile] {
-                const QString whose = nameOf(tile == m_firstCard ? magi::Whose::First
-                                                                 : magi::Whose::Second);
+                const QString whose =
+                    nameOf(tile == m_firstCard ? magi::Whose::First : magi::Whose::Second);
                 describe(possessive(whose) + QStringLiteral(" Birth Card"), tile->card(), true);
             });
         });
-    connect(m_list, &QTableWidget::cellClicked, this, [this](int row) {
-        platform::Guarded([this, row] { connectionActivated(row); });
-    });
+    connect(m_list, &QTableWidget::cellClicked, this,
+            [this](int row) { platform::Guarded([this, row] { connectionActivated(row); }); });
     connect(m_everyone, &QTableWidget::cellClicked, this,
             [this](int row) { platform::Guarded([this, row] { comparedChosen(row); }); });
     connect(m_words, &WrittenView::cardActivated, this, [this](const WrittenView::CardLink& link) {
@@ -319,6 +326,9 @@ void PairWindow::connectHandlers()
     connect(m_views, &QTabWidget::currentChanged, this, [this](int index) {
         if (m_views->widget(index)->isAncestorOf(m_everyone))
             platform::Guarded([this] { compareWithEveryone(); });
+        // A tab's key leaves the focus where it was, unseen and unspoken: it goes to the tab.
+        if (isActiveWindow() && !m_views->isAncestorOf(QApplication::focusWidget()))
+            m_views->tabBar()->setFocus(Qt::ShortcutFocusReason);
     });
     m_list->installEventFilter(this);
     m_everyone->installEventFilter(this);
@@ -410,7 +420,8 @@ void PairWindow::chooseSecond(int index)
     const QString name = QString::fromStdString(saved.name);
     const ReadingPerson person{name, saved.birthday, {}};
     const magi::DataFileHold hold;
-    m_secondBorn = bornEngine(person, std::nullopt, m_people->questionFor(name, saved.birthday)).magi;
+    m_secondBorn =
+        bornEngine(person, std::nullopt, m_people->questionFor(name, saved.birthday)).magi;
     m_secondName = name;
     if (m_secondChoice->currentIndex() != index) {
         const QSignalBlocker block(m_secondChoice);
@@ -497,17 +508,15 @@ void PairWindow::setDateRange()
 
 QString PairWindow::nameOf(magi::Whose whose) const
 {
-    return whose == magi::Whose::First
-               ? PeopleMenu::oneLine(m_firstPerson.name.toStdString())
-               : PeopleMenu::oneLine(m_secondName.toStdString());
+    return whose == magi::Whose::First ? PeopleMenu::oneLine(m_firstPerson.name.toStdString())
+                                       : PeopleMenu::oneLine(m_secondName.toStdString());
 }
 
 QString PairWindow::pairTitle() const
 {
     auto who = [this](magi::Whose whose, const magi::PersonCards& p) {
         const QString name = nameOf(whose);
-        return name.isEmpty() ? QStringLiteral("born ") + QString::fromStdString(p.birthday)
-                              : name;
+        return name.isEmpty() ? QStringLiteral("born ") + QString::fromStdString(p.birthday) : name;
     };
     return who(magi::Whose::First, *m_first) + QStringLiteral(" and ") +
            who(magi::Whose::Second, *m_second);
@@ -525,8 +534,8 @@ void PairWindow::recompute()
     m_written.reset();
     m_writtenError.clear();
     try {
-        m_written = magi::writePair(*m_first, *m_second, m_connections, readingTexts(),
-                                    pairTexts(), nameOf(magi::Whose::First).toStdString(),
+        m_written = magi::writePair(*m_first, *m_second, m_connections, readingTexts(), pairTexts(),
+                                    nameOf(magi::Whose::First).toStdString(),
                                     nameOf(magi::Whose::Second).toStdString());
     } catch (const platform::Exception& e) {
         m_writtenError = QString::fromStdString(e.what());
@@ -549,8 +558,8 @@ QString PairWindow::spokenRow(const magi::Connection& c) const
     const QString kind = c.kind == magi::CardKind::BirthCard ? QStringLiteral("Birth Card")
                                                              : QStringLiteral("ruling card");
     const magi::Whose owner = firstsCard ? magi::Whose::Second : magi::Whose::First;
-    const QString spread = c.spread == spLife ? QStringLiteral("life spread")
-                                              : QStringLiteral("yearly spread");
+    const QString spread =
+        c.spread == spLife ? QStringLiteral("life spread") : QStringLiteral("yearly spread");
     return QStringLiteral("%1 %2 in %3 %4: %5, %6")
         .arg(whose, kind, named(owner, false), spread, placeName(c), spokenCardName(c.card));
 }
@@ -559,14 +568,14 @@ void PairWindow::display()
 {
     m_heading->setText(pairTitle());
     const std::pair<CardTile*, const magi::PersonCards*> tiles[] = {{m_firstCard, &*m_first},
-                                                                   {m_secondCard, &*m_second}};
+                                                                    {m_secondCard, &*m_second}};
     for (const auto& [tile, person] : tiles) {
         const magi::Whose whose = tile == m_firstCard ? magi::Whose::First : magi::Whose::Second;
         const QString name = nameOf(whose);
         tile->setCard(person->bc);
-        tile->setTopText(name.isEmpty() ? QStringLiteral("Born ") +
-                                              QString::fromStdString(person->birthday)
-                                        : name);
+        tile->setTopText(name.isEmpty()
+                             ? QStringLiteral("Born ") + QString::fromStdString(person->birthday)
+                             : name);
         tile->setBottomText(spokenCardName(person->bc));
         tile->setAccessibleName(
             QStringLiteral("%1 Birth Card: %2")
@@ -583,12 +592,12 @@ void PairWindow::display()
                                  "spread, and its own holds only the Joker. ");
     const std::size_t life = m_connections.lifelong();
     summary += all.empty() ? QStringLiteral("No card of one lies in the other's spread.")
-               : QStringLiteral("%1 %2, %3 for life and %4 this year.")
-                     .arg(all.size())
-                     .arg(all.size() == 1 ? QStringLiteral("connection")
-                                          : QStringLiteral("connections"))
-                     .arg(life)
-                     .arg(all.size() - life);
+                           : QStringLiteral("%1 %2, %3 for life and %4 this year.")
+                                 .arg(all.size())
+                                 .arg(all.size() == 1 ? QStringLiteral("connection")
+                                                      : QStringLiteral("connections"))
+                                 .arg(life)
+                                 .arg(all.size() - life);
     m_summary->setText(summary);
 
     m_list->setRowCount(int(all.size()));
@@ -608,13 +617,11 @@ void PairWindow::display()
                                  : QStringLiteral("This year, %1 to %2")
                                        .arg(QString::fromStdString(platform::DateToStr(c.from)),
                                             QString::fromStdString(platform::DateToStr(c.to)));
-        const QStringList cells = {
-            QStringLiteral("%1, %2").arg(who(c.whose), kind),
-            who(firstsCard ? magi::Whose::Second : magi::Whose::First), placeName(c), when,
-            spokenCardName(c.card)};
-        const QString spoken = spokenRow(c) +
-                               (c.spread == spYearly ? QStringLiteral(", ") + when.mid(10)
-                                                     : QString());
+        const QStringList cells = {QStringLiteral("%1, %2").arg(who(c.whose), kind),
+                                   who(firstsCard ? magi::Whose::Second : magi::Whose::First),
+                                   placeName(c), when, spokenCardName(c.card)};
+        const QString spoken =
+            spokenRow(c) + (c.spread == spYearly ? QStringLiteral(", ") + when.mid(10) : QString());
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             // Whichever cell a screen reader lands on, it names the card with its place.
@@ -622,15 +629,15 @@ void PairWindow::display()
             m_list->setItem(row, column, item);
         }
         m_list->item(row, int(cells.size()) - 1)
-            ->setIcon(QIcon(QPixmap::fromImage(
-                CardPictures::cutOut(c.card, m_list->devicePixelRatioF()))));
+            ->setIcon(QIcon(
+                QPixmap::fromImage(CardPictures::cutOut(c.card, m_list->devicePixelRatioF()))));
     }
     m_list->resizeColumnsToContents();
     if (!all.empty())
         m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0),
                                                   QItemSelectionModel::NoUpdate);
-    m_list->setAccessibleDescription(
-        summary + QStringLiteral(" Enter opens the card's description."));
+    m_list->setAccessibleDescription(summary +
+                                     QStringLiteral(" Enter opens the card's description."));
     m_words->setReading(m_written, m_writtenError);
 }
 
@@ -663,17 +670,18 @@ void PairWindow::compareWithEveryone()
         const std::string dataFile = m_firstBorn->DataFile();
         for (std::size_t i = 0; i < saved.size(); ++i) {
             const auto date = platform::TryStrToDate(saved[i].birthday);
-            if (!date)
+            // The first person, when saved, is no pair of their own.
+            if (!date || (QString::fromStdString(saved[i].name) == m_firstPerson.name &&
+                          people::sameBirthday(saved[i].birthday, m_firstPerson.birthday)))
                 continue;
             // A cusp answered as remembered; the list asks no questions.
             const std::optional<std::string> sign =
                 people::signFor(m_people->list(), saved[i].name, saved[i].birthday);
             const std::chrono::year_month_day day(*date);
             const auto cusp = magi::cuspSigns(day.month() / day.day());
-            const bool secondSign =
-                sign && cusp &&
-                people::cuspAnswerFrom(*sign, std::string(cusp->first),
-                                       std::string(cusp->second)) == 1;
+            const bool secondSign = sign && cusp &&
+                                    people::cuspAnswerFrom(*sign, std::string(cusp->first),
+                                                           std::string(cusp->second)) == 1;
             others.push_back(
                 magi::readPerson(saved[i].birthday, platform::Today(), dataFile, secondSign));
             from.push_back(int(i));
@@ -699,8 +707,7 @@ void PairWindow::compareWithEveryone()
         const QStringList cells = {name, QString::fromStdString(person.birthday),
                                    QString::number(c.connections.connections.size()),
                                    how.isEmpty() ? QStringLiteral("none") : how.join(u"; ")};
-        const QString spoken = QStringLiteral("%1, %2 for life: %3")
-                                   .arg(name, cells[2], cells[3]);
+        const QString spoken = QStringLiteral("%1, %2 for life: %3").arg(name, cells[2], cells[3]);
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setData(Qt::AccessibleTextRole, spoken);
@@ -745,8 +752,8 @@ WholeReading PairWindow::pages() const
             list.paragraphs.push_back({magi::WrittenParagraph::Kind::Place,
                                        "No card of one lies in the other's spread.", 0});
         // After the opening and the two cards, before what each connection means.
-        const auto at = words.sections.size() >= 2 ? words.sections.begin() + 2
-                                                   : words.sections.end();
+        const auto at =
+            words.sections.size() >= 2 ? words.sections.begin() + 2 : words.sections.end();
         words.sections.insert(at, std::move(list));
         pages.written = std::move(words);
     }
@@ -768,8 +775,7 @@ void PairWindow::savePair()
         folder = QDir::homePath();
     const WholeReading pairPages = pages();
     const QString suggested = QDir(folder).filePath(
-        ReadingReport::suggestedFileName(pairPages.name).replace(QStringLiteral("Reading for "),
-                                                                 QStringLiteral("Two People ")));
+        ReadingReport::suggestedFileName(pairPages.name).remove(QStringLiteral("Reading for ")));
     const QString file = m_saveRunner(this, suggested);
     if (file.isEmpty())
         return;

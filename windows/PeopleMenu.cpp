@@ -200,6 +200,14 @@ PairWindow& PeopleMenu::pairWindow()
     return *m_pairWindow;
 }
 
+void PeopleMenu::mainReadingChanged()
+{
+    platform::Guarded([this] {
+        if (m_pairWindow && m_pairWindow->isVisible())
+            m_pairWindow->followMainPerson(m_form.readingPerson());
+    });
+}
+
 void PeopleMenu::openTwoPeople(int second)
 {
     platform::Guarded([this, second] {

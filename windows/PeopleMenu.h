@@ -51,6 +51,8 @@ public:
     void openTwoPeople(int second = -1);
     // Made on first use.
     PairWindow& pairWindow();
+    // After the main window has read: Two People, when open, follows its person.
+    void mainReadingChanged();
 
 private:
     void aboutToOpen();

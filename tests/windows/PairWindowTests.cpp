@@ -40,7 +40,8 @@ class PairWindows : public fixture::Windows {
 public:
     void writePeople(std::vector<people::Person> list)
     {
-        content.write("People.json", QByteArray::fromStdString(people::format({std::move(list), {}})));
+        content.write("People.json",
+                      QByteArray::fromStdString(people::format({std::move(list), {}})));
     }
     void open()
     {
@@ -60,10 +61,10 @@ public:
 // The tool's connections of two birth dates on a date.
 json toolPair(const std::string& a, const std::string& b, const std::string& date)
 {
-    const std::vector<std::string> args = {"--birthday", a,          "--with", b,
-                                           "--date",     date,       "--today",
-                                           platform::DateToStr(platform::Today()),
-                                           "--content",  ".",        "--json"};
+    const std::vector<std::string> args = {
+        "--birthday", a,    "--with",  b,
+        "--date",     date, "--today", platform::DateToStr(platform::Today()),
+        "--content",  ".",  "--json"};
     std::ostringstream out, err;
     EXPECT_EQ(cli::runReading(args, out, err), 0) << err.str();
     return json::parse(out.str());
@@ -73,8 +74,8 @@ std::string randomDate(std::mt19937& random, int fromYear, int toYear)
 {
     std::uniform_int_distribution<int> year(fromYear, toYear), month(1, 12), day(1, 31);
     for (;;) {
-        const std::string text = std::to_string(month(random)) + "/" +
-                                 std::to_string(day(random)) + "/" + std::to_string(year(random));
+        const std::string text = std::to_string(month(random)) + "/" + std::to_string(day(random)) +
+                                 "/" + std::to_string(year(random));
         if (platform::TryStrToDate(text))
             return text;
     }
@@ -113,8 +114,8 @@ TEST_F(PairWindows, TheWindowAndTheToolAgreeOnEveryConnectionOf200Pairs)
             auto person = [](const std::string& whose) {
                 return whose == "First" ? QStringLiteral("First (you)") : QStringLiteral("Second");
             };
-            const QString kind =
-                c["Kind"] == "BirthCard" ? QStringLiteral("Birth Card") : QStringLiteral("ruling card");
+            const QString kind = c["Kind"] == "BirthCard" ? QStringLiteral("Birth Card")
+                                                          : QStringLiteral("ruling card");
             EXPECT_EQ(rows->item(row, 0)->text(), person(c["Whose"]) + ", " + kind);
             EXPECT_EQ(rows->item(row, 1)->text(), person(c["In"]));
             EXPECT_EQ(magi::info(shown.position).key, c["Position"].get<std::string>());
@@ -173,7 +174,8 @@ TEST_F(PairWindows, SavedPeopleAreNamedAndTheFirstIsYou)
     ASSERT_TRUE(pages.written.has_value());
     bool listed = false;
     for (const magi::WrittenSection& s : pages.written->sections)
-        listed |= s.title == "The connections" && s.paragraphs.size() == std::size_t(rows->rowCount());
+        listed |=
+            s.title == "The connections" && s.paragraphs.size() == std::size_t(rows->rowCount());
     EXPECT_TRUE(listed) << "the pages list every connection";
 }
 
@@ -195,11 +197,12 @@ TEST_F(PairWindows, TheJokerAndABadDateAreToldInTheWindow)
     EXPECT_EQ(window.second()->bc, magi::JOKER);
 }
 
-// Everyone saved, strongest first: the row with most lifelong ties heads the list, and
-// choosing a row reads that pair.
+// Everyone saved but the first, strongest first: the row with most lifelong ties heads the
+// list, and choosing a row reads that pair.
 TEST_F(PairWindows, EveryoneSavedIsRankedAndARowReadsThePair)
 {
     writePeople({{"Bea Tull", "8/4/1969", ""},
+                 {"Nell Vostra", "3/17/1972", ""},
                  {"Ivo Vostra", "11/23/1960", ""},
                  {"Cal Ness", "2/29/1972", ""},
                  {"Dot Joker", "12/31/1980", ""}});
@@ -235,6 +238,10 @@ TEST_F(PairWindows, OpensFromThePeopleMenuAndFromManagePeople)
     PairWindow& window = menu()->pairWindow();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.first()->birthday, "3/17/1972");
+    EXPECT_EQ(window.second()->birthday, "8/4/1969");
+    // The main window reads another person: First follows, Second stays.
+    form->readPerson("Ivo Vostra", "11/23/1960");
+    EXPECT_EQ(window.first()->birthday, "11/23/1960");
     EXPECT_EQ(window.second()->birthday, "8/4/1969");
     window.close();
 
