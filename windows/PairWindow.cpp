@@ -93,6 +93,16 @@ QString placeName(const magi::Connection& c)
     return words;
 }
 
+// "Life", or "This year, 11/23/2026 to 1/14/2027": the days a connection holds.
+QString whenText(const magi::Connection& c)
+{
+    if (c.spread == spLife)
+        return QStringLiteral("Life");
+    return QStringLiteral("This year, %1 to %2")
+        .arg(QString::fromStdString(platform::DateToStr(c.from)),
+             QString::fromStdString(platform::DateToStr(c.to)));
+}
+
 QString possessive(const QString& name)
 {
     return name + QStringLiteral("'s");
@@ -233,9 +243,7 @@ QWidget* PairWindow::buildConnections()
     m_summary->setWordWrap(true);
     m_summary->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_list = table(QStringLiteral("Connections"),
-                   {QStringLiteral("Whose card"), QStringLiteral("In whose spread"),
-                    QStringLiteral("Place"), QStringLiteral("For"), QStringLiteral("Card")},
-                   page);
+                   {QStringLiteral("Connection"), QStringLiteral("For")}, page);
     m_list->setIconSize(QSize(24, 32));
     m_list->verticalHeader()->setDefaultSectionSize(m_list->iconSize().height() + 6);
 
@@ -244,9 +252,9 @@ QWidget* PairWindow::buildConnections()
     cards->addWidget(m_secondCard);
     cards->addWidget(m_summary, 1);
     auto* column = new QVBoxLayout(page);
-    column->addLayout(cards, 2);
+    column->addLayout(cards, 1);
     column->addWidget(buddyLabel(QStringLiteral("The connec&tions"), m_list, page));
-    column->addWidget(m_list, 3);
+    column->addWidget(m_list, 4);
     return page;
 }
 
@@ -396,7 +404,6 @@ void PairWindow::fillSecond()
     if (chosen < 0 && m_secondName.isEmpty() && m_secondBorn)
         chosen = m_secondChoice->count() - 1;
     m_secondChoice->setCurrentIndex(std::max(chosen, 0));
-    m_secondDate->setEnabled(m_secondChoice->currentIndex() == m_secondChoice->count() - 1);
 }
 
 void PairWindow::secondChosen()
@@ -404,9 +411,11 @@ void PairWindow::secondChosen()
     platform::Guarded([this] {
         const int index = m_secondChoice->currentIndex();
         const bool typed = index == m_secondChoice->count() - 1;
-        m_secondDate->setEnabled(typed);
         if (typed) {
-            if (!m_secondDate->text().trimmed().isEmpty())
+            // The entry asks for the date; one already typed is read.
+            if (m_secondDate->text().trimmed().isEmpty())
+                m_secondDate->setFocus(Qt::OtherFocusReason);
+            else
                 setSecondBirthday(m_secondDate->text());
             return;
         }
@@ -423,10 +432,11 @@ void PairWindow::chooseSecond(int index)
     m_secondBorn =
         bornEngine(person, std::nullopt, m_people->questionFor(name, saved.birthday)).magi;
     m_secondName = name;
+    // The box holds the second's birth date only when typed in.
+    m_secondDate->clear();
     if (m_secondChoice->currentIndex() != index) {
         const QSignalBlocker block(m_secondChoice);
         m_secondChoice->setCurrentIndex(index);
-        m_secondDate->setEnabled(false);
     }
     recompute();
 }
@@ -450,7 +460,6 @@ void PairWindow::setSecondBirthday(const QString& birthday)
         const QSignalBlocker block(m_secondChoice);
         m_secondChoice->setCurrentIndex(m_secondChoice->count() - 1);
     }
-    m_secondDate->setEnabled(true);
     m_secondDate->setText(QString::fromStdString(m_secondBorn->Birthday()));
     recompute();
 }
@@ -600,44 +609,26 @@ void PairWindow::display()
                                  .arg(all.size() - life);
     m_summary->setText(summary);
 
+    // One sentence a row, the card's picture before it, so that the eye and a screen reader
+    // read the same words once: whose card, in whose spread, the place and the card.
     m_list->setRowCount(int(all.size()));
     for (int row = 0; row < int(all.size()); ++row) {
         const magi::Connection& c = all[std::size_t(row)];
-        const bool firstsCard = c.whose == magi::Whose::First;
-        auto who = [this](magi::Whose whose) {
-            const QString name = nameOf(whose);
-            return whose == magi::Whose::First
-                       ? (name.isEmpty() ? QStringLiteral("First (you)") : name)
-                       : (name.isEmpty() ? QStringLiteral("Second") : name);
-        };
-        const QString kind = c.kind == magi::CardKind::BirthCard ? QStringLiteral("Birth Card")
-                                                                 : QStringLiteral("ruling card");
-        const QString when = c.spread == spLife
-                                 ? QStringLiteral("Life")
-                                 : QStringLiteral("This year, %1 to %2")
-                                       .arg(QString::fromStdString(platform::DateToStr(c.from)),
-                                            QString::fromStdString(platform::DateToStr(c.to)));
-        const QStringList cells = {QStringLiteral("%1, %2").arg(who(c.whose), kind),
-                                   who(firstsCard ? magi::Whose::Second : magi::Whose::First),
-                                   placeName(c), when, spokenCardName(c.card)};
-        const QString spoken =
-            spokenRow(c) + (c.spread == spYearly ? QStringLiteral(", ") + when.mid(10) : QString());
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            // Whichever cell a screen reader lands on, it names the card with its place.
-            item->setData(Qt::AccessibleTextRole, spoken);
-            m_list->setItem(row, column, item);
-        }
-        m_list->item(row, int(cells.size()) - 1)
-            ->setIcon(QIcon(
-                QPixmap::fromImage(CardPictures::cutOut(c.card, m_list->devicePixelRatioF()))));
+        auto* named = new QTableWidgetItem(spokenRow(c));
+        named->setIcon(
+            QIcon(QPixmap::fromImage(CardPictures::cutOut(c.card, m_list->devicePixelRatioF()))));
+        m_list->setItem(row, 0, named);
+        m_list->setItem(row, 1, new QTableWidgetItem(whenText(c)));
     }
     m_list->resizeColumnsToContents();
     if (!all.empty())
         m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0),
                                                   QItemSelectionModel::NoUpdate);
-    m_list->setAccessibleDescription(summary +
-                                     QStringLiteral(" Enter opens the card's description."));
+    // A screen reader entering the list speaks no row until an arrow is pressed.
+    m_list->setAccessibleDescription(
+        summary +
+        (all.empty() ? QString() : QStringLiteral(" The first: %1.").arg(spokenRow(all.front()))) +
+        QStringLiteral(" Enter opens the card's description."));
     m_words->setReading(m_written, m_writtenError);
 }
 

@@ -67,6 +67,16 @@ def test(desk, checks):
                      if items.getChildAtIndex(i).name.startswith("Ivo Vostra")][0])
     reads(desk, checks, "Nell Vostra and Ivo Vostra", "Ivo Vostra chosen by a click")
 
+    # Someone not saved: a birth date typed in, read on Enter.
+    desk.key("alt+b")
+    desk.type("8/4/1969")
+    desk.key("Return")
+    reads(desk, checks, "Nell Vostra and born 8/4/1969", "a birth date typed in")
+    desk.key("alt+n", "alt+Down")
+    desk.settle(0.3)
+    desk.key("Home", "Return")
+    reads(desk, checks, "Nell Vostra and Ivo Vostra", "Ivo Vostra chosen again")
+
     # The list as a screen reader meets it: its label's key, then the arrows.
     desk.key("alt+t")
     desk.wait_focus(lambda e: e.name == "Connections" or e.role == pyatspi.ROLE_TABLE_CELL)

@@ -5,6 +5,7 @@
 #include "ContentFolder.h"
 #include "EngineText.h"
 #include "Fixture.h"
+#include "GetRPDlg.h"
 #include "Javatest.h"
 #include "ManagePeople.h"
 #include "PairWindow.h"
@@ -13,6 +14,7 @@
 #include "ReadingTool.h"
 #include "SavedPeople.h"
 #include "Unit2.h"
+#include "WrittenPair.h"
 #include "WrittenView.h"
 
 // Qt
@@ -27,6 +29,7 @@
 #include <QTest>
 
 // Std
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -110,21 +113,28 @@ TEST_F(PairWindows, TheWindowAndTheToolAgreeOnEveryConnectionOf200Pairs)
         ASSERT_EQ(window.connections().connections.size(), expected.size());
         for (int row = 0; row < rows->rowCount(); ++row) {
             const json& c = expected[std::size_t(row)];
-            const magi::Connection& shown = window.connections().connections[std::size_t(row)];
-            auto person = [](const std::string& whose) {
-                return whose == "First" ? QStringLiteral("First (you)") : QStringLiteral("Second");
-            };
-            const QString kind = c["Kind"] == "BirthCard" ? QStringLiteral("Birth Card")
-                                                          : QStringLiteral("ruling card");
-            EXPECT_EQ(rows->item(row, 0)->text(), person(c["Whose"]) + ", " + kind);
-            EXPECT_EQ(rows->item(row, 1)->text(), person(c["In"]));
-            EXPECT_EQ(magi::info(shown.position).key, c["Position"].get<std::string>());
-            EXPECT_EQ(rows->item(row, 4)->text(), spokenCardName(c["Card"]));
-            if (c["Spread"] == "life") {
-                EXPECT_EQ(rows->item(row, 3)->text(), "Life");
+            const auto place = std::find_if(magi::Positions.begin(), magi::Positions.end(),
+                                            [&](const magi::PositionInfo& p) {
+                                                return p.key == c["Position"].get<std::string>();
+                                            });
+            ASSERT_NE(place, magi::Positions.end());
+            const bool life = c["Spread"] == "life";
+            QString where = QString::fromStdString(
+                                magi::pairPlaceWords(place->position, life ? spLife : spYearly))
+                                .chopped(5);
+            where[0] = where[0].toUpper();
+            const QString sentence =
+                QStringLiteral("%1 %2 in %3 %4: %5, %6")
+                    .arg(c["Whose"] == "First" ? "Your" : "The other's",
+                         c["Kind"] == "BirthCard" ? "Birth Card" : "ruling card",
+                         c["In"] == "First" ? "your" : "the other's",
+                         life ? "life spread" : "yearly spread", where, spokenCardName(c["Card"]));
+            EXPECT_EQ(rows->item(row, 0)->text(), sentence);
+            if (life) {
+                EXPECT_EQ(rows->item(row, 1)->text(), "Life");
             } else {
                 ++yearly;
-                EXPECT_EQ(rows->item(row, 3)->text(),
+                EXPECT_EQ(rows->item(row, 1)->text(),
                           QString::fromStdString("This year, " + c["From"].get<std::string>() +
                                                  " to " + c["To"].get<std::string>()));
             }
@@ -153,11 +163,11 @@ TEST_F(PairWindows, SavedPeopleAreNamedAndTheFirstIsYou)
     EXPECT_EQ(window.findChild<QLabel*>("pairHeading")->text(), "Nell Vostra and Ivo Vostra");
     auto* rows = list(window, "Connections");
     ASSERT_GT(rows->rowCount(), 0);
-    EXPECT_EQ(rows->item(0, 4)->data(Qt::AccessibleTextRole).toString(),
+    EXPECT_EQ(rows->item(0, 0)->text(),
               "Ivo Vostra's Birth Card in your life spread: Venus, Ten of Hearts");
     QStringList spoken;
     for (int row = 0; row < rows->rowCount(); ++row)
-        spoken << rows->item(row, 0)->data(Qt::AccessibleTextRole).toString();
+        spoken << rows->item(row, 0)->text();
     EXPECT_TRUE(spoken.contains("Your ruling card in Ivo Vostra's life spread: Saturn, "
                                 "Queen of Diamonds"))
         << spoken.join('\n').toStdString();
@@ -195,6 +205,36 @@ TEST_F(PairWindows, TheJokerAndABadDateAreToldInTheWindow)
     window.setSecondBirthday("2/30/1980");
     EXPECT_TRUE(summary->text().contains("not a birth date")) << summary->text().toStdString();
     EXPECT_EQ(window.second()->bc, magi::JOKER);
+}
+
+// Each cusp is answered as the other windows answer it: a saved person's remembered sign
+// without a question, a birth date typed in by the question, asked once for it.
+TEST_F(PairWindows, ACuspIsAnsweredAsRememberedOrAsked)
+{
+    writePeople({{"Ivo Vostra", "11/23/1960", "Scorpio"}});
+    SavedPeople saved;
+    saved.open(content.path());
+    QStringList asked;
+    saved.setAsk([&asked](const TGetRuler::Question& q) {
+        asked << q.birthday;
+        return TGetRuler::Answer{1, true, false};
+    });
+    PairWindow window;
+    window.setSavedPeople(&saved);
+    window.setFirst({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    EXPECT_TRUE(asked.isEmpty()) << "the remembered sign is taken";
+    const magi::PersonCards scorpio = *window.second();
+
+    window.setSecondBirthday("11/23/1960");
+    EXPECT_EQ(asked, QStringList{"11/23/1960"});
+    const magi::PersonCards sagittarius = *window.second();
+    EXPECT_EQ(scorpio.bc, sagittarius.bc);
+    EXPECT_NE(scorpio.planet, sagittarius.planet);
+    EXPECT_NE(scorpio.prCard, sagittarius.prCard);
+    // The date changing reads the same two again, without asking.
+    window.findChild<QDateEdit*>("date")->setDate(QDate(2010, 6, 1));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(window.second()->prCard, sagittarius.prCard);
 }
 
 // Everyone saved but the first, strongest first: the row with most lifelong ties heads the
