@@ -49,6 +49,18 @@ def test(desk, checks):
     first = desk.wait_focus(lambda e: e.name != "")
     checks.expect(first.name.startswith("Nell Vostra"), "it opens with the focus on First: %r" % first.name)
     reads(desk, checks, "Nell Vostra and Ivo Vostra", "opened by keys")
+    node = desk.window_node("Two People")
+    for name in ("Print...", "Save as PDF...", "Close"):
+        x, y, width, height = desk.extents(desk.find(node, pyatspi.ROLE_PUSH_BUTTON, name=name))
+        checks.expect(x >= 0 and y >= 0 and x + width <= desk.width and
+                      y + height <= desk.height, "%s is in sight: %r" % (name, (x, y)))
+    main = desk.geometry(desk.wait_window("^Pellora"), frame=True)
+    own = desk.geometry(desk.wait_window(WINDOW), frame=True)
+    centre = (own[0] + own[2] // 2, own[1] + own[3] // 2)
+    beside = own[0] >= main[0] + main[2] or own[0] + own[2] <= main[0]
+    over = abs(centre[0] - (main[0] + main[2] // 2)) <= 40 * desk.scale
+    checks.expect(beside or over, "it opens beside the main window or centred on it: %r, %r" % (
+        own, main))
 
     # The Second by keys: Alt+N, its list opened, one down, Enter.
     desk.key("alt+n", "alt+Down")
@@ -111,6 +123,11 @@ def test(desk, checks):
     desk.wait_focus(lambda e: e.name == "Everyone saved" or e.role == pyatspi.ROLE_TABLE_CELL)
     desk.key("Down", "Return")
     reads(desk, checks, "Nell Vostra and Bea Tull", "the second row of everyone saved")
+    # Moved, closed and opened again, it comes back where it was left.
+    window = desk.wait_window(WINDOW)
+    desk.xdotool("windowmove", str(window), "40", "30")
+    desk.settle(0.5)
+    left = desk.geometry(window, frame=True)
     closed(desk)
 
     # The People menu with the pointer.
@@ -119,8 +136,11 @@ def test(desk, checks):
     desk.click_node(desk.find(bar, pyatspi.ROLE_MENU_ITEM, name="People", prune=()))
     desk.click_node(desk.wait_find("Pellora", role=pyatspi.ROLE_MENU_ITEM,
                                    name="Two People...", prune=()))
-    desk.wait_window(WINDOW)
+    again = desk.wait_window(WINDOW)
     reads(desk, checks, "Nell Vostra and Bea Tull", "opened again with the pointer")
+    desk.settle(0.3)
+    checks.expect(desk.geometry(again, frame=True) == left,
+                  "it opens where it was left: %r, not %r" % (left, desk.geometry(again, frame=True)))
     closed(desk)
 
     # Manage People's button for the person chosen there.

@@ -2,6 +2,7 @@
 // Two People: the window agrees with the reading tool, names the people it knows, compares the
 // first with everyone saved, and opens from the People menu and from Manage People.
 // own
+#include "CardTile.h"
 #include "ContentFolder.h"
 #include "EngineText.h"
 #include "Fixture.h"
@@ -205,6 +206,34 @@ TEST_F(PairWindows, TheJokerAndABadDateAreToldInTheWindow)
     window.setSecondBirthday("2/30/1980");
     EXPECT_TRUE(summary->text().contains("not a birth date")) << summary->text().toStdString();
     EXPECT_EQ(window.second()->bc, magi::JOKER);
+}
+
+// Every card opens its description as the other windows open one: a line of the list by the
+// card's short name, titled with its place; a Birth Card by its number.
+TEST_F(PairWindows, EveryCardOpensItsDescription)
+{
+    writePeople({{"Ivo Vostra", "11/23/1960", "Scorpio"}});
+    SavedPeople saved;
+    saved.open(content.path());
+    PairWindow window;
+    window.setInterpretationWindow(&form2);
+    window.setSavedPeople(&saved);
+    window.setFirst({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+
+    auto* rows = list(window, "Connections");
+    rows->setCurrentCell(3, 0);
+    QTest::keyClick(rows, Qt::Key_Return);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualRect(rows->model()->index(0, 1)).center());
+    QTest::keyClick(window.findChild<CardTile*>("secondCard"), Qt::Key_Return);
+    ASSERT_EQ(closer.shown().size(), 3U);
+    EXPECT_EQ(closer.shown()[0].heading,
+              "The Queen of Diamonds: Your ruling card in Ivo Vostra's life spread");
+    EXPECT_EQ(closer.shown()[0].text, "basic QD");
+    EXPECT_EQ(closer.shown()[1].heading,
+              "The Ten of Hearts: Ivo Vostra's Birth Card in your life spread");
+    EXPECT_EQ(closer.shown()[2].heading, "The Ten of Hearts: Ivo Vostra's Birth Card");
+    EXPECT_NE(closer.shown()[2].text, closer.shown()[1].text) << "the Birth Card's own text";
 }
 
 // Each cusp is answered as the other windows answer it: a saved person's remembered sign
