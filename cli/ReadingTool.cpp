@@ -100,10 +100,17 @@ struct Options {
     bool json = false;
     bool written = false;
     std::string calendar;
+    bool calendarYear = false;
     // The second person of a reading of two.
     std::string withBirthday;
     std::string withPerson;
     std::string withCusp;
+};
+
+// Whether a cusp question, if one was asked, had an answer (--cusp, a remembered sign or the
+// person at the terminal); the engine takes the first sign unasked otherwise.
+struct CuspAnswer {
+    bool answered = true;
 };
 
 // The written reading's width: what the terminal says when the reading goes to it.
@@ -129,12 +136,13 @@ std::optional<magi::ReadingTexts> textsBeside(const TMagi& magi, std::ostream& e
 
 // The written reading of the reading the engine holds.
 int printWritten(const TMagi& magi, const std::string& person, platform::Date today,
-                 std::ostream& out, std::ostream& err)
+                 bool cuspAnswered, std::ostream& out, std::ostream& err)
 {
     const std::optional<magi::ReadingTexts> texts = textsBeside(magi, err);
     if (!texts)
         return 1;
-    out << magi::plainText(magi::writeReading(magi, *texts, person, today), writtenWidth(out));
+    out << magi::plainText(magi::writeReading(magi, *texts, person, today, cuspAnswered),
+                           writtenWidth(out));
     return 0;
 }
 
@@ -352,11 +360,13 @@ int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::o
     if (!texts)
         return 1;
     const calendar::Descriptions words = calendar::writtenDescriptions(*texts);
+    const calendar::Cover cover =
+        o.calendarYear ? calendar::Cover::ReadingYear : calendar::Cover::TwelveMonths;
     try {
         if (o.calendar == "-")
-            calendar::writeYear(out, magi, date, o.person, words, stamp);
+            calendar::writeYear(out, magi, date, o.person, words, stamp, cover);
         else
-            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp);
+            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp, cover);
     } catch (const calendar::EDateBeforeBirth& e) {
         err << "pellora-reading: " << (o.date.empty() ? "today " : "--date ") << e.what() << "\n";
         return 2;
@@ -422,12 +432,17 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
     // A calendar is no printed reading, in words or otherwise.
     CLI::Option* calendarOption =
         app.add_option("--calendar", o.calendar,
-                       "Write the reading year holding --date as an iCalendar file (- for "
-                       "standard output): its periods and every day's card")
+                       "Write the twelve months from --date as an iCalendar file (- for "
+                       "standard output): the periods, every day's card and the birthday that "
+                       "opens each card year")
             ->excludes(jsonOption)
             ->excludes(monthOption)
             ->excludes(spreadOption)
             ->excludes(writtenOption);
+    app.add_flag("--calendar-year", o.calendarYear,
+                 "With --calendar, write the reading year holding --date instead, from "
+                 "birthday to birthday")
+        ->needs(calendarOption);
     // A reading of two is the cards of their lives and of this year: no other spread, no month
     // and no calendar.
     CLI::Option* withOption =
@@ -495,22 +510,29 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
 // The cusp question is answered by --cusp, else by the sign remembered for the person, else by
 // the person at the terminal; with none of them the engine takes the first sign.
 void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
-                std::istream* prompt, std::ostream& err, const std::string& whose = "Your birthday")
+                std::istream* prompt, std::ostream& err, CuspAnswer& answer,
+                const std::string& whose = "Your birthday")
 {
     if (!cusp.empty())
         magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
             return second ? 1 : 0;
         });
     else if (savedSign)
-        magi.SetOnCuspQuestion(
-            [sign = *savedSign, prompt, &err, whose](const std::string& a, const std::string& b) {
-                if (const std::optional<int> answer = people::cuspAnswerFrom(sign, a, b))
-                    return *answer;
-                return prompt ? askCusp(*prompt, err, a, b, whose) : 0;
-            });
+        magi.SetOnCuspQuestion([sign = *savedSign, prompt, &err, whose,
+                                &answer](const std::string& a, const std::string& b) {
+            if (const std::optional<int> saved = people::cuspAnswerFrom(sign, a, b))
+                return *saved;
+            answer.answered = prompt != nullptr;
+            return prompt ? askCusp(*prompt, err, a, b, whose) : 0;
+        });
     else if (prompt)
         magi.SetOnCuspQuestion([prompt, &err, whose](const std::string& a, const std::string& b) {
             return askCusp(*prompt, err, a, b, whose);
+        });
+    else
+        magi.SetOnCuspQuestion([&answer](const std::string&, const std::string&) {
+            answer.answered = false;
+            return 0;
         });
 }
 
@@ -583,7 +605,8 @@ int readBirthday(TMagi& magi, const std::string& birthday, const std::string& op
     return readable(magi, r, err, option) ? 0 : 2;
 }
 
-int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream& err)
+int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ostream& out,
+                 std::ostream& err)
 {
     const Options& o = r.options;
     try {
@@ -623,8 +646,8 @@ int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream&
 
     if (o.written)
         return printWritten(magi, o.person,
-                            o.today.empty() ? platform::Today() : platform::StrToDate(o.today), out,
-                            err);
+                            o.today.empty() ? platform::Today() : platform::StrToDate(o.today),
+                            cusp.answered, out, err);
     if (o.json)
         out << toJson(magi).dump(2) << "\n";
     else
@@ -843,12 +866,13 @@ int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
+    CuspAnswer cusp;
     if (!r.pair) {
-        answerCusp(magi, r.options.cusp, savedSign, prompt, terminal);
-        return printReading(magi, r, out, said);
+        answerCusp(magi, r.options.cusp, savedSign, prompt, terminal, cusp);
+        return printReading(magi, r, cusp, out, said);
     }
     // Of two people, the question names whose birthday it asks about.
-    answerCusp(magi, r.options.cusp, savedSign, prompt, terminal,
+    answerCusp(magi, r.options.cusp, savedSign, prompt, terminal, cusp,
                "The first birthday, " + r.options.birthday + ",");
 
     // The second person is read as the first, from the same content folder.
@@ -866,7 +890,8 @@ int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         r.options.withBirthday = person->birthday;
         withSign = person->sign;
     }
-    answerCusp(with, r.options.withCusp, withSign, prompt, terminal,
+    CuspAnswer withCusp;
+    answerCusp(with, r.options.withCusp, withSign, prompt, terminal, withCusp,
                "The second birthday, " + r.options.withBirthday + ",");
     return readPair(magi, with, r, out, said);
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CalendarExport.h"
+#include "Accessible.h"
 #include "ReadingWords.h"
 #include "YearCalendar.h"
 
 // Qt
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace calendarExport {
@@ -40,6 +42,8 @@ void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::
         return;
     calendar::writeYearFile(file.toStdString(), reading, date, person.toStdString(),
                             calendar::writtenDescriptions(readingTexts()));
+    platform::announceOnFocus(QStringLiteral("Saved the calendar as ") +
+                              QFileInfo(file).fileName());
 }
 
 } // namespace calendarExport

@@ -143,7 +143,10 @@ QString WholeReading::spreadLine() const
              choiceLabel(magi::DayMethodChoices[method]));
 }
 
-WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices)
+namespace {
+
+// The engine of the reading and the engine of its day card (a seven-day reading).
+std::pair<TMagi, TMagi> engines(const TMagi& born, const ReadingChoices& choices)
 {
     const bool dated = choices.date >= platform::StrToDate(born.Birthday());
     auto read = [&](TSpreadType type) {
@@ -155,18 +158,48 @@ WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoi
         magi.SetCard(choices.significator);
         return magi;
     };
-    const TMagi reading = read(choices.spread);
-    const TMagi day = choices.spread == sp7Day ? reading : read(sp7Day);
-    WholeReading whole = WholeReading::of(name, reading, day);
-    if (whole.dayPlanet)
-        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    TMagi reading = read(choices.spread);
+    TMagi day = choices.spread == sp7Day ? reading : read(sp7Day);
+    return {std::move(reading), std::move(day)};
+}
+
+void writeWords(WholeReading& whole, const TMagi& reading, const TMagi& day)
+{
+    whole.written.reset();
+    whole.writtenError.clear();
     try {
-        whole.written =
-            magi::writeReading(reading, day, readingTexts(), name.toStdString(), platform::Today());
+        whole.written = magi::writeReading(reading, day, readingTexts(), whole.name.toStdString(),
+                                           platform::Today());
     } catch (const std::exception& e) {
         // The spread and the lists stand without the words, which say why.
         whole.writtenError = QString::fromUtf8(e.what());
     }
+}
+
+} // namespace
+
+WholeReading readCards(const TMagi& born, const QString& name, const ReadingChoices& choices)
+{
+    const auto [reading, day] = engines(born, choices);
+    WholeReading whole = WholeReading::of(name, reading, day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    return whole;
+}
+
+void addWords(WholeReading& whole, const TMagi& born, const ReadingChoices& choices)
+{
+    const auto [reading, day] = engines(born, choices);
+    writeWords(whole, reading, day);
+}
+
+WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices)
+{
+    const auto [reading, day] = engines(born, choices);
+    WholeReading whole = WholeReading::of(name, reading, day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
+    writeWords(whole, reading, day);
     return whole;
 }
 

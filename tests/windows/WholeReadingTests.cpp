@@ -47,7 +47,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 // Std
 #include <gtest/gtest.h>
@@ -623,7 +623,7 @@ TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
 {
     auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
     auto* views = child<QTabWidget>(window.get(), "views");
-    auto* words = child<QTextBrowser>(window.get(), "words");
+    auto* words = child<QTextEdit>(window.get(), "words");
     views->setCurrentWidget(words);
     struct Row {
         const char* name;
@@ -655,7 +655,7 @@ TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
         // The heading names the person the tool is not told of: from the date on it agrees.
         for (const QString& paragraph : toolParagraphs(row.now))
             EXPECT_TRUE(shown.contains(paragraph.mid(std::max<qsizetype>(
-                0, paragraph.startsWith("Born ") ? paragraph.indexOf("This reading") : 0))))
+                0, paragraph.startsWith("Born ") ? paragraph.indexOf(": ") : 0))))
                 << paragraph.toStdString();
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -668,15 +668,16 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
-    auto* words = child<QTextBrowser>(window.get(), "words");
+    auto* words = child<QTextEdit>(window.get(), "words");
     words->setFocus();
-    // The first card is the Birth Card, by number; Tab goes on to the next link, the same
-    // card's lead, then the ruling card.
+    // The first card is the first period's, titled with its place; its picture and its lead
+    // are one stop for Tab, so the second Tab reaches the next period's (for the joker, the
+    // Joker again).
     struct Row {
         int tabs;
         QString heading;
     };
-    const Row rows[] = {{1, "The Joker: Your Birth Card"}, {2, "The Joker: Your Birth Card"}};
+    const Row rows[] = {{1, "The Joker: Mercury period"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tabs);
         closer.clear();
@@ -699,12 +700,61 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
                 window->reading().cards.begin())]
             .card;
     closer.clear();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         QTest::keyClick(words, Qt::Key_Tab);
     QTest::keyClick(words, Qt::Key_Return);
     ASSERT_EQ(closer.shown().size(), 1u);
     EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(ruling) + ": "))
         << closer.shown()[0].heading.toStdString();
+}
+
+// A screen reader hears each card's link by its place and card, once a card, and the next Tab
+// after the last leaves the words.
+TEST_F(ReadingInWords, TabNamesEachCardOnceThenLeavesTheWords)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
+    auto* words = child<QTextEdit>(window.get(), "words");
+    words->setFocus();
+    QTest::keyClick(words, Qt::Key_Home, Qt::ControlModifier);
+    QStringList heard;
+    for (int guard = 0; guard < 100 && QApplication::focusWidget() == words; ++guard) {
+        QTest::keyClick(words, Qt::Key_Tab);
+        if (QApplication::focusWidget() == words)
+            heard << words->accessibleDescription().trimmed();
+    }
+    EXPECT_NE(QApplication::focusWidget(), words);
+    QStringList cards;
+    for (const magi::WrittenSection& section : window->reading().written->sections)
+        for (const magi::WrittenParagraph& paragraph : section.paragraphs)
+            if (paragraph.kind == magi::WrittenParagraph::Kind::Lead && paragraph.card != 0)
+                cards << QString::fromStdString(magi::fullName(paragraph.card));
+    ASSERT_EQ(heard.size(), cards.size()) << heard.join(" | ").toStdString();
+    for (int i = 0; i < heard.size(); ++i)
+        EXPECT_TRUE(heard[i].endsWith(cards[i] + ", link")) << heard[i].toStdString();
+    EXPECT_EQ(heard.value(0), "Mercury period: the Ten of Hearts, link");
+}
+
+// The words take the longest to write; a window showing the spread does not write them.
+TEST_F(ReadingInWords, TheWordsAreWrittenWhenTheirTabIsShown)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    auto* views = child<QTabWidget>(window.get(), "views");
+    auto* words = child<QTextEdit>(window.get(), "words");
+    EXPECT_TRUE(words->toPlainText().isEmpty());
+    child<QComboBox>(window.get(), "spread")->setCurrentIndex(sp7Day);
+    EXPECT_TRUE(words->toPlainText().isEmpty());
+    views->setCurrentWidget(words);
+    EXPECT_TRUE(words->toPlainText().contains("in the seven-day spread"));
+    views->setCurrentIndex(0);
+    child<QComboBox>(window.get(), "spread")->setCurrentIndex(spLife);
+    EXPECT_TRUE(words->toPlainText().contains("in the seven-day spread"));
+    views->setCurrentWidget(words);
+    EXPECT_TRUE(words->toPlainText().contains("in the life spread"))
+        << words->toPlainText().left(300).toStdString();
 }
 
 // Outside the main window's blue boxes a card's corners take the colour behind them.
@@ -910,7 +960,42 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
     EXPECT_GE(pages(target), 3);
-    EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds (32, 6D).")));
+    EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds.")));
+}
+
+// A file written shows nowhere on screen, so a screen reader is told of it at the control the
+// focus comes back to.
+TEST_F(ReadingOnPaper, EachFileWrittenIsTold)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    target = folder.filePath("reading.pdf");
+    const QString calendar = folder.filePath("year.ics");
+    struct Row {
+        const char* button;
+        QString told;
+    };
+    const Row rows[] = {{"save", "Saved the reading as reading.pdf"},
+                        {"exportCalendar", "Saved the calendar as year.ics"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        closer.inside("SaveCalendar", [&](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(calendar);
+            dialog.accept();
+        });
+        auto* button = child<QPushButton>(window.get(), row.button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_TRUE(closer.messages().empty()) << closer.texts().join("\n").toStdString();
+        // The window behind a dialog gets the focus back later; the news waits for it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        button->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->accessibleDescription() == row.told; }))
+            << button->accessibleDescription().toStdString();
+        closer.clear();
+    }
 }
 
 // Printed to a file and saved as PDF, the reading lays out the same pages, and every word
@@ -1142,7 +1227,7 @@ TEST_F(WholeReadingWindows, TheMenuPrintsTheMainWindowsReading)
 
 // Another person chosen in "Read for": each window fits the new name in its heading and in
 // the list, with no sideways scrolling.
-TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindow)
+TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindowOnALaptopScreen)
 {
     content.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
     content.write("People.json", R"({"people": [{"name": "Teodor Alexandrovich Wennerstrom",
@@ -1168,6 +1253,12 @@ TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindow)
         EXPECT_TRUE(child<QLabel>(window, "person")->text().startsWith("Teodor Alexandrovich"));
         EXPECT_GE(choice->width(), choice->fontMetrics().horizontalAdvance(choice->currentText()))
             << "the list shows the whole name";
+        // ...inside what the window shows, not cut off at its edge.
+        const QWidget* shown = choice->window();
+        if (auto* area = window->findChild<QScrollArea*>(QStringLiteral("scroll")))
+            shown = area->viewport();
+        EXPECT_LE(choice->mapTo(shown->window(), QPoint(choice->width(), 0)).x(),
+                  shown->mapTo(shown->window(), QPoint(shown->width(), 0)).x());
         // Whole Reading is wider than this screen whoever it reads for.
         if (window == &form.monthWindow())
             EXPECT_FALSE(child<QScrollArea>(window, "scroll")->horizontalScrollBar()->isVisible());
@@ -1279,8 +1370,16 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     };
     TMagi engine;
     engine.SetBirthday("3/17/1972");
-    const calendar::ReadingYear year = calendar::readingYear(engine, platform::Today());
-    const int days = int((year.last() - year.first()).count()) + 1;
+    // The twelve months from today: every day of them, the periods reaching into them and the
+    // birthday that opens the next card year.
+    const calendar::CalendarSpan year =
+        calendar::calendarSpan(engine, platform::Today(), calendar::Cover::TwelveMonths);
+    const int days = int((year.last - year.first).count()) + 1;
+    int periods = 0;
+    for (const calendar::ReadingYear& y : year.years)
+        for (const magi::PeriodSpan& p : y.periods)
+            periods += p.end > year.first && p.begin <= year.last;
+    ASSERT_EQ(year.years.size(), 2u);
 
     // The menu's keys: the main window's reading, today's year.
     const QString file = folder.filePath("year.ics");
@@ -1291,7 +1390,7 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     EXPECT_EQ(suggested, "Pellora - Nell Vost ra.ics");
     const QString written = readText(file);
     EXPECT_TRUE(written.startsWith("BEGIN:VCALENDAR"));
-    EXPECT_EQ(written.count("BEGIN:VEVENT"), 7 + days);
+    EXPECT_EQ(written.count("BEGIN:VEVENT"), periods + days + 1);
     EXPECT_EQ(summaries(written), summaries(QString::fromStdString(calendar::calendarText(
                                       year, "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
 
@@ -1327,7 +1426,8 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     chosen.SetDayCardMethod(dcmSolar);
     const QStringList ownSummaries = summaries(readText(own));
     EXPECT_EQ(ownSummaries, summaries(QString::fromStdString(calendar::calendarText(
-                                calendar::readingYear(chosen, platform::EncodeDate(2001, 5, 1)),
+                                calendar::calendarSpan(chosen, platform::EncodeDate(2001, 5, 1),
+                                                       calendar::Cover::TwelveMonths),
                                 "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
     EXPECT_NE(ownSummaries, summaries(written));
 }
