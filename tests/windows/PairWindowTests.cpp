@@ -3,6 +3,7 @@
 // first with everyone saved, and opens from the People menu and from Manage People.
 // own
 #include "CardTile.h"
+#include "ContentFiles.h"
 #include "ContentFolder.h"
 #include "EngineText.h"
 #include "Fixture.h"
@@ -42,6 +43,12 @@ using json = nlohmann::json;
 
 class PairWindows : public fixture::Windows {
 public:
+    // The windows made without the main window find their files in the test's folder.
+    void SetUp() override
+    {
+        fixture::Windows::SetUp();
+        ProgDir = content.path();
+    }
     void writePeople(std::vector<people::Person> list)
     {
         content.write("People.json",
@@ -152,6 +159,7 @@ TEST_F(PairWindows, TheWindowAndTheToolAgreeOnEveryConnectionOf200Pairs)
 TEST_F(PairWindows, SavedPeopleAreNamedAndTheFirstIsYou)
 {
     support::ContentFolder shipped{support::ContentFolder::Shipped};
+    ProgDir = shipped.path();
     shipped.write("People.json",
                   QByteArray::fromStdString(people::format(
                       {{{"Ivo Vostra", "11/23/1960", ""}, {"Nell Vostra", "3/17/1972", ""}}, {}})));
