@@ -533,8 +533,14 @@ QString PairWindow::pairTitle() const
 
 void PairWindow::recompute()
 {
-    if (!m_firstBorn || !m_secondBorn)
+    if (!m_firstBorn)
         return;
+    if (!m_secondBorn) {
+        // No one saved yet: the window says what it waits for rather than stand empty.
+        m_summary->setText(QStringLiteral("Choose the second person: someone saved, or type "
+                                          "their birth date in Second born and press Enter."));
+        return;
+    }
     const magi::DataFileHold hold;
     const platform::Date date = fromQDate(m_date->date());
     m_first = readOn(*m_firstBorn, date);

@@ -115,6 +115,8 @@ def test(desk, checks):
         checks.expect(words in text, "the PDF says %r" % words)
     checks.expect("first person" not in text and "second person" not in text,
                   "the PDF names the people it knows")
+    checks.expect("Whole Reading" not in text and "The Spread" not in text,
+                  "the PDF is the two people's pages alone, without a spread")
 
     # Compare with everyone saved: the tab, Tab into its list, a row chosen with Enter.
     desk.key("alt+v")

@@ -198,14 +198,16 @@ TEST_F(PairWindows, SavedPeopleAreNamedAndTheFirstIsYou)
     EXPECT_TRUE(listed) << "the pages list every connection";
 }
 
-// A Birth Card that lies in no spread is said so, never an empty list without a word; a birth
-// date that is no date is refused in the window and the pair read before stays.
+// The window never stands empty without a word: with no second yet it asks for one, a Birth
+// Card that lies in no spread is said so, and a birth date that is no date is refused in the
+// window while the pair read before stays.
 TEST_F(PairWindows, TheJokerAndABadDateAreToldInTheWindow)
 {
     PairWindow window;
     window.setFirst({QString(), "3/17/1972", {}});
-    window.setSecondBirthday("12/31/1980");
     auto* summary = window.findChild<QLabel*>("summary");
+    EXPECT_TRUE(summary->text().startsWith("Choose the second person")) << "no one saved yet";
+    window.setSecondBirthday("12/31/1980");
     EXPECT_TRUE(summary->text().contains("Joker")) << summary->text().toStdString();
     EXPECT_EQ(list(window, "Connections")->rowCount(), 0);
     ASSERT_TRUE(window.second().has_value());
