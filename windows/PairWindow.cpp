@@ -704,12 +704,11 @@ void PairWindow::compareWithEveryone()
         const QStringList cells = {name, QString::fromStdString(person.birthday),
                                    QString::number(c.connections.connections.size()),
                                    how.isEmpty() ? QStringLiteral("none") : how.join(u"; ")};
-        const QString spoken = QStringLiteral("%1, %2 for life: %3").arg(name, cells[2], cells[3]);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setData(Qt::AccessibleTextRole, spoken);
-            m_everyone->setItem(row, column, item);
-        }
+        for (int column = 0; column < cells.size(); ++column)
+            m_everyone->setItem(row, column, new QTableWidgetItem(cells[column]));
+        // A screen reader reads the row's cells in turn; the count alone would be a bare number.
+        m_everyone->item(row, 2)->setData(Qt::AccessibleTextRole,
+                                          QStringLiteral("%1 for life").arg(cells[2]));
         m_compared.push_back(from[c.index]);
     }
     m_everyone->resizeColumnToContents(0);
