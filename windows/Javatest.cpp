@@ -615,6 +615,11 @@ std::optional<QString> TForm1::birthdayToSave() const
     return std::nullopt;
 }
 
+ReadingPerson TForm1::readingPerson() const
+{
+    return m_readingMenu->person();
+}
+
 QString TForm1::nameInBoxes() const
 {
     return Edit1->text();
@@ -631,6 +636,8 @@ void TForm1::renameInBoxes(const QString& name)
 {
     Edit1->setText(name);
     m_readingMenu->mainReadingChanged();
+    if (m_peopleMenu)
+        m_peopleMenu->mainReadingChanged();
 }
 
 QString TForm1::boxesDateText() const
@@ -645,6 +652,8 @@ void TForm1::readingFromBoxes()
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
+    if (m_peopleMenu)
+        m_peopleMenu->mainReadingChanged();
     // After the message, the person goes on at the box to mend, not at the old reading.
     if (platform::SpinEdit* wrong = m_birthDate->boxAtFault()) {
         wrong->setFocus(Qt::OtherFocusReason);

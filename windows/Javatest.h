@@ -91,6 +91,8 @@ public:
     void openWholeReading() { m_readingMenu->openWholeReading(); }
     void openMonthOfDayCards() { m_readingMenu->openMonthOfDayCards(); }
     void showAbout() { m_helpMenu->showAbout(); }
+    // The person the windows of the menus read for: the one in the boxes.
+    ReadingPerson readingPerson() const;
 
     // The people saved beside the settings, and the People menu's reach into the boxes.
     SavedPeople& savedPeople() { return *m_people; }

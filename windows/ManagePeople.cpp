@@ -89,6 +89,11 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
                QStringLiteral("Deletes the person chosen, after asking (Delete)"), this);
     m_undo = button(QStringLiteral("U&ndo"), QStringLiteral("undo"), QStringLiteral("Undo"),
                     QStringLiteral("Nothing to undo"), this);
+    m_twoPeople = button(QStringLiteral("&Two People..."), QStringLiteral("twoPeople"),
+                         QStringLiteral("Two people"),
+                         QStringLiteral("Closes the list and shows how the person chosen and the "
+                                        "main window's person meet"),
+                         this);
     auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_close = closeBox->button(QDialogButtonBox::Close);
     m_close->setObjectName(QStringLiteral("close"));
@@ -98,7 +103,7 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     m_close->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {m_add, m_rename, m_birthDate, m_up, m_down, m_delete})
+    for (QPushButton* b : {m_add, m_rename, m_birthDate, m_up, m_down, m_delete, m_twoPeople})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(m_undo);
@@ -130,6 +135,7 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     connect(m_up, &QPushButton::clicked, this, &ManagePeople::moveUpClick);
     connect(m_down, &QPushButton::clicked, this, &ManagePeople::moveDownClick);
     connect(m_delete, &QPushButton::clicked, this, &ManagePeople::deleteClick);
+    connect(m_twoPeople, &QPushButton::clicked, this, &ManagePeople::twoPeopleClick);
     connect(closeBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &ManagePeople::updateButtons);
     connect(m_list, &QTableWidget::cellDoubleClicked, this, &ManagePeople::renameClick);
@@ -213,6 +219,14 @@ void ManagePeople::showPerson(int row, const people::Person& person, bool added)
         m_list->item(row, 1)->setText(birthday);
 }
 
+void ManagePeople::twoPeopleClick()
+{
+    if (currentPerson() < 0)
+        return;
+    m_pairAsked = currentPerson();
+    accept();
+}
+
 void ManagePeople::updateButtons()
 {
     const int current = currentPerson();
@@ -220,6 +234,7 @@ void ManagePeople::updateButtons()
     m_rename->setEnabled(chosen);
     m_birthDate->setEnabled(chosen);
     m_delete->setEnabled(chosen);
+    m_twoPeople->setEnabled(chosen);
     m_up->setEnabled(current > 0);
     m_down->setEnabled(chosen && current + 1 < m_list->rowCount());
 }

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Javatest.h"
 #include "ManagePeople.h"
+#include "PairWindow.h"
 #include "SavedPeople.h"
 
 // Qt
@@ -34,6 +35,7 @@ PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
     m_nobody->setEnabled(false);
     addSeparator();
     m_manage = addAction(QStringLiteral("&Manage People..."), this, &PeopleMenu::managePeople);
+    m_twoPeople = addAction(QStringLiteral("&Two People..."), this, [this] { openTwoPeople(); });
     m_changeSign =
         addAction(QStringLiteral("&Change Sun Sign..."), this, &PeopleMenu::changeSunSign);
     m_statusTime = new QTimer(this);
@@ -182,6 +184,40 @@ void PeopleMenu::managePeople()
         ManagePeople dialog(m_people, &m_form);
         connect(&dialog, &ManagePeople::renamed, this, &PeopleMenu::followRename);
         dialog.exec();
+        // The dialog is modal: the window it asked for opens once it has closed.
+        if (dialog.pairAsked() >= 0)
+            openTwoPeople(dialog.pairAsked());
+    });
+}
+
+PairWindow& PeopleMenu::pairWindow()
+{
+    if (!m_pairWindow) {
+        m_pairWindow = new PairWindow(&m_form);
+        m_pairWindow->setInterpretationWindow(&m_form.interpretationWindow());
+        m_pairWindow->setSavedPeople(&m_people);
+    }
+    return *m_pairWindow;
+}
+
+void PeopleMenu::mainReadingChanged()
+{
+    platform::Guarded([this] {
+        if (m_pairWindow && m_pairWindow->isVisible())
+            m_pairWindow->followMainPerson(m_form.readingPerson());
+    });
+}
+
+void PeopleMenu::openTwoPeople(int second)
+{
+    platform::Guarded([this, second] {
+        PairWindow& window = pairWindow();
+        window.setFirst(m_form.readingPerson());
+        if (second >= 0)
+            window.chooseSecond(second);
+        window.show();
+        window.raise();
+        window.activateWindow();
     });
 }
 

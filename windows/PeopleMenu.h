@@ -14,6 +14,7 @@ class QTimer;
 namespace platform {
 class Notice;
 }
+class PairWindow;
 class SavedPeople;
 class TForm1;
 
@@ -46,6 +47,12 @@ public:
     void readPerson(int index);
     void managePeople();
     void changeSunSign();
+    // Two People for the main window's person, with the saved person at `second` when given.
+    void openTwoPeople(int second = -1);
+    // Made on first use.
+    PairWindow& pairWindow();
+    // After the main window has read: Two People, when open, follows its person.
+    void mainReadingChanged();
 
 private:
     void aboutToOpen();
@@ -59,6 +66,8 @@ private:
     QAction* m_nobody; // stands in for the items while no one is saved
     QAction* m_manage; // "Manage People..."
     QAction* m_changeSign;
+    QAction* m_twoPeople;
+    PairWindow* m_pairWindow = nullptr;
     std::vector<QAction*> m_items;
     platform::Notice* m_status = nullptr; // beside the menus
     QTimer* m_statusTime;

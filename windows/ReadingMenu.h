@@ -31,9 +31,10 @@ public:
     void printReading();
     void saveReadingAsPdf();
     void exportYearToCalendar();
+    // The person the menu's windows read for.
+    ReadingPerson person() const;
 
 private:
-    ReadingPerson person() const;
     WholeReading mainReading() const;
 
     TForm1& m_form;

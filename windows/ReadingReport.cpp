@@ -198,6 +198,13 @@ ReadingReport::ReadingReport(WholeReading reading) : m_reading(std::move(reading
                 need(paragraph.card);
 }
 
+ReadingReport ReadingReport::twoPeople(WholeReading words)
+{
+    ReadingReport report(std::move(words));
+    report.m_spreadPages = false;
+    return report;
+}
+
 QString ReadingReport::monthTitle(int year, int month)
 {
     return QLocale(QLocale::English).standaloneMonthName(month) + u' ' + QString::number(year);
@@ -280,8 +287,14 @@ void ReadingReport::paint(QPagedPaintDevice& device) const
     const QString who =
         m_reading.name.isEmpty() ? QStringLiteral("born ") + m_reading.birthday : m_reading.name;
     Pages pages(device, painter,
-                QStringLiteral("Whole Reading for %1 \u2013 %2").arg(who, m_reading.date));
+                m_spreadPages
+                    ? QStringLiteral("Whole Reading for %1 \u2013 %2").arg(who, m_reading.date)
+                    : QStringLiteral("%1 \u2013 %2").arg(m_reading.name, m_reading.date));
     paintWords(pages);
+    if (!m_spreadPages) {
+        painter.end();
+        return;
+    }
     pages.newPage();
     paintSpread(pages);
     if (!m_reading.monthDays.empty()) {
