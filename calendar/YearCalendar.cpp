@@ -2,14 +2,16 @@
 // own
 #include "YearCalendar.h"
 #include "Files.h"
+#include "ICalText.h"
 #include "WrittenReading.h"
 
 // Std
 #include <cstdint>
 #include <cstdio>
-#include <libical/ical.h>
+#include <dlfcn.h>
 #include <memory>
 #include <ostream>
+#include <system_error>
 
 namespace calendar {
 
@@ -29,6 +31,8 @@ ReadingYear readingYear(const TMagi& reading, platform::Date date)
 {
     if (date < platform::StrToDate(reading.Birthday()))
         throw EDateBeforeBirth(platform::DateToStr(date), reading.Birthday());
+    // The year's readings are one action: its sixty-odd computations read the data file once.
+    const magi::DataFileHold hold;
     TMagi magi = reading;
     magi.SetCurDate(platform::DateToStr(date));
     magi.SetSpreadType(spYearly);
@@ -84,36 +88,37 @@ std::string uid(const std::string& person, std::string_view kind, platform::Date
     return std::string(kind) + "-" + compactDate(date) + "-" + hex + "@pellora";
 }
 
-icaltimetype dateValue(platform::Date date)
+calendar::ICalDate dateOf(platform::Date date)
 {
     const platform::YMD d = platform::DecodeDate(date);
-    icaltimetype t = icaltime_null_date();
-    t.year = d.year;
-    t.month = d.month;
-    t.day = d.day;
-    return t;
+    return {d.year, d.month, d.day};
 }
 
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+ICalWriter linkedWriter = nullptr;
 
-void addEvent(icalcomponent* calendar, const std::string& uidText, icaltimetype stamp,
-              platform::Date begin, platform::Date end, const std::string& summary,
-              const std::string& description)
+// The writer linked in, or else loaded from the programs' private library folder, once: a
+// program that writes no calendar never loads libical. A writer that cannot be loaded is an
+// error of the calendar alone, named with the loader's reason.
+ICalWriter icalWriter()
 {
-    icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(uidText.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(dateValue(begin)));
-    icalcomponent_add_property(event, icalproperty_new_dtend(dateValue(end)));
-    icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-    if (!description.empty())
-        icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
-    // A day's card is no appointment: it leaves the day free.
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    icalcomponent_add_component(calendar, event);
+    if (linkedWriter)
+        return linkedWriter;
+    static const ICalWriter loaded = [] {
+        std::error_code error;
+        const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        const fs::path library =
+            self.parent_path() / PELLORA_PRIVATE_LIBDIR_FROM_BINDIR / ICalLibraryName;
+        void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw platform::Exception(std::string("The calendar writer could not be loaded: ") +
+                                      ::dlerror());
+        void* symbol = ::dlsym(handle, ICalWriterSymbol);
+        if (!symbol)
+            throw platform::Exception(std::string("The calendar writer could not be loaded: ") +
+                                      ::dlerror());
+        return reinterpret_cast<ICalWriter>(symbol);
+    }();
+    return loaded;
 }
 
 } // namespace
@@ -138,48 +143,36 @@ std::string calendarName(const ReadingYear& year, const std::string& person)
            platform::DateToStr(year.first()) + " to " + platform::DateToStr(year.last());
 }
 
+void linkICalWriter(ICalWriter writer)
+{
+    linkedWriter = writer;
+}
+
 std::string calendarText(const ReadingYear& year, const std::string& person,
                          const Descriptions& words, std::chrono::sys_seconds stamp)
 {
     const std::string who = compactDate(platform::StrToDate(year.birthday)) + "\n" + person;
-    const icaltimetype stampValue = icaltime_from_timet_with_zone(
-        static_cast<time_t>(stamp.time_since_epoch().count()), 0, icaltimezone_get_utc_timezone());
-
-    Component calendar(icalcomponent_new_vcalendar());
-    icalcomponent* cal = calendar.get();
-    icalcomponent_add_property(cal, icalproperty_new_prodid("-//Pellora//Pellora//EN"));
-    icalcomponent_add_property(cal, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(cal, icalproperty_new_calscale("GREGORIAN"));
-    const std::string name = calendarName(year, person);
-    // NAME is the standard's word for it, X-WR-CALNAME the one most programs read.
-    icalcomponent_add_property(cal, icalproperty_new_name(name.c_str()));
-    // An x-value, not text: libical writes a text value's commas bare and then reads them as
-    // a list, cutting the name up. An x-value keeps its commas and still escapes line breaks.
-    icalproperty* calName = icalproperty_new_x(name.c_str());
-    icalproperty_set_x_name(calName, "X-WR-CALNAME");
-    icalcomponent_add_property(cal, calName);
-
+    ICalFile file{calendarName(year, person), stamp.time_since_epoch().count(), {}};
+    file.events.reserve(year.periods.size() + year.days.size());
     for (const magi::PeriodSpan& period : year.periods)
-        addEvent(cal, uid(who, "period", period.begin), stampValue, period.begin, period.end,
-                 std::string(magi::planetName(period.planet)) +
-                     " period: " + magi::cardPhrase(period.card),
-                 words.period ? words.period(period) : std::string());
+        file.events.push_back({uid(who, "period", period.begin), dateOf(period.begin),
+                               dateOf(period.end),
+                               std::string(magi::planetName(period.planet)) +
+                                   " period: " + magi::cardPhrase(period.card),
+                               words.period ? words.period(period) : std::string()});
     for (const magi::MonthDay& day : year.days) {
         // Every day of a reading year lies on or after the birth date.
         const magi::DayCardOn& card = *day.dayCard;
-        addEvent(cal, uid(who, "day", day.date), stampValue, day.date,
-                 day.date + std::chrono::days{1},
-                 "Day card: " + magi::cardPhrase(card.card) + " (" +
-                     std::string(magi::planetName(card.planet)) + " day)",
-                 words.day ? words.day(day.date, card) : std::string());
+        file.events.push_back({uid(who, "day", day.date), dateOf(day.date),
+                               dateOf(day.date + std::chrono::days{1}),
+                               "Day card: " + magi::cardPhrase(card.card) + " (" +
+                                   std::string(magi::planetName(card.planet)) + " day)",
+                               words.day ? words.day(day.date, card) : std::string()});
     }
-
-    char* text = icalcomponent_as_ical_string_r(cal);
-    if (!text)
-        throw platform::Exception("The calendar could not be put into words");
-    std::string result(text);
-    icalmemory_free_buffer(text);
-    return result;
+    std::string text;
+    if (!icalWriter()(file, text))
+        throw platform::Exception(text);
+    return text;
 }
 
 void writeYear(std::ostream& out, const TMagi& reading, platform::Date date,

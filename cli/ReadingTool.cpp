@@ -490,13 +490,15 @@ void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::s
 bool readable(const TMagi& magi, const Request& r, std::ostream& err)
 {
     const platform::Date birth = platform::StrToDate(magi.Birthday());
-    const TSpreadType spread = r.month ? sp7Day : Spreads.at(r.options.spread);
+    // The reading in words tells the day too, whose seven-day reading reaches least far.
+    const TSpreadType spread = r.month || r.options.written ? sp7Day : Spreads.at(r.options.spread);
     const magi::DateRange range = magi::readableDates(birth, spread);
     platform::Date on = platform::StrToDate(magi.CurDate());
     std::string option = r.date ? "--date" : r.today ? "--today" : "--birthday";
     // Without --date or --today the date read is the clock's; the birth date is what is off.
     std::string given = option == "--birthday" ? "today, " + magi.CurDate() + "," : magi.CurDate();
-    std::string what = "the " + std::string(magi::SpreadChoices[spread].phrase);
+    std::string what = r.options.written ? "the reading in words"
+                                         : "the " + std::string(magi::SpreadChoices[spread].phrase);
     if (r.month) {
         const auto [year, month] = *r.month;
         on = platform::EncodeDate(year, month, platform::DaysInMonth(year, month));
@@ -599,6 +601,8 @@ int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return *status;
     Request& r = std::get<Request>(parsed);
 
+    // One run is one reading: the data file is read once, however many times the engine computes.
+    const magi::DataFileHold hold;
     TMagi magi;
     if (r.today)
         magi.SetClock([d = *r.today] { return d; });

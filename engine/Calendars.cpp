@@ -13,14 +13,9 @@ constexpr int PERIOD_NB = int(magi::PLANET_NB);
 
 } // namespace
 
-// The birthday in a year; a 29 February birthday falls on 28 February in common years, which
-// follow the Gregorian rule, so that 2100 has no 29 February to ask for.
 Date TMagi::BirthdayInYear(int year) const
 {
-    platform::YMD birth = platform::DecodeDate(FBirthDate);
-    int day = (birth.month == 2 && birth.day == 29 && !platform::IsLeapYear(year)) ? 28 : birth.day;
-    return Date{std::chrono::year{year} / std::chrono::month{unsigned(birth.month)} /
-                std::chrono::day{unsigned(day)}};
+    return platform::AnniversaryIn(FBirthDate, year);
 }
 
 void TMagi::SetPeriodStart(int index, Date start)

@@ -10,6 +10,8 @@ namespace magi {
 void applyDesignTimeValues(TMagi& m, const std::function<void(const std::exception&)>& onError)
 {
     const DesignTimeReading& v = DesignTimeValues;
+    // The form's values are one action: a missing data file is still reported per assignment.
+    const DataFileHold hold;
     auto computing = [&](auto assign) {
         try {
             assign();

@@ -218,19 +218,17 @@ void TMagi::SetCard(TSignificator value)
     ComputeReading();
 }
 
-// Completed years of life on onDate; a 29 February birthday has its anniversary on 28 February.
+// Completed years of life on onDate; a 29 February birthday has its anniversary on 28 February,
+// leap years included, so that the age turns a day before such a birthday's reading year.
 void TMagi::ComputeCurAge(Date onDate)
 {
     // FBirthDate is always the date of the Birthday text, which is empty only before the first one.
     if (FBirthday.empty())
         throw platform::EConvertError::invalidDate(FBirthday);
-    platform::YMD birth = platform::DecodeDate(FBirthDate);
-    platform::YMD on = platform::DecodeDate(onDate);
+    const platform::YMD birth = platform::DecodeDate(FBirthDate);
+    const platform::YMD on = platform::DecodeDate(onDate);
     int age = on.year - birth.year;
-    int bday = (birth.month == 2 && birth.day == 29) ? 28 : birth.day;
-    Date anniversary{std::chrono::year{on.year} / std::chrono::month{unsigned(birth.month)} /
-                     std::chrono::day{unsigned(bday)}};
-    if (anniversary > onDate)
+    if (platform::AnniversaryIn(FBirthDate, on.year, platform::LeapDayIn::EveryYear) > onDate)
         --age;
     FCurAge = toInt16(age, "age");
 }

@@ -79,6 +79,22 @@ public:
     using platform::Exception::Exception;
 };
 
+namespace magi {
+
+// Keeps each vertical data file, once read, for as long as a hold lives on this thread, so that
+// the computations of one user action read it once. A file that cannot be read is read again
+// by the next computation, which reports it as the first did; with no hold alive, every
+// computation reads the file.
+class DataFileHold {
+public:
+    DataFileHold();
+    ~DataFileHold();
+    DataFileHold(const DataFileHold&) = delete;
+    DataFileHold& operator=(const DataFileHold&) = delete;
+};
+
+} // namespace magi
+
 class MagiInternals;
 
 // The card engine: turns a birth date and a current date into a person's cards.

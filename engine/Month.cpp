@@ -9,6 +9,8 @@ namespace magi {
 
 std::vector<MonthDay> monthOfDayCards(TMagi& magi, int year, int month)
 {
+    // The month's readings read the data file once.
+    const DataFileHold hold;
     const platform::Date birth = magi.BirthDate();
     const platform::Date first = platform::EncodeDate(year, month, 1);
     const int length = platform::DaysInMonth(year, month);

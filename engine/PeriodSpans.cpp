@@ -6,15 +6,6 @@ namespace magi {
 
 namespace {
 
-// The birthday in a year; a 29 February birthday falls on 28 February in common years.
-platform::Date birthdayIn(platform::Date birth, int year)
-{
-    platform::YMD b = platform::DecodeDate(birth);
-    if (b.month == 2 && b.day == 29 && !platform::IsLeapYear(year))
-        b.day = 28;
-    return platform::EncodeDate(year, b.month, b.day);
-}
-
 platform::Date spanEnd(const TMagi& magi, platform::Date mercury, platform::Date neptune)
 {
     const platform::Date birth = magi.BirthDate();
@@ -24,9 +15,9 @@ platform::Date spanEnd(const TMagi& magi, platform::Date mercury, platform::Date
         if (std::optional<PeriodOn> period = periodOn(magi, neptune))
             return period->end;
         break;
-    case sp7Year: return birthdayIn(birth, platform::DecodeDate(mercury).year + 7);
+    case sp7Year: return platform::AnniversaryIn(birth, platform::DecodeDate(mercury).year + 7);
     case spLife:
-    case spSpiritual: return birthdayIn(birth, platform::DecodeDate(birth).year + 91);
+    case spSpiritual: return platform::AnniversaryIn(birth, platform::DecodeDate(birth).year + 91);
     case sp7Week: return mercury + std::chrono::days{49};
     case sp7Day: return mercury + std::chrono::days{7};
     }

@@ -6,13 +6,11 @@ namespace magi {
 
 namespace {
 
-// A year after a period year's start: the next birthday, 29 February giving 28 February.
+// A year after a period year's start: its month and day in the next year, which is never a
+// leap year after a start on 29 February.
 platform::Date nextBirthday(platform::Date start)
 {
-    platform::YMD p = platform::DecodeDate(start);
-    if (p.month == 2 && p.day == 29)
-        p.day = 28;
-    return platform::EncodeDate(p.year + 1, p.month, p.day);
+    return platform::AnniversaryIn(start, platform::DecodeDate(start).year + 1);
 }
 
 } // namespace

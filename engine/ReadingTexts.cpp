@@ -3,6 +3,7 @@
 #include "ReadingTexts.h"
 #include "Files.h"
 #include "Reading.h"
+#include "Utf8.h"
 #include "Windows1252.h"
 
 // Std
@@ -24,42 +25,6 @@ void appendUtf8(std::string& out, char32_t c)
         out += char(0x80 | ((c >> 6) & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
-}
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool isUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int more = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            more = 1, c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            more = 2, c = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            more = 3, c = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= s.size())
-            return false;
-        for (int k = 1; k <= more; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + k]);
-            if ((t & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        if ((more == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
-            (more == 3 && (c < 0x10000 || c > 0x10FFFF)))
-            return false;
-        i += more + 1;
-    }
-    return true;
 }
 
 std::string_view trimmed(std::string_view s)
@@ -105,7 +70,7 @@ std::string shown(const std::filesystem::path& folder, const std::filesystem::pa
 
 std::string decodeText(std::string_view bytes)
 {
-    if (isUtf8(bytes)) {
+    if (platform::IsUtf8(bytes)) {
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
             bytes.remove_prefix(3);
         return std::string(bytes);
@@ -155,19 +120,6 @@ std::vector<std::string> placeholdersIn(std::string_view text)
             break;
     }
     return names;
-}
-
-std::size_t wordCount(std::string_view text)
-{
-    std::size_t words = 0;
-    bool inWord = false;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        if (!blank && !inWord)
-            ++words;
-        inWord = !blank;
-    }
-    return words;
 }
 
 std::string ReadingTexts::periodWords(TSpreadType spread, std::string_view name) const

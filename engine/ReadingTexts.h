@@ -109,10 +109,6 @@ inline constexpr std::array<std::string_view, 6> PeriodWordNames = {
 // knows.
 std::vector<std::string> placeholdersIn(std::string_view text);
 
-// Word counts as an editor counts them: runs of letters, digits and the characters that join
-// them ("52-day", "don't") between blanks.
-std::size_t wordCount(std::string_view text);
-
 class ReadingTexts {
 public:
     struct Loaded;
@@ -125,8 +121,6 @@ public:
 
     // A place's text with the words of a spread filled in.
     std::string placeText(Place place, TSpreadType spread) const;
-    // A place's text as written, placeholders and all.
-    const std::string& rawPlaceText(Place place) const { return m_places[std::size_t(place)]; }
     // One of the spread's words ("this period", "span name"); "" for a name the table lacks.
     std::string periodWords(TSpreadType spread, std::string_view name) const;
     // The general meaning of a card: the first paragraph of basic/<short name>.txt.

@@ -9,6 +9,9 @@
 
 // Std
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 using magi::indexOf;
 using magi::Position;
@@ -71,11 +74,39 @@ void TMagi::LaySpread(int qAge, int column)
         FDeck[magi::CARD_NB + n][column] = FDeck[n][column];
 }
 
+namespace {
+
+using VerticalTable = std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1>;
+
+// The tables read while a hold lives, by the path they were read from.
+struct HeldTables {
+    int holds = 0;
+    std::vector<std::pair<std::string, VerticalTable>> tables;
+};
+thread_local HeldTables held;
+
+} // namespace
+
+magi::DataFileHold::DataFileHold()
+{
+    ++held.holds;
+}
+
+magi::DataFileHold::~DataFileHold()
+{
+    if (--held.holds == 0)
+        held.tables.clear();
+}
+
 // Reads and checks the 52 records; a slot number outside its allowed values is refused
 // here, before anything of the reading changes.
 std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1> TMagi::ReadVerticalTable() const
 {
-    std::array<VerticalRecord, VERTICAL_RECORDS + 1> table{};
+    if (held.holds > 0)
+        for (const auto& [path, kept] : held.tables)
+            if (path == FDataFile)
+                return kept;
+    VerticalTable table{};
     platform::RecordFile file(FDataFile, VERTICAL_RECORD_SIZE);
     std::array<std::byte, VERTICAL_RECORD_SIZE * VERTICAL_RECORDS> raw;
     file.readRecords(raw);
@@ -95,6 +126,8 @@ std::array<TMagi::VerticalRecord, TMagi::VERTICAL_RECORDS + 1> TMagi::ReadVertic
             table[k][f] = value;
         }
     }
+    if (held.holds > 0)
+        held.tables.emplace_back(FDataFile, table);
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include "DateText.h"
 #include "Errors.h"
 #include "Files.h"
+#include "Utf8.h"
 
 // Std
 #include <algorithm>
@@ -25,45 +26,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t MaxNameLength = 200; // characters, not bytes
-
-// The code points of a UTF-8 text, or nothing when it is not valid UTF-8 (overlong forms,
-// surrogates and values past U+10FFFF included).
-std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text)
-{
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t c = 0, least = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, c = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, c = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, c = lead & 0x07, least = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (text.size() - i < length)
-            return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return std::nullopt;
-        out.push_back(c);
-        i += length;
-    }
-    return out;
-}
 
 bool isBlank(char32_t c)
 {
@@ -92,7 +54,7 @@ std::optional<std::string> problemWith(std::string_view birthday, std::string_vi
 {
     if (!normalDate(birthday))
         return platform::EConvertError::invalidDate(birthday).what();
-    if (!decodeUtf8(sign))
+    if (!platform::IsUtf8(sign))
         return BadSign;
     return std::nullopt;
 }
@@ -298,7 +260,7 @@ Judged judge(std::string_view text)
 
 std::optional<std::string> refusedName(std::string_view name)
 {
-    const auto chars = decodeUtf8(name);
+    const auto chars = platform::DecodeUtf8(name);
     if (!chars)
         return "A name must be valid UTF-8 text.";
     if (std::all_of(chars->begin(), chars->end(), isBlank))
@@ -389,7 +351,7 @@ std::optional<std::string> signFor(const People& people, std::string_view name,
 void rememberSign(People& people, std::string_view name, std::string_view birthday,
                   std::string_view sign)
 {
-    if (!decodeUtf8(sign))
+    if (!platform::IsUtf8(sign))
         throw platform::EConvertError(BadSign);
     std::string normal = birthdayOrThrow(birthday);
     auto sameDay = [&](const CuspAnswer& c) { return sameBirthday(c.birthday, normal); };

@@ -28,6 +28,7 @@ id=com.lunmarrow.Pellora
 {
   echo usr/bin/pellora-launch
   echo usr/bin/pellora-reading
+  echo "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pellora/libpellora-calendar.so"
   [ -f "$root/windows/main.cpp" ] && echo usr/bin/pellora
   echo "usr/share/applications/$id.desktop"
   echo "usr/share/metainfo/$id.metainfo.xml"
@@ -58,11 +59,15 @@ done
 # The unpacked programs are stripped and the reading tool reads the packaged content.
 tree=$out/tree
 dpkg-deb -x "$deb" "$tree"
-for program in "$tree"/usr/bin/*; do
+for program in "$tree"/usr/bin/* "$tree"/usr/lib/*/pellora/*.so; do
   [[ $(file -b "$program") != *"not stripped"* ]] || fail "$(basename "$program") is not stripped"
 done
 "$tree/usr/bin/pellora-reading" --content "$tree/usr/share/pellora" --birthday 3/17/1972 >/dev/null ||
   fail "pellora-reading does not read the packaged content"
+# The calendar writer is loaded from the package's private library folder.
+"$tree/usr/bin/pellora-reading" --content "$tree/usr/share/pellora" --birthday 3/17/1972 \
+  --calendar "$out/year.ics" && grep -q '^BEGIN:VCALENDAR' "$out/year.ics" ||
+  fail "pellora-reading writes no calendar from the package"
 # The scalable icon is a well-formed SVG document (checked by xmllint where it is installed).
 svg=$tree/usr/share/icons/hicolor/scalable/apps/$id.svg
 if command -v xmllint >/dev/null; then
@@ -75,14 +80,23 @@ mkdir -p "$out/empty" "$out/home"
 (cd "$out/empty" && env -u XDG_DATA_HOME HOME="$out/home" "$tree/usr/bin/pellora-reading" --birthday 2/29/1996 >/dev/null) ||
   fail "pellora-reading run from an empty folder finds no content"
 
-# Debian's own checks: any error or warning fails; packaging/lintian-overrides gives each
-# override its reason.
-if lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
+# The programs of the build and of the package carry Debian's hardening. Debian 12's own start
+# files have no control-flow marks, so no program linked here can (nor do the system's own).
+hardened=("$build/cli/pellora-reading" "$tree/usr/bin/pellora-reading")
+[ -f "$root/windows/main.cpp" ] && hardened+=("$build/windows/pellora" "$tree/usr/bin/pellora")
+hardening-check --nocfprotection --quiet "${hardened[@]}" >"$out/hardening.log" 2>&1 || {
+  sed 's/^/hardening: /' "$out/hardening.log" >&2
+  fail "hardening-check"
+}
+
+# Debian's own checks, the pedantic and informative ones included: any report fails;
+# packaging/lintian-overrides gives each override its reason.
+if lintian --pedantic --info --fail-on error,warning,info,pedantic --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
   grep -v -e '^N: ' -e 'root privileges' "$out/lintian.log" | sed 's/^/lintian: /' || true
 else
   sed 's/^/lintian: /' "$out/lintian.log" >&2
   fail "lintian reports errors or warnings"
 fi
 
-[ "$failed" -eq 0 ] && echo "package: files, dependencies, programs and lintian checked"
+[ "$failed" -eq 0 ] && echo "package: files, dependencies, programs, hardening and lintian checked"
 exit "$failed"

@@ -2,7 +2,7 @@
 # Runs the fuzz targets, as many at once as there are cores ($PELLORA_JOBS), each for a
 # given time.
 #   tools/fuzz.sh [TARGET|all] [SECONDS]     (default: all, 60 seconds each)
-# Targets: datetext textdecode inifile richtext verticle readingargs picture people. They are built with
+# Targets: datetext textdecode inifile richtext verticle readingargs picture people texts. They are built with
 # clang in build-fuzz/ (or $PELLORA_FUZZ_DIR). What a run finds is kept in
 # <build>/corpus/<target>/; an input that crashed or hung is saved in
 # <build>/artifacts/<target>/ and makes the run fail.
@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PELLORA_FUZZ_DIR:-$root/build-fuzz}
 jobs=${PELLORA_JOBS:-$(nproc)}
-all=(datetext textdecode inifile richtext verticle readingargs picture people)
+all=(datetext textdecode inifile richtext verticle readingargs picture people texts)
 which=${1:-all}
 seconds=${2:-60}
 
@@ -35,6 +35,12 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# The longest input each format needs: a settings value past its 2047-character limit, a
+# whole data file and more, a people file of a few dozen people, a card text of a few
+# paragraphs, a small picture or rich-text document.
+declare -A max_len=([datetext]=64 [textdecode]=4096 [inifile]=6144 [richtext]=16384
+  [verticle]=2048 [readingargs]=1024 [picture]=16384 [people]=16384 [texts]=8192)
+
 # Each target runs on one core, so as many run side by side as there are cores; each still
 # gets its full time. Their results are gathered in the order of the targets.
 run_target() {
@@ -43,6 +49,7 @@ run_target() {
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
               -artifact_prefix="$artifacts/")
   [ -f "$root/fuzz/dict/$t.dict" ] && args+=(-dict="$root/fuzz/dict/$t.dict")
+  args+=(-max_len="${max_len[$t]}")
   local start=$SECONDS status=0
   "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "$root/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
   echo "$status $((SECONDS - start))" >"$build/fuzz-$t.status"

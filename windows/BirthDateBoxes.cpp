@@ -57,7 +57,7 @@ void BirthDateBoxes::correctLeapDay()
 {
     const int year = m_year->value();
     const bool complete = year >= m_year->minimum() && year <= m_year->maximum();
-    if (complete && !platform::IsLeapYear(year) && m_month->value() == 2 && m_day->value() == 29 &&
-        !m_day->isTyped())
-        m_day->setValue(28);
+    const int day = platform::AnniversaryDay(year, m_month->value(), m_day->value());
+    if (complete && day != m_day->value() && !m_day->isTyped())
+        m_day->setValue(day);
 }

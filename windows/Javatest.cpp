@@ -43,8 +43,6 @@
 #include <array>
 #include <optional>
 
-QString DayCardText;
-
 // Resources live in the windows library; naming them here keeps the linker from dropping them.
 static void initResources()
 {
@@ -416,7 +414,7 @@ void TForm1::buildAccess()
         .cards = {{{Image2, Label1, &BirthCardHover, [this] { Image2MouseMove(); }},
                    {Image6, Label4, &LongRangeHover, [this] { Image6MouseMove(); }},
                    {Image4, Label3, &PeriodHover, [this] { Image4MouseMove(); }},
-                   {Image3, Label2, &DayCardText, [this] { Image3MouseMove(); }}}},
+                   {Image3, Label2, &m_dayCardText, [this] { Image3MouseMove(); }}}},
         .information = Image1,
         .catalogue = Button2,
         .dayBack = SpeedButton1,
@@ -542,7 +540,7 @@ void TForm1::Image4MouseMove()
 
 void TForm1::Image3MouseMove()
 {
-    m_dayTextRegion->setText(DayCardText);
+    m_dayTextRegion->setText(m_dayCardText);
 }
 
 void TForm1::Button2Click()
@@ -587,6 +585,7 @@ void TForm1::loadSettings()
     m_people->open(ProgDir);
 
     // The engine gets the stored text itself, not the boxes' values.
+    const magi::DataFileHold hold;
     Magi1.SetBirthday(stored.toStdString());
     FillInCards();
 }
@@ -634,6 +633,7 @@ QString TForm1::boxesDateText() const
 void TForm1::readingFromBoxes()
 {
     // The engine shows its own message for a date it rejects and keeps the old one.
+    const magi::DataFileHold hold;
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
@@ -682,6 +682,7 @@ static QString aliveText(long long days)
 
 void TForm1::FillInCards()
 {
+    const magi::DataFileHold hold;
     const platform::Date today = platform::Today();
     setAutoSizedText(Label13, TodayIs.arg(dateString(today)));
     const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
@@ -703,6 +704,7 @@ void TForm1::FillInCards()
 
 void TForm1::GetDayCard(platform::LocalTime day)
 {
+    const magi::DataFileHold hold;
     Magi1.SetSpreadType(sp7Day);
     Magi1.SetCurDate(platform::DateToStr(platform::DateOf(day)));
     // The engine keeps its date when asked for a day before the birth date.
@@ -711,7 +713,7 @@ void TForm1::GetDayCard(platform::LocalTime day)
         m_dayTextRegion->setText(dayText(dayCard->planet, shown));
         drawCard(Image3, dayCard->card);
     }
-    DayCardText = Label6->text();
+    m_dayCardText = Label6->text();
     m_access->nameCard(Image3);
 }
 

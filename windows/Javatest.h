@@ -39,9 +39,6 @@ class SpeedButton;
 class SpinEdit;
 } // namespace platform
 
-// The text the last day card left in Label6; the day card's hover shows it again.
-extern QString DayCardText;
-
 // The day whose card the day card box shows.
 enum class DayShown : std::uint8_t { Yesterday, Today, Tomorrow };
 
@@ -66,6 +63,8 @@ public:
     void FillInCards();
     // Draws the day card of the day of `day` (its time of day does not matter).
     void GetDayCard(platform::LocalTime day);
+    // The text the last day card left in Label6; the day card's hover shows it again.
+    const QString& dayCardText() const { return m_dayCardText; }
 
     // Event handlers. Each runs its body through the default error handler.
     void FormShow();
@@ -174,6 +173,7 @@ private:
     std::function<void()> m_specialInformation;
     bool m_shown = false;
     DayShown m_dayShown = DayShown::Today;
+    QString m_dayCardText;
     // The card each card box shows, for its description.
     std::map<const platform::ImageBox*, int> m_cardDrawn;
     // The birth date read at start and the boxes' date that showed it.

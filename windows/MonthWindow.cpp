@@ -251,6 +251,7 @@ void MonthWindow::setPerson(const ReadingPerson& person)
 
 void MonthWindow::readFor(const ReadingPerson& person)
 {
+    const magi::DataFileHold hold;
     m_engine = m_person.born(person).magi;
     m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
     m_person.name(person, m_engine.Birthday());
@@ -416,6 +417,7 @@ void MonthWindow::pickerChanged()
 void MonthWindow::methodChanged()
 {
     platform::Guarded([this] {
+        const magi::DataFileHold hold;
         m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
         const int chosen = m_chosen;
         showMonth(m_year, m_month);

@@ -131,6 +131,7 @@ void ReadingMenu::exportYearToCalendar()
 {
     platform::Guarded([this] {
         const ReadingPerson who = person();
+        const magi::DataFileHold hold;
         TMagi reading = bornEngine(who).magi;
         reading.SetDayCardMethod(m_form.Magi1.DayCardMethod());
         reading.SetCard(sBC);

@@ -372,6 +372,7 @@ void ReadingWindow::setPerson(const ReadingPerson& person)
 
 void ReadingWindow::readFor(const ReadingPerson& person)
 {
+    const magi::DataFileHold hold;
     const bool same = !m_born.Birthday().empty() && person.name == m_reader.name &&
                       person.birthday == m_reader.birthday;
     m_reader = person;
@@ -474,6 +475,7 @@ void ReadingWindow::choiceChanged()
 void ReadingWindow::cuspChanged()
 {
     platform::Guarded([this] {
+        const magi::DataFileHold hold;
         takeBirthDate(bornEngine(m_reader, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
     });
@@ -572,6 +574,7 @@ void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 // The year with this window's choices: its significator and day-card method, the date chosen.
 void ReadingWindow::exportCalendar()
 {
+    const magi::DataFileHold hold;
     TMagi reading = m_born;
     reading.SetDayCardMethod(m_reading.method);
     reading.SetCard(m_reading.significator);

@@ -11,6 +11,7 @@
 BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
                       const TMagi::CuspQuestion& ask)
 {
+    const magi::DataFileHold hold;
     auto take = [&person](const TMagi::CuspQuestion& question) {
         BornEngine born;
         born.magi.SetOnCuspQuestion(
@@ -144,6 +145,7 @@ QString WholeReading::spreadLine() const
 
 WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices)
 {
+    const magi::DataFileHold hold;
     const bool dated = choices.date >= platform::StrToDate(born.Birthday());
     auto read = [&](TSpreadType type) {
         TMagi magi = born;
@@ -171,6 +173,7 @@ WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoi
 
 void addMonthPage(WholeReading& reading, const TMagi& born)
 {
+    const magi::DataFileHold hold;
     TMagi month = born;
     month.SetDayCardMethod(reading.method);
     month.SetCard(reading.significator);

@@ -55,6 +55,19 @@ int DaysInMonth(int year, int month)
     return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
+int AnniversaryDay(int year, int month, int day, LeapDayIn moved)
+{
+    const bool leapDay = month == 2 && day == 29;
+    return leapDay && (moved == LeapDayIn::EveryYear || !IsLeapYear(year)) ? 28 : day;
+}
+
+Date AnniversaryIn(Date date, int year, LeapDayIn moved)
+{
+    const YMD d = DecodeDate(date);
+    return Date(std::chrono::year{year} / std::chrono::month{unsigned(d.month)} /
+                std::chrono::day{unsigned(AnniversaryDay(year, d.month, d.day, moved))});
+}
+
 std::optional<Date> TryEncodeDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||

@@ -3,6 +3,7 @@
 
 // Std
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,13 @@ std::optional<Date> TryEncodeDate(int year, int month, int day);
 // The Gregorian rule.
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
+// Where a 29 February comes back in another year: on 28 February in common years only (a
+// birthday, a date box), or on 28 February in every year (the day an age turns).
+enum class LeapDayIn : std::uint8_t { CommonYears, EveryYear };
+// The day of a date that comes back every year in `year`; every other day stays as it is.
+int AnniversaryDay(int year, int month, int day, LeapDayIn moved = LeapDayIn::CommonYears);
+// That date in `year`, for any year the calendar can count.
+Date AnniversaryIn(Date date, int year, LeapDayIn moved = LeapDayIn::CommonYears);
 
 // The wall clock; tests replace it to fix the day. An empty function restores the real clock.
 LocalTime Now();

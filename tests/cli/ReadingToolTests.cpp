@@ -155,6 +155,10 @@ TEST(ReadingTool, BadValuesNameTheOption)
         {"--date",     "12/31/9999", {"--birthday", "3/17/1972", "--spread", "7week"}, 2,
          "pellora-reading: --date: 12/31/9999 is too far from the birth date 3/17/1972 for the seven-week spread: dates up to 4/11/6368 can be read\n"},
         {"--birthday", "1/1/1000",   {"--spread", "7day"}, 2, "pellora-reading: --birthday: today, "},
+        // The reading in words tells the reading's day, so a yearly one reaches as far as the seven-day spread.
+        {"--date",     "2/2/2972",   {"--birthday", "8/17/1972", "--written"}, 2,
+         "pellora-reading: --date: 2/2/2972 is too far from the birth date 8/17/1972 for the reading in words: dates up to 8/20/2600 can be read\n"},
+        {"--date",     "8/21/2600",  {"--birthday", "8/17/1972", "--written"}, 2, "pellora-reading: --date: 8/21/2600 is too far"},
         {"--today",    "12/28/8371", {"--birthday", "1/1/9000", "--spread", "7day"}, 2,
          "pellora-reading: --today: 12/28/8371 is too far from the birth date 1/1/9000 for the seven-day spread: dates from 12/29/8371 on can be read\n"},
         // clang-format on
@@ -180,6 +184,7 @@ TEST(ReadingTool, TheEdgesOfTheRangeAreRead)
         {"--birthday", "3/17/1972", "--date", "4/11/6368", "--spread", "7week"},
         {"--birthday", "1/1/9000", "--today", "12/29/8371", "--spread", "7day"},
         {"--birthday", "3/17/1972", "--month", "2/2600"},
+        {"--birthday", "8/17/1972", "--date", "8/20/2600", "--written"},
         {"--birthday", "1/1/0001", "--today", "12/31/9999", "--spread", "life"},
         {"--birthday", "12/31/9999", "--today", "1/1/0001", "--spread", "7year"},
         // A month of day cards is read on its own days, however far today lies.

@@ -165,6 +165,13 @@ TEST(WrittenOption, WidthFromColumnsThenTheTerminalThenEighty)
         {"COLUMNS too narrow",    "5",     0,   80},
         {"terminal too narrow",   nullptr, 10,  80},
         {"COLUMNS with junk",     "90x",   0,   80},
+        // Each bound is a width of its own; one past it is not.
+        {"COLUMNS at the least",  "20",    132, 20},
+        {"COLUMNS below it",      "19",    132, 132},
+        {"COLUMNS at the most",   "10000", 0,   10000},
+        {"COLUMNS past it",       "10001", 0,   80},
+        {"terminal at the least", nullptr, 20,  20},
+        {"terminal below it",     nullptr, 19,  80},
         // clang-format on
     };
     for (const Row& r : rows) {

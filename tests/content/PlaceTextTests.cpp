@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,25 @@ std::string fileText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+std::string placeFileText(const magi::PlaceInfo& place)
+{
+    return magi::decodeText(fileText(ContentDir / "Places" / (std::string(place.file) + ".txt")));
+}
+
+// Word counts as an editor counts them: runs of anything but blanks ("52-day", "don't").
+std::size_t wordCount(std::string_view text)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (!blank && !inWord)
+            ++words;
+        inWord = !blank;
+    }
+    return words;
+}
+
 } // namespace
 
 TEST(PlaceTexts, EveryPlaceHasItsOwnTextOfFortyToNinetyWords)
@@ -38,7 +59,7 @@ TEST(PlaceTexts, EveryPlaceHasItsOwnTextOfFortyToNinetyWords)
         ASSERT_TRUE(std::filesystem::is_regular_file(ContentDir / file));
         const std::string text = fileText(ContentDir / file);
         EXPECT_EQ(magi::decodeText(text), text) << "plain UTF-8 text";
-        const std::size_t words = magi::wordCount(text);
+        const std::size_t words = wordCount(text);
         EXPECT_GE(words, 40u);
         EXPECT_LE(words, 90u);
         EXPECT_TRUE(seen.insert(text).second) << "the same text as another place";
@@ -62,13 +83,13 @@ TEST(PlaceTexts, EverySpreadFillsEveryPlaceholder)
     const magi::ReadingTexts& texts = *loaded.texts;
     for (const magi::PlaceInfo& place : magi::Places) {
         SCOPED_TRACE(place.file);
-        const bool hasPlaceholder = !magi::placeholdersIn(texts.rawPlaceText(place.place)).empty();
+        const bool hasPlaceholder = !magi::placeholdersIn(placeFileText(place)).empty();
         for (std::size_t spread = 0; spread < magi::SpreadChoices.size(); ++spread) {
             SCOPED_TRACE(magi::SpreadChoices[spread].key);
             const std::string filled = texts.placeText(place.place, TSpreadType(spread));
             EXPECT_EQ(filled.find_first_of("{}"), std::string::npos) << filled;
-            EXPECT_GE(magi::wordCount(filled), 40u);
-            EXPECT_LE(magi::wordCount(filled), 100u);
+            EXPECT_GE(wordCount(filled), 40u);
+            EXPECT_LE(wordCount(filled), 100u);
         }
         if (hasPlaceholder) {
             EXPECT_NE(texts.placeText(place.place, spYearly), texts.placeText(place.place, sp7Day));

@@ -371,6 +371,37 @@ TEST(Dispatch, EveryComputingAssignmentRunsTheReadingAgain)
     EXPECT_THROW(m.SetCurDate("2/21/2000"), platform::EInOutError);
 }
 
+// A hold keeps the table read by its first computation, for every engine on that file, and
+// only while it lives; a file that failed is read again, and fails again, at each computation.
+TEST(DataFileHold, ReadsEachFileOnceWhileItLives)
+{
+    TMagi m;
+    designTimeReading(m);
+    const std::string path = VerticleFile::shipped().writeTo(tempPath("held.DTA"));
+    m.SetDataFile(path);
+    {
+        const magi::DataFileHold hold;
+        m.SetSpreadType(spYearly);
+        VerticleFile::shipped().withField(1, 1, 0).writeTo(path);
+        TMagi copy = m;
+        EXPECT_NO_THROW(copy.SetSpreadType(sp7Day));
+        EXPECT_NO_THROW(m.SetCard(sBC));
+        {
+            const magi::DataFileHold nested;
+        }
+        EXPECT_NO_THROW(m.SetCard(sBC)) << "the inner hold's end keeps the outer one's table";
+    }
+    EXPECT_THROW(m.SetCard(sBC), EVerticalDataError) << "the hold's end forgets the table";
+
+    std::remove(path.c_str());
+    const magi::DataFileHold hold;
+    EXPECT_THROW(m.SetCard(sBC), platform::EInOutError);
+    VerticleFile::shipped().writeTo(path);
+    EXPECT_NO_THROW(m.SetCard(sBC)) << "a file that failed is read again";
+    std::remove(path.c_str());
+    EXPECT_NO_THROW(m.SetCard(sBC)) << "and is kept once it reads";
+}
+
 TEST(Properties, PlainAssignmentsOnlyStore)
 {
     TMagi m;
@@ -498,6 +529,12 @@ TEST(Ruler, PlanetsAtTheCuspBoundaries)
 }
 
 // The question a window asks before any reading: is there a cusp to choose on that day?
+// The engine checks its invariants in every build, the tested one included.
+TEST(RulerDeathTest, ADayThatIsNoneStopsTheEngine)
+{
+    EXPECT_DEATH(magi::cuspSigns(std::chrono::February / 30), "ok");
+}
+
 TEST(Ruler, CuspDatesKnownWithoutAReading)
 {
     using std::chrono::month_day;

@@ -99,7 +99,12 @@ TEST(PeriodSpans, EachPeriodEndsWhereTheNextBeginsAndNeptuneWithItsSpan)
     } rows[] = {
         {"yearly: the next birthday", "1/10/1980", "12/1/2000", spYearly, "1/10/2001", "Neptune"},
         {"yearly from 29 February", "2/29/1984", "6/1/2001", spYearly, "2/28/2002", "Venus"},
+        {"yearly on 29 February of a leap year", "2/29/1996", "2/29/2024", spYearly, "2/28/2025",
+         "Mercury"},
         {"seven-year", "3/17/1972", "2/21/2000", sp7Year, "3/17/2000", "Neptune"},
+        // The fourth cycle of a 29 February birth ends in a leap year, on its 29 February.
+        {"seven-year ending in a leap year", "2/29/1984", "6/1/2008", sp7Year, "2/29/2012",
+         "Jupiter"},
         {"life: the age of 91", "3/17/1972", "2/21/2000", spLife, "3/17/2063", "Mars"},
         {"spiritual", "2/29/1984", "6/1/2001", spSpiritual, "2/28/2075", "Venus"},
         {"seven-week", "3/17/1972", "2/21/2000", sp7Week, "3/31/2000", "Venus"},

@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -187,12 +188,69 @@ TEST(WrittenReading, TheDayIsTheMainWindowsDayOfTheSevenDayReading)
     const magi::WrittenSection& last = written.sections.back();
     EXPECT_EQ(last.title, "Your day card");
     EXPECT_EQ(last.paragraphs.at(0).card, day.CurDayCard());
-    EXPECT_EQ(last.paragraphs.at(0).text.rfind("12/16/2026, the " +
-                                                   std::string(magi::planetName(on->planet)) +
-                                                   " day: " + magi::cardPhrase(day.CurDayCard()),
+    EXPECT_EQ(day.CurDayCard(), 29);
+    EXPECT_EQ(last.paragraphs.at(0).text.rfind("12/16/2026, the Uranus day: the Three of Diamonds "
+                                               "(29, 3D)",
                                                0),
               0u);
-    EXPECT_EQ(last.paragraphs.at(1).text, magi::dayText(on->planet, date, date));
+    EXPECT_EQ(
+        last.paragraphs.at(1).text,
+        "Using an advanced technique, here is your personal card for this day in time. Today "
+        "is your Uranus Day.  Unexpected events may rock your expectations but may also bring "
+        "in good things you have not thought about.");
+}
+
+// The lines of two readings as a person reads them, written out: each card by name, number
+// and code, each period with its first and last day.
+TEST(WrittenReading, TheLinesOfTwoReadingsAsWritten)
+{
+    struct Row {
+        ReadingRow reading;
+        std::vector<std::string> lines;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {{"yearly, 1972", "3/17/1972", "12/16/2026", spYearly}, {
+            "Your Birth Card is the Six of Diamonds (32, 6D).",
+            "Your ruling planet is Neptune, and your ruling card is the Queen of Diamonds (38, QD).",
+            "Long Range Card: the Ten of Diamonds (36, 10D).",
+            "Environment Card: the Four of Clubs (17, 4C).",
+            "Displaced Card: the Eight of Diamonds (34, 8D).",
+            "Mercury period, 3/17/2026 to 5/7/2026: the King of Spades (52, KS).",
+            "Venus period, 5/8/2026 to 6/28/2026: the Four of Hearts (4, 4H).",
+            "Mars period, 6/29/2026 to 8/19/2026: the Ace of Clubs (14, AC).",
+            "Jupiter period, 8/20/2026 to 10/10/2026: the Ten of Spades (49, 10S).",
+            "Saturn period, 10/11/2026 to 12/1/2026: the Four of Diamonds (30, 4D).",
+            "Uranus period, 12/2/2026 to 1/23/2027: the Seven of Spades (46, 7S). You are in this period now.",
+            "Neptune period, 1/24/2027 to 3/16/2027: the Ace of Spades (40, AS).",
+            "Vertical Mercury: the Queen of Clubs (25, QC).",
+            "Vertical Uranus: the Three of Hearts (3, 3H).",
+            "Vertical Neptune: no card lies there in this reading.",
+            "Moon Card: the Jack of Clubs (24, JC).",
+            "Cosmic Lesson: the Seven of Diamonds (33, 7D).",
+            "12/16/2026, the Uranus day: the Ace of Clubs (14, AC), met above as the card of your Mars period.",
+        }},
+        // The age turns on 28 February, so the reading year of a 29 February birth starts the
+        // next day and ends on the eve of the next birthday, 28 February of a common year.
+        {{"leap day on its eve", "2/29/1984", "2/28/2004", spYearly}, {
+            "Your Birth Card is the Nine of Clubs (22, 9C).",
+            "Mercury period, 2/29/2004 to 4/21/2004: the Eight of Hearts (8, 8H). It is the current period of this reading.",
+            "Venus period, 4/22/2004 to 6/13/2004: the Five of Diamonds (31, 5D).",
+            "Uranus period, 11/20/2004 to 1/11/2005: the Ace of Clubs (14, AC).",
+            "Neptune period, 1/12/2005 to 2/27/2005: the Five of Clubs (18, 5C).",
+            "2/28/2004, the Jupiter day: the Four of Hearts (4, 4H).",
+        }},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reading.name);
+        const std::string text =
+            magi::plainText(magi::writeReading(readingOf(row.reading), shippedTexts(), "",
+                                               platform::StrToDate(row.reading.date)),
+                            100000);
+        for (const std::string& line : row.lines)
+            EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << line;
+    }
 }
 
 TEST(WrittenReading, DayTextOpensAsTheMainWindowDoes)

@@ -279,7 +279,7 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
             // A screen reader hears the new day card as the focus reaches it; where the arrow
             // did nothing, the card box in focus keeps its own text.
             if (step.moved) {
-                EXPECT_EQ(label(control::DayText), DayCardText);
+                EXPECT_EQ(label(control::DayText), form->dayCardText());
                 EXPECT_TRUE(spokenName(widget(control::DayCard)).startsWith(step.label2 + ": "));
             }
             EXPECT_EQ(focusedControl(), step.moved ? control::DayCard : from);
@@ -306,7 +306,9 @@ TEST_F(Keyboard, EveryDayStepReachesTheFocusAnew)
     // clang-format on
     open();
     QStringList focused;
-    QObject::connect(qApp, &QApplication::focusChanged, [&focused](QWidget*, QWidget* now) {
+    // The watch ends with the test: the application outlives the list it fills.
+    const QObject watch;
+    QObject::connect(qApp, &QApplication::focusChanged, &watch, [&focused](QWidget*, QWidget* now) {
         if (now)
             focused << now->objectName();
     });

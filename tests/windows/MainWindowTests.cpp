@@ -206,6 +206,10 @@ TEST_F(MainWindow, TheDayBoxFollowsMonthAndYear)
         {"29 February in a common year becomes 28", 2, 29, 1972, control::BirthYear, "1973", "28",
          28},
         {"a leap year only raises the maximum", 2, 28, 1973, control::BirthYear, "1972", "28", 29},
+        // The year moved is the one that counts, not the next: 2029 has no 29 February.
+        {"29 February from leap year to leap year stays", 2, 29, 2024, control::BirthYear, "2028",
+         "29", 29},
+        {"29 February into 1900, a common year", 2, 29, 1904, control::BirthYear, "1900", "28", 28},
         {"April leaves the 31st standing", 1, 31, 1980, control::BirthMonth, "4", "31", 30},
         {"no month leaves the maximum", 4, 30, 1980, control::BirthMonth, "13", "30", 30},
         {"a year alone corrects no other day", 3, 31, 1980, control::BirthYear, "1981", "31", 31},
@@ -359,7 +363,7 @@ TEST_F(MainWindow, TheArrowsStepOneDayAndBack)
             EXPECT_EQ(arrow(control::Yesterday)->showHint(), s.leftShown);
             EXPECT_EQ(arrow(control::Tomorrow)->showHint(), s.rightShown);
             EXPECT_EQ(form->Magi1.CurDate(), s.day);
-            EXPECT_EQ(text(control::DayText), DayCardText);
+            EXPECT_EQ(text(control::DayText), form->dayCardText());
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -404,7 +408,7 @@ TEST_F(MainWindow, TheDayTextNamesTheDayShown)
             QTest::mouseClick(widget(row.click), Qt::LeftButton);
         if (!row.dayText.isEmpty()) {
             EXPECT_EQ(text(control::DayText), prefix + row.dayText);
-            EXPECT_EQ(DayCardText, prefix + row.dayText);
+            EXPECT_EQ(form->dayCardText(), prefix + row.dayText);
         }
         if (!row.alive.isEmpty()) {
             EXPECT_EQ(text(control::DaysAlive), row.alive);
