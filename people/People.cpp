@@ -133,7 +133,7 @@ std::string date(const Json& object)
 std::string sign(const Json& object)
 {
     std::string sign = text(object, "sign");
-    if (!decodeUtf8(sign))
+    if (!platform::IsUtf8(sign))
         throw BadRecord{asClause(BadSign)};
     return sign;
 }
