@@ -7,6 +7,7 @@
 #include "People.h"
 #include "ReadableDates.h"
 #include "Reading.h"
+#include "ReadingRequest.h"
 #include "ReadingTexts.h"
 #include "WrittenReading.h"
 #include "YearCalendar.h"
@@ -331,9 +332,9 @@ int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const
 // The reading year of the date the engine holds, for the person named (or no one), to the file
 // or standard output. A date before the birth date is a bad date (2); a file that cannot be
 // written, or a description that cannot be read, fails the run (1) and leaves no file.
-int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::ostream& out)
+int writeCalendar(const TMagi& magi, platform::Date date, const Options& o, std::ostream& err,
+                  std::ostream& out)
 {
-    const platform::Date date = platform::StrToDate(magi.CurDate());
     // With --today the stamp is that day's start, so that the same arguments write the same bytes.
     const auto stamp =
         o.today.empty()
@@ -463,24 +464,21 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
 
 // The cusp question is answered by --cusp, else by the sign remembered for the person, else by
 // the person at the terminal; with none of them the engine takes the first sign.
-void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
-                std::istream* prompt, std::ostream& err)
+magi::CuspAnswer cuspAnswer(const std::string& cusp, const std::optional<std::string>& savedSign,
+                            std::istream* prompt, std::ostream& err)
 {
+    magi::CuspAnswer answer;
     if (!cusp.empty())
-        magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
-            return second ? 1 : 0;
-        });
-    else if (savedSign)
-        magi.SetOnCuspQuestion(
-            [sign = *savedSign, prompt, &err](const std::string& a, const std::string& b) {
-                if (const std::optional<int> answer = people::cuspAnswerFrom(sign, a, b))
-                    return *answer;
-                return prompt ? askCusp(*prompt, err, a, b) : 0;
-            });
-    else if (prompt)
-        magi.SetOnCuspQuestion([prompt, &err](const std::string& a, const std::string& b) {
+        answer.choice = cusp == "second" ? 1 : 0;
+    if (savedSign)
+        answer.remembered = [sign = *savedSign](const std::string& a, const std::string& b) {
+            return people::cuspAnswerFrom(sign, a, b);
+        };
+    if (prompt)
+        answer.ask = [prompt, &err](const std::string& a, const std::string& b) {
             return askCusp(*prompt, err, a, b);
-        });
+        };
+    return answer;
 }
 
 // The reading, or the month of day cards, for the request's birth date on an engine whose data
@@ -489,14 +487,15 @@ void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::s
 // message names the option that gave it and says which dates can be read.
 bool readable(const TMagi& magi, const Request& r, std::ostream& err)
 {
-    const platform::Date birth = platform::StrToDate(magi.Birthday());
+    const platform::Date birth = magi.BirthDate();
     // The reading in words tells the day too, whose seven-day reading reaches least far.
     const TSpreadType spread = r.month || r.options.written ? sp7Day : Spreads.at(r.options.spread);
     const magi::DateRange range = magi::readableDates(birth, spread);
-    platform::Date on = platform::StrToDate(magi.CurDate());
+    platform::Date on = r.date.value_or(magi.CurDateValue());
     std::string option = r.date ? "--date" : r.today ? "--today" : "--birthday";
     // Without --date or --today the date read is the clock's; the birth date is what is off.
-    std::string given = option == "--birthday" ? "today, " + magi.CurDate() + "," : magi.CurDate();
+    const std::string onText = platform::DateToStr(on);
+    std::string given = option == "--birthday" ? "today, " + onText + "," : onText;
     std::string what = r.options.written ? "the reading in words"
                                          : "the " + std::string(magi::SpreadChoices[spread].phrase);
     if (r.month) {
@@ -519,46 +518,36 @@ bool readable(const TMagi& magi, const Request& r, std::ostream& err)
     return false;
 }
 
-int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream& err)
+int printReading(magi::ReadingRequest request, const Request& r, std::ostream& out,
+                 std::ostream& err)
 {
     const Options& o = r.options;
-    bool invalidBirthday = false;
-    // The engine's two lines, in the form of every other bad argument.
-    auto refuseBirthday = [&](const std::string& line1, const std::string& line2) {
-        err << "pellora-reading: --birthday: '" << o.birthday << "': " << line1 << "\n"
-            << "pellora-reading: --birthday: " << line2 << "\n";
-        invalidBirthday = true;
-    };
-    magi.SetOnInvalidDate(refuseBirthday);
+    const std::optional<platform::Date> birth = platform::TryStrToDate(o.birthday);
+    if (!birth) {
+        // The engine's two lines, in the form of every other bad argument.
+        err << "pellora-reading: --birthday: '" << o.birthday << "': Invalid or No Date.\n"
+            << "pellora-reading: --birthday: Please enter a valid Date\n";
+        return 2;
+    }
+    request.birth = *birth;
+    request.scorpioMars = o.scorpioMars;
+    request.choices = {r.date, Spreads.at(o.spread), Significators.at(o.significator),
+                       DayMethods.at(o.dayMethod)};
 
+    TMagi magi;
     try {
-        magi.SetBirthday(o.birthday);
-        if (o.birthday.empty())
-            refuseBirthday("Invalid or No Date.", "Please enter a valid Date");
-        if (invalidBirthday)
+        const TMagi born = magi::bornReading(request).magi;
+        if (r.date && *r.date < *birth) {
+            err << "pellora-reading: --date " << o.date << " lies before the birth date "
+                << o.birthday << "\n";
             return 2;
-        if (o.scorpioMars)
-            magi.SetScorpioMars(true);
-        if (r.date) {
-            if (*r.date < platform::StrToDate(magi.Birthday())) {
-                err << "pellora-reading: --date " << o.date << " lies before the birth date "
-                    << o.birthday << "\n";
-                return 2;
-            }
-            magi.SetCurDate(o.date);
         }
-        if (!readable(magi, r, err))
+        if (!readable(born, r, err))
             return 2;
         if (r.month) {
-            magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
-            magi.SetCard(Significators.at(o.significator));
-            // The month's own days are read, not today's, which may lie beyond a day card's reach.
             const auto [year, month] = *r.month;
-            const platform::Date first =
-                std::max(platform::EncodeDate(year, month, 1), magi.BirthDate());
-            if (first <= platform::EncodeDate(year, month, platform::DaysInMonth(year, month)))
-                magi.SetCurDate(platform::DateToStr(first));
-            const std::vector<magi::MonthDay> days = magi::monthOfDayCards(magi, year, month);
+            const std::vector<magi::MonthDay> days = magi::monthFrom(
+                born, request.choices.significator, request.choices.method, year, month);
             if (o.json)
                 out << monthJson(days).dump(2) << "\n";
             else
@@ -566,15 +555,15 @@ int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream&
             return 0;
         }
         if (!o.calendar.empty()) {
-            magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
-            magi.SetCard(Significators.at(o.significator));
-            return writeCalendar(magi, o, err, out);
+            magi::ReadingChoices year = request.choices;
+            year.date.reset();
+            year.spread = spYearly;
+            return writeCalendar(magi::readingFrom(born, year),
+                                 r.date.value_or(born.CurDateValue()), o, err, out);
         }
-        magi.SetSpreadType(Spreads.at(o.spread));
-        magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
-        magi.SetCard(Significators.at(o.significator));
+        magi = magi::readingFrom(born, request.choices);
     } catch (const platform::EInOutError& e) {
-        err << "pellora-reading: " << magi.DataFile() << ": " << e.what() << "\n";
+        err << "pellora-reading: " << request.dataFile << ": " << e.what() << "\n";
         return 1;
     } catch (const std::exception& e) {
         err << "pellora-reading: " << e.what() << "\n";
@@ -582,9 +571,7 @@ int printReading(TMagi& magi, const Request& r, std::ostream& out, std::ostream&
     }
 
     if (o.written)
-        return printWritten(magi, o.person,
-                            o.today.empty() ? platform::Today() : platform::StrToDate(o.today), out,
-                            err);
+        return printWritten(magi, o.person, r.today.value_or(platform::Today()), out, err);
     if (o.json)
         out << toJson(magi).dump(2) << "\n";
     else
@@ -603,23 +590,23 @@ int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     // One run is one reading: the data file is read once, however many times the engine computes.
     const magi::DataFileHold hold;
-    TMagi magi;
+    magi::ReadingRequest request;
     if (r.today)
-        magi.SetClock([d = *r.today] { return d; });
-    magi.SetDataFile(r.options.content.empty() ? findDataFile()
-                                               : r.options.content + "/" + DataFileName);
+        request.clock = [d = *r.today] { return d; };
+    request.dataFile =
+        r.options.content.empty() ? findDataFile() : r.options.content + "/" + DataFileName;
     std::optional<std::string> savedSign;
     if (r.byPerson) {
         int status = 0;
-        const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
+        const auto person = findPerson(std::filesystem::path(request.dataFile).parent_path(),
                                        r.options.person, said, status);
         if (!person)
             return status;
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
-    answerCusp(magi, r.options.cusp, savedSign, prompt, terminal);
-    return printReading(magi, r, out, said);
+    request.cusp = cuspAnswer(r.options.cusp, savedSign, prompt, terminal);
+    return printReading(std::move(request), r, out, said);
 }
 
 // A bad argument is quoted by its first characters, so that a message stays readable whatever

@@ -9,6 +9,7 @@
 #include "PersonChoice.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
+#include "ReadingRequest.h"
 #include "ReadingWords.h"
 #include "SavedPeople.h"
 #include "Unit2.h"
@@ -252,16 +253,16 @@ void MonthWindow::setPerson(const ReadingPerson& person)
 void MonthWindow::readFor(const ReadingPerson& person)
 {
     const magi::DataFileHold hold;
-    m_engine = m_person.born(person).magi;
-    m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
-    m_person.name(person, m_engine.Birthday());
+    m_born = m_person.born(person).magi;
+    m_person.name(person, m_born.Birthday());
     const platform::YMD today = platform::DecodeDate(platform::Today());
     showMonth(today.year, today.month);
 }
 
 void MonthWindow::showMonth(int year, int month)
 {
-    std::vector<magi::MonthDay> days = magi::monthOfDayCards(m_engine, year, month);
+    std::vector<magi::MonthDay> days =
+        magi::monthFrom(m_born, sBC, TDayCardMethod(m_method->currentIndex()), year, month);
     const int lead = weekColumn(days.front().date);
     const platform::Date today = platform::Today();
     const QLocale english(QLocale::English);
@@ -418,7 +419,6 @@ void MonthWindow::methodChanged()
 {
     platform::Guarded([this] {
         const magi::DataFileHold hold;
-        m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
         const int chosen = m_chosen;
         showMonth(m_year, m_month);
         choose(chosen);

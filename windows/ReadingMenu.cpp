@@ -5,6 +5,7 @@
 #include "CalendarExport.h"
 #include "Javatest.h"
 #include "MonthWindow.h"
+#include "ReadingRequest.h"
 #include "ReadingWindow.h"
 #include "SavedPeople.h"
 #include "WindowLook.h"
@@ -132,9 +133,8 @@ void ReadingMenu::exportYearToCalendar()
     platform::Guarded([this] {
         const ReadingPerson who = person();
         const magi::DataFileHold hold;
-        TMagi reading = bornEngine(who).magi;
-        reading.SetDayCardMethod(m_form.Magi1.DayCardMethod());
-        reading.SetCard(sBC);
+        const TMagi reading = magi::readingFrom(
+            bornEngine(who).magi, {std::nullopt, spYearly, sBC, m_form.Magi1.DayCardMethod()});
         calendarExport::exportYear(&m_form, calendarExport::askWhere, reading, platform::Today(),
                                    who.name);
     });

@@ -401,9 +401,9 @@ void ReadingWindow::takeBirthDate(BornEngine born)
 
 void ReadingWindow::recompute()
 {
-    const ReadingChoices choices{fromQDate(m_date->date()), TSpreadType(m_spread->currentIndex()),
-                                 TSignificator(m_significator->currentIndex()),
-                                 TDayCardMethod(m_method->currentIndex())};
+    const magi::ReadingChoices choices{
+        fromQDate(m_date->date()), TSpreadType(m_spread->currentIndex()),
+        TSignificator(m_significator->currentIndex()), TDayCardMethod(m_method->currentIndex())};
     WholeReading whole = readWhole(m_born, m_reader.name, choices);
     display(whole);
     m_reading = std::move(whole);
@@ -575,9 +575,8 @@ void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 void ReadingWindow::exportCalendar()
 {
     const magi::DataFileHold hold;
-    TMagi reading = m_born;
-    reading.SetDayCardMethod(m_reading.method);
-    reading.SetCard(m_reading.significator);
+    const TMagi reading = magi::readingFrom(
+        m_born, {std::nullopt, spYearly, m_reading.significator, m_reading.method});
     calendarExport::exportYear(this, calendarExport::askWhere, reading, fromQDate(m_date->date()),
                                m_reader.name);
 }

@@ -7,6 +7,7 @@
 #include "Month.h"
 #include "PeriodSpans.h"
 #include "Reading.h"
+#include "ReadingRequest.h"
 #include "SpreadLayout.h"
 #include "WrittenReading.h"
 
@@ -83,19 +84,11 @@ struct WholeReading {
     QString spreadLine() const;
 };
 
-// What a whole reading is read with besides the birth date.
-struct ReadingChoices {
-    platform::Date date;
-    TSpreadType spread = spYearly;
-    TSignificator significator = sBC;
-    TDayCardMethod method = dcmQuadrate;
-};
-
 // The whole reading of the engine that holds only the birth date, with the day's text and the
 // reading in words. The choices go in in the reading tool's order, so every value is the one
 // the tool gives; a date before the birth date leaves the engine on its own date. Throws what
 // the engine throws; words that cannot be written leave their reason in writtenError.
-WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices);
+WholeReading readWhole(const TMagi& born, const QString& name, const magi::ReadingChoices& choices);
 // Adds the month of the reading's date, for the printed month page.
 void addMonthPage(WholeReading& reading, const TMagi& born);
 
