@@ -61,13 +61,8 @@ int SavedPeople::answer(const QString& name, const std::string& birthday, const 
                         const std::string& sign2)
 {
     const std::string who = name.toStdString();
-    const bool asked = m_askAgain && people::sameBirthday(*m_askAgain, birthday);
-    if (asked)
-        m_askAgain.reset();
-    const std::optional<std::string> known = people::signFor(m_list, who, birthday);
     if (const std::optional<int> remembered =
-            known ? people::cuspAnswerFrom(*known, sign1, sign2) : std::nullopt;
-        !asked && remembered)
+            m_answers.remembered(m_list, who, birthday, sign1, sign2))
         return *remembered;
 
     const int choice = m_ask ? (m_ask(sign1, sign2) != 0 ? 1 : 0) : 0;
@@ -80,7 +75,7 @@ int SavedPeople::answer(const QString& name, const std::string& birthday, const 
 
 void SavedPeople::askAgain(const QString& name, const std::string& birthday)
 {
-    m_askAgain = birthday;
+    m_answers.askAgain(birthday);
     const std::string who = name.toStdString();
     change([&](people::People& p) { people::rememberSign(p, who, birthday, {}); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 // own
+#include "CuspAnswers.h"
 #include "Magi.h"
 #include "People.h"
 
@@ -15,8 +16,8 @@
 #include <string>
 
 // The people saved in the content folder as every window sees them, and the one answer every
-// window's engine gets to the cusp question: the sign remembered for the person or the birth
-// date when it is one of the two offered, else the user's answer, which is then remembered.
+// window's engine gets to the cusp question: the remembered one that counts (CuspAnswers), else
+// the user's answer, which is then remembered.
 class SavedPeople : public QObject {
     Q_OBJECT
 
@@ -55,5 +56,5 @@ private:
     std::optional<people::PeopleFile> m_file;
     people::People m_list;
     TMagi::CuspQuestion m_ask;
-    std::optional<std::string> m_askAgain; // the birth date whose next question is asked
+    people::CuspAnswers m_answers;
 };
