@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
+#include "Connections.h"
 #include "DesignTime.h"
 #include "Fingerprint.h"
 #include "MagiInternals.h"
@@ -80,6 +81,62 @@ void BM_MonthOfDayCards(benchmark::State& state)
     state.counters["cycles"] = 6;
 }
 
+// One reading as the tool makes it, against which a pair is measured: a birth date, a date, a
+// spread, a significator.
+void BM_ToolReading(benchmark::State& state)
+{
+    const platform::Date today = platform::StrToDate("1/1/2001");
+    for (auto _ : state) {
+        const magi::DataFileHold hold;
+        TMagi m;
+        m.SetClock([today] { return today; });
+        m.SetDataFile(DataFile);
+        m.SetBirthday("3/17/1972");
+        m.SetCurDate("1/1/2001");
+        m.SetSpreadType(spYearly);
+        m.SetCard(sBC);
+        benchmark::DoNotOptimize(m.CurPeriodCard());
+    }
+}
+
+// Two people's connections for life and this year, each person read from their birth date; it
+// should cost no more than four tool readings.
+void BM_Pair(benchmark::State& state)
+{
+    const platform::Date on = platform::StrToDate("1/1/2001");
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const magi::DataFileHold hold;
+        const magi::PersonCards first = magi::readPerson("3/17/1972", on, DataFile);
+        const magi::PersonCards second = magi::readPerson("10/25/1980", on, DataFile);
+        found = magi::connect(first, second).connections.size();
+        benchmark::DoNotOptimize(found);
+    }
+    if (found != 6)
+        state.SkipWithError("unexpected connections");
+}
+
+// One person against a thousand: every person read once with the data file held, then the
+// lifelong connections of each, strongest first.
+void BM_CompareWithThousand(benchmark::State& state)
+{
+    const platform::Date on = platform::StrToDate("1/1/2001");
+    std::vector<std::string> birthdays;
+    for (int i = 0; i < 1000; ++i)
+        birthdays.push_back(
+            platform::DateToStr(platform::EncodeDate(1940, 1, 1) + std::chrono::days{i * 23}));
+    for (auto _ : state) {
+        const magi::DataFileHold hold;
+        const magi::PersonCards first = magi::readPerson("3/17/1972", on, DataFile);
+        std::vector<magi::PersonCards> others;
+        others.reserve(birthdays.size());
+        for (const std::string& birthday : birthdays)
+            others.push_back(magi::readPerson(birthday, on, DataFile));
+        benchmark::DoNotOptimize(magi::compareWithMany(first, others).data());
+    }
+    state.counters["people"] = double(birthdays.size());
+}
+
 void BM_Fingerprint(benchmark::State& state)
 {
     std::uint64_t print = 0;
@@ -96,5 +153,8 @@ BENCHMARK(BM_Reading7DayLiteral);
 BENCHMARK(BM_MonthOfDayCards);
 BENCHMARK(BM_DataFileOpenReadClose);
 BENCHMARK(BM_DataFileRecords);
+BENCHMARK(BM_ToolReading);
+BENCHMARK(BM_Pair);
+BENCHMARK(BM_CompareWithThousand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fingerprint)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

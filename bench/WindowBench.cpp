@@ -17,12 +17,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Std
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -70,13 +76,13 @@ void BM_MonthWindowMonthChange(benchmark::State& state)
     }
 }
 
-// A folder whose People.json lists a thousand people.
+// A folder whose People.json lists a thousand people, or as many as asked.
 class ThousandPeople {
 public:
-    ThousandPeople()
+    explicit ThousandPeople(int count = 1000)
     {
         people::People many;
-        for (int i = 1; i <= 1000; ++i)
+        for (int i = 1; i <= count; ++i)
             many.people.push_back({"Person " + std::to_string(i), "3/17/1972", ""});
         QFile file(m_folder.filePath(QStringLiteral("People.json")));
         if (!file.open(QIODevice::WriteOnly) ||
@@ -120,6 +126,98 @@ void BM_ManagePeopleOfAThousand(benchmark::State& state)
     state.counters["budget_ms"] = 1000;
 }
 
+// The question a change asks, answered as soon as it shows.
+void answerNext(const std::function<void(QWidget*)>& answer)
+{
+    QTimer::singleShot(0, [answer] {
+        if (QWidget* asking = QApplication::activeModalWidget())
+            answer(asking);
+    });
+}
+
+// Manage People open over the main window, with both windows' "Read for" lists, and the
+// argument's number of people saved: what one change costs from the click to the list shown
+// and the file written. It should take 50 ms at most.
+class ManagingMany {
+public:
+    explicit ManagingMany(int count) : m_folder(count)
+    {
+        m_form.savedPeople().open(m_folder.path());
+        m_form.openWholeReading();
+        m_form.openMonthOfDayCards();
+        m_dialog.emplace(m_form.savedPeople(), &m_form);
+        m_dialog->show();
+        QApplication::processEvents();
+    }
+    ManagePeople& dialog() { return *m_dialog; }
+    QPushButton* button(const char* name)
+    {
+        return m_dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    void shown()
+    {
+        m_dialog->findChild<QTableWidget*>(QStringLiteral("people"))->repaint();
+        QApplication::processEvents();
+    }
+    SavedPeople& saved() { return m_form.savedPeople(); }
+
+private:
+    const ThousandPeople m_folder;
+    TForm1 m_form;
+    std::optional<ManagePeople> m_dialog;
+};
+
+void BM_ManagePeopleMove(benchmark::State& state)
+{
+    ManagingMany managing(int(state.range(0)));
+    managing.dialog().setCurrentPerson(int(state.range(0)) / 2);
+    const char* steps[] = {"down", "up"};
+    int step = 0;
+    for (auto _ : state) {
+        managing.button(steps[step ^= 1])->click();
+        managing.shown();
+    }
+    state.counters["budget_ms"] = 50;
+}
+
+void BM_ManagePeopleRename(benchmark::State& state)
+{
+    ManagingMany managing(int(state.range(0)));
+    managing.dialog().setCurrentPerson(int(state.range(0)) / 2);
+    const QString names[] = {QStringLiteral("Renamed"), QStringLiteral("Renamed again")};
+    int name = 0;
+    for (auto _ : state) {
+        const QString next = names[name ^= 1];
+        answerNext([next](QWidget* asking) {
+            auto* ask = qobject_cast<QInputDialog*>(asking);
+            ask->setTextValue(next);
+            ask->accept();
+        });
+        managing.button("rename")->click();
+        managing.shown();
+    }
+    state.counters["budget_ms"] = 50;
+}
+
+void BM_ManagePeopleDelete(benchmark::State& state)
+{
+    ManagingMany managing(int(state.range(0)));
+    const int middle = int(state.range(0)) / 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        managing.saved().change(
+            [](people::People& list) { people::save(list, "Back", "1/2/1960"); });
+        managing.dialog().setCurrentPerson(middle);
+        state.ResumeTiming();
+        answerNext([](QWidget* asking) {
+            qobject_cast<QMessageBox*>(asking)->button(QMessageBox::Yes)->click();
+        });
+        managing.button("delete")->click();
+        managing.shown();
+    }
+    state.counters["budget_ms"] = 50;
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadingWindowSpreadChange)->Unit(benchmark::kMicrosecond);
@@ -127,6 +225,9 @@ BENCHMARK(BM_ReadingWindowSignificatorChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthWindowMonthChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeopleMenuOfAThousand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagePeopleOfAThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManagePeopleMove)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManagePeopleRename)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManagePeopleDelete)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -125,6 +125,8 @@ int main(int argc, char** argv)
     shoot(&people, QStringLiteral("manage-people"));
     people.close();
     TGetRuler ruler(&form1);
+    ruler.setQuestion({QStringLiteral("3/20/1980"), QStringLiteral("Teodor"),
+                       QStringLiteral("Pisces"), QStringLiteral("Aries")});
     ruler.show();
     shoot(&ruler, QStringLiteral("cusp-question"));
     return 0;

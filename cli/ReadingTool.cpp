@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "ReadingTool.h"
+#include "Connections.h"
 #include "Files.h"
 #include "Magi.h"
 #include "Month.h"
@@ -9,6 +10,7 @@
 #include "Reading.h"
 #include "ReadingRequest.h"
 #include "ReadingTexts.h"
+#include "WrittenPair.h"
 #include "WrittenReading.h"
 #include "YearCalendar.h"
 
@@ -99,6 +101,10 @@ struct Options {
     bool json = false;
     bool written = false;
     std::string calendar;
+    // The second person of a reading of two.
+    std::string withBirthday;
+    std::string withPerson;
+    std::string withCusp;
 };
 
 // The written reading's width: what the terminal says when the reading goes to it.
@@ -271,7 +277,8 @@ struct SavedPerson {
     std::optional<std::string> sign;
 };
 std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const std::string& name,
-                                      std::ostream& err, int& status)
+                                      std::ostream& err, int& status,
+                                      const std::string& option = "--person")
 {
     namespace fs = std::filesystem;
     const fs::path path = folder / people::PeopleFile::FileName;
@@ -280,8 +287,8 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
     std::string text;
     if (const platform::FileError error = platform::ReadWholeFile(path, text)) {
         if (error.code == ENOENT) {
-            err << "pellora-reading: --person: no one is saved as \"" << name << "\": there is no "
-                << path.string() << "\n";
+            err << "pellora-reading: " << option << ": no one is saved as \"" << name
+                << "\": there is no " << path.string() << "\n";
             status = 2;
         } else {
             err << "pellora-reading: " << path.string() << ": " << error.text() << "\n";
@@ -308,16 +315,18 @@ std::optional<SavedPerson> findPerson(const std::filesystem::path& folder, const
         status = 1;
         return std::nullopt;
     }
-    err << "pellora-reading: --person: no one is saved as \"" << name << "\" in " << path.string()
-        << "\n";
+    err << "pellora-reading: " << option << ": no one is saved as \"" << name << "\" in "
+        << path.string() << "\n";
     status = 2;
     return std::nullopt;
 }
 
-int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2)
+// `whose` names the birthday asked about: "Your birthday", or one of two people's.
+int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const std::string& sign2,
+            const std::string& whose)
 {
     for (;;) {
-        err << "Your birthday lies on the cusp of " << sign1 << " and " << sign2 << ".\n"
+        err << whose << " lies on the cusp of " << sign1 << " and " << sign2 << ".\n"
             << "  1) " << sign1 << "\n  2) " << sign2 << "\nChoose 1 or 2 [1]: " << std::flush;
         std::string line;
         if (!std::getline(in, line))
@@ -360,6 +369,8 @@ int writeCalendar(const TMagi& magi, platform::Date date, const Options& o, std:
 struct Request {
     Options options;
     bool byPerson = false;
+    bool withPerson = false;
+    bool pair = false;
     std::optional<platform::Date> today;
     std::optional<platform::Date> date;
     std::optional<std::pair<int, int>> month;
@@ -418,6 +429,24 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
             ->excludes(monthOption)
             ->excludes(spreadOption)
             ->excludes(writtenOption);
+    // A reading of two is the cards of their lives and of this year: no other spread, no month
+    // and no calendar.
+    CLI::Option* withOption =
+        app.add_option("--with", o.withBirthday,
+                       "Read how the cards of this birth date, M/D/YYYY, meet the first person's")
+            ->excludes(monthOption)
+            ->excludes(calendarOption)
+            ->excludes(spreadOption);
+    CLI::Option* withPersonOption =
+        app.add_option("--with-person", o.withPerson,
+                       "Read how the cards of this person saved in People.json meet the first "
+                       "person's")
+            ->excludes(withOption)
+            ->excludes(monthOption)
+            ->excludes(calendarOption)
+            ->excludes(spreadOption);
+    app.add_option("--with-cusp", o.withCusp, "Sign chosen on the second person's cusp birthday")
+        ->check(CLI::IsMember({"first", "second"}));
 
     // CLI11 takes a vector of arguments last first, as it pops them off the back while parsing.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -435,6 +464,8 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
         return 2;
     }
     r.byPerson = personOption->count() > 0;
+    r.withPerson = withPersonOption->count() > 0;
+    r.pair = withOption->count() > 0 || r.withPerson;
 
     // An option given with an empty value is refused as any other value that is no date.
     if (todayOption->count() && !(r.today = platform::TryStrToDate(o.today))) {
@@ -465,7 +496,8 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
 // The cusp question is answered by --cusp, else by the sign remembered for the person, else by
 // the person at the terminal; with none of them the engine takes the first sign.
 magi::CuspAnswer cuspAnswer(const std::string& cusp, const std::optional<std::string>& savedSign,
-                            std::istream* prompt, std::ostream& err)
+                            std::istream* prompt, std::ostream& err,
+                            const std::string& whose = "Your birthday")
 {
     magi::CuspAnswer answer;
     if (!cusp.empty())
@@ -475,29 +507,30 @@ magi::CuspAnswer cuspAnswer(const std::string& cusp, const std::optional<std::st
             return people::cuspAnswerFrom(sign, a, b);
         };
     if (prompt)
-        answer.ask = [prompt, &err](const std::string& a, const std::string& b) {
-            return askCusp(*prompt, err, a, b);
+        answer.ask = [prompt, &err, whose](const std::string& a, const std::string& b) {
+            return askCusp(*prompt, err, a, b, whose);
         };
     return answer;
 }
 
-// The reading, or the month of day cards, for the request's birth date on an engine whose data
-// file and questions are set.
 // A date the engine cannot read for the birth date is a bad argument like any other: the
 // message names the option that gave it and says which dates can be read.
-bool readable(const TMagi& magi, const Request& r, std::ostream& err)
+bool readable(const TMagi& magi, const Request& r, std::ostream& err,
+              const std::string& birthOption = "--birthday")
 {
     const platform::Date birth = magi.BirthDate();
     // The reading in words tells the day too, whose seven-day reading reaches least far.
-    const TSpreadType spread = r.month || r.options.written ? sp7Day : Spreads.at(r.options.spread);
+    const TSpreadType spread =
+        r.month || (r.options.written && !r.pair) ? sp7Day : Spreads.at(r.options.spread);
     const magi::DateRange range = magi::readableDates(birth, spread);
     platform::Date on = r.date.value_or(magi.CurDateValue());
-    std::string option = r.date ? "--date" : r.today ? "--today" : "--birthday";
+    std::string option = r.date ? "--date" : r.today ? "--today" : birthOption;
     // Without --date or --today the date read is the clock's; the birth date is what is off.
     const std::string onText = platform::DateToStr(on);
-    std::string given = option == "--birthday" ? "today, " + onText + "," : onText;
-    std::string what = r.options.written ? "the reading in words"
-                                         : "the " + std::string(magi::SpreadChoices[spread].phrase);
+    std::string given = option == birthOption ? "today, " + onText + "," : onText;
+    std::string what = r.options.written && !r.pair
+                           ? "the reading in words"
+                           : "the " + std::string(magi::SpreadChoices[spread].phrase);
     if (r.month) {
         const auto [year, month] = *r.month;
         on = platform::EncodeDate(year, month, platform::DaysInMonth(year, month));
@@ -518,32 +551,43 @@ bool readable(const TMagi& magi, const Request& r, std::ostream& err)
     return false;
 }
 
+// The engine with the birth date `option` gave, alone, checked against the request's date: the
+// status 2 and the message when either cannot be read. A data file that cannot be read throws.
+std::variant<TMagi, int> bornFor(magi::ReadingRequest& request, const std::string& birthday,
+                                 const std::string& option, const Request& r, std::ostream& err)
+{
+    const std::optional<platform::Date> birth = platform::TryStrToDate(birthday);
+    if (!birth) {
+        // The engine's two lines, in the form of every other bad argument.
+        err << "pellora-reading: " << option << ": '" << birthday << "': Invalid or No Date.\n"
+            << "pellora-reading: " << option << ": Please enter a valid Date\n";
+        return 2;
+    }
+    request.birth = *birth;
+    request.scorpioMars = r.options.scorpioMars;
+    TMagi born = magi::bornReading(request).magi;
+    if (r.date && *r.date < *birth) {
+        err << "pellora-reading: --date " << r.options.date << " lies before the birth date "
+            << birthday << "\n";
+        return 2;
+    }
+    if (!readable(born, r, err, option))
+        return 2;
+    return born;
+}
+
 int printReading(magi::ReadingRequest request, const Request& r, std::ostream& out,
                  std::ostream& err)
 {
     const Options& o = r.options;
-    const std::optional<platform::Date> birth = platform::TryStrToDate(o.birthday);
-    if (!birth) {
-        // The engine's two lines, in the form of every other bad argument.
-        err << "pellora-reading: --birthday: '" << o.birthday << "': Invalid or No Date.\n"
-            << "pellora-reading: --birthday: Please enter a valid Date\n";
-        return 2;
-    }
-    request.birth = *birth;
-    request.scorpioMars = o.scorpioMars;
     request.choices = {r.date, Spreads.at(o.spread), Significators.at(o.significator),
                        DayMethods.at(o.dayMethod)};
-
     TMagi magi;
     try {
-        const TMagi born = magi::bornReading(request).magi;
-        if (r.date && *r.date < *birth) {
-            err << "pellora-reading: --date " << o.date << " lies before the birth date "
-                << o.birthday << "\n";
-            return 2;
-        }
-        if (!readable(born, r, err))
-            return 2;
+        std::variant<TMagi, int> read = bornFor(request, o.birthday, "--birthday", r, err);
+        if (const int* status = std::get_if<int>(&read))
+            return *status;
+        const TMagi& born = std::get<TMagi>(read);
         if (r.month) {
             const auto [year, month] = *r.month;
             const std::vector<magi::MonthDay> days = magi::monthFrom(
@@ -579,6 +623,196 @@ int printReading(magi::ReadingRequest request, const Request& r, std::ostream& o
     return 0;
 }
 
+// The reading of two: one person each, the names they were saved under ("" for a birth date).
+struct PairSide {
+    TMagi& magi;
+    std::string name;
+};
+
+const char* whoseKey(magi::Whose whose)
+{
+    return whose == magi::Whose::First ? "First" : "Second";
+}
+
+nlohmann::ordered_json pairPersonJson(const magi::PersonCards& p, const std::string& name)
+{
+    nlohmann::ordered_json j;
+    if (!name.empty())
+        j["Name"] = name;
+    j["Birthday"] = p.birthday;
+    j["BC"] = p.bc;
+    j["BCStr"] = magi::shortName(p.bc);
+    j["PRCard"] = p.prCard;
+    j["PRCardStr"] = magi::shortName(p.prCard);
+    if (p.prCard2 != 0) {
+        j["PRCard2"] = p.prCard2;
+        j["PRCard2Str"] = magi::shortName(p.prCard2);
+    }
+    return j;
+}
+
+constexpr const char* SharedKeys[] = {"SameBirthCard", "BirthCardRules", "SameRulingCard",
+                                      "SameSuit", "SameRank"};
+
+nlohmann::ordered_json pairJson(const magi::PersonCards& first, const magi::PersonCards& second,
+                                const magi::Connections& c, const std::string& firstName,
+                                const std::string& secondName, const std::string& date)
+{
+    nlohmann::ordered_json j;
+    j["First"] = pairPersonJson(first, firstName);
+    j["Second"] = pairPersonJson(second, secondName);
+    j["Connections"] = nlohmann::ordered_json::array();
+    for (const magi::Connection& x : c.connections) {
+        nlohmann::ordered_json row;
+        row["Card"] = x.card;
+        row["Whose"] = whoseKey(x.whose);
+        row["Kind"] = x.kind == magi::CardKind::BirthCard ? "BirthCard" : "RulingCard";
+        row["In"] =
+            whoseKey(x.whose == magi::Whose::First ? magi::Whose::Second : magi::Whose::First);
+        row["Spread"] = x.spread == spLife ? "life" : "yearly";
+        row["Position"] = magi::info(x.position).key;
+        if (x.spread == spYearly) {
+            row["From"] = platform::DateToStr(x.from);
+            row["To"] = platform::DateToStr(x.to);
+        }
+        j["Connections"].push_back(row);
+    }
+    j["Shared"] = nlohmann::ordered_json::array();
+    for (const magi::Shared& s : c.shared) {
+        nlohmann::ordered_json row;
+        row["Kind"] = SharedKeys[std::size_t(s.kind)];
+        row["Card"] = s.card;
+        if (s.kind == magi::SharedKind::BirthCardRules)
+            row["Whose"] = whoseKey(s.whose);
+        j["Shared"].push_back(row);
+    }
+    j["Date"] = date;
+    return j;
+}
+
+std::string pairPersonLabel(const magi::PersonCards& p, const std::string& name)
+{
+    return name.empty() ? p.birthday : name + " (" + p.birthday + ")";
+}
+
+void printPairTable(const magi::PersonCards& first, const magi::PersonCards& second,
+                    const magi::Connections& c, const std::string& firstName,
+                    const std::string& secondName, const std::string& date, std::ostream& out)
+{
+    auto row = [&](const std::string& label, const std::string& value) {
+        out << "  " << std::left << std::setw(22) << label << value << "\n";
+    };
+    out << "Connections of " << pairPersonLabel(first, firstName) << " and "
+        << pairPersonLabel(second, secondName) << " on " << date << "\n";
+    for (const auto& [p, who] : {std::pair{&first, "First"}, std::pair{&second, "Second"}}) {
+        out << "\n";
+        row(who, p->birthday);
+        row("Birth Card", cardText(p->bc));
+        row("Ruling Card", cardText(p->prCard));
+        if (p->prCard2 != 0)
+            row("Second Ruling Card", cardText(p->prCard2));
+    }
+    out << "\n";
+    if (c.firstJoker || c.secondJoker)
+        out << "  The Joker stands outside the spreads: it lies in no one's spread,\n"
+               "  and its own holds only the Joker.\n\n";
+    out << "  " << c.connections.size()
+        << (c.connections.size() == 1 ? " connection" : " connections") << ", " << c.lifelong()
+        << " for life\n";
+    if (!c.connections.empty()) {
+        out << "  " << std::left << std::setw(9) << "Card" << std::setw(8) << "Whose"
+            << std::setw(13) << "Kind" << std::setw(8) << "In" << std::setw(8) << "Spread"
+            << std::setw(22) << "Place"
+            << "Dates\n";
+        for (const magi::Connection& x : c.connections) {
+            out << "  " << std::left << std::setw(9) << cardText(x.card) << std::setw(8)
+                << whoseKey(x.whose) << std::setw(13)
+                << (x.kind == magi::CardKind::BirthCard ? "Birth Card" : "Ruling Card")
+                << std::setw(8)
+                << whoseKey(x.whose == magi::Whose::First ? magi::Whose::Second
+                                                          : magi::Whose::First)
+                << std::setw(8) << (x.spread == spLife ? "life" : "yearly");
+            if (x.spread == spYearly)
+                out << std::setw(22) << magi::info(x.position).label << platform::DateToStr(x.from)
+                    << " to " << platform::DateToStr(x.to);
+            else
+                out << magi::info(x.position).label;
+            out << "\n";
+        }
+    }
+    out << "\n  Shared\n";
+    if (c.shared.empty())
+        out << "    nothing\n";
+    for (const magi::Shared& s : c.shared) {
+        out << "    " << std::left << std::setw(20);
+        switch (s.kind) {
+        case magi::SharedKind::SameBirthCard: out << "Same Birth Card"; break;
+        case magi::SharedKind::BirthCardRules:
+            out << (s.whose == magi::Whose::First ? "First's BC rules" : "Second's BC rules");
+            break;
+        case magi::SharedKind::SameRulingCard: out << "Same Ruling Card"; break;
+        case magi::SharedKind::SameSuit: out << "Same suit"; break;
+        case magi::SharedKind::SameRank: out << "Same rank"; break;
+        }
+        if (s.kind == magi::SharedKind::SameSuit || s.kind == magi::SharedKind::SameRank)
+            out << cardText(first.bc) << " and " << cardText(second.bc) << "\n";
+        else
+            out << cardText(s.card) << "\n";
+    }
+}
+
+// The two people's connections; both engines hold their birth dates and the reading's date.
+int printPair(const PairSide& a, const PairSide& b, const Request& r, std::ostream& out,
+              std::ostream& err)
+{
+    const magi::PersonCards first = magi::readPerson(a.magi);
+    const magi::PersonCards second = magi::readPerson(b.magi);
+    const magi::Connections connections = magi::connect(first, second);
+    const std::string date = a.magi.CurDate();
+    if (r.options.written) {
+        const std::optional<magi::ReadingTexts> texts = textsBeside(a.magi, err);
+        if (!texts)
+            return 1;
+        const magi::PairTexts::Loaded pairTexts =
+            magi::PairTexts::load(std::filesystem::path(a.magi.DataFile()).parent_path());
+        if (!pairTexts) {
+            err << "pellora-reading: " << pairTexts.error << "\n";
+            return 1;
+        }
+        out << magi::plainText(
+            magi::writePair(first, second, connections, *texts, *pairTexts.texts, a.name, b.name),
+            writtenWidth(out));
+    } else if (r.options.json) {
+        out << pairJson(first, second, connections, a.name, b.name, date).dump(2) << "\n";
+    } else {
+        printPairTable(first, second, connections, a.name, b.name, date, out);
+    }
+    return 0;
+}
+
+int readPair(magi::ReadingRequest first, magi::ReadingRequest second, const Request& r,
+             std::ostream& out, std::ostream& err)
+{
+    try {
+        std::variant<TMagi, int> a = bornFor(first, r.options.birthday, "--birthday", r, err);
+        if (const int* status = std::get_if<int>(&a))
+            return *status;
+        std::variant<TMagi, int> b = bornFor(second, r.options.withBirthday, "--with", r, err);
+        if (const int* status = std::get_if<int>(&b))
+            return *status;
+        TMagi one = magi::readingFrom(std::get<TMagi>(a), {r.date});
+        TMagi other = magi::readingFrom(std::get<TMagi>(b), {r.date});
+        return printPair({one, r.byPerson ? r.options.person : ""},
+                         {other, r.withPerson ? r.options.withPerson : ""}, r, out, err);
+    } catch (const platform::EInOutError& e) {
+        err << "pellora-reading: " << first.dataFile << ": " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "pellora-reading: " << e.what() << "\n";
+        return 1;
+    }
+}
+
 // The run, its messages to `said`; the cusp question is asked on `terminal`.
 int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostream& said,
             std::ostream& terminal, std::istream* prompt)
@@ -605,8 +839,29 @@ int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
-    request.cusp = cuspAnswer(r.options.cusp, savedSign, prompt, terminal);
-    return printReading(std::move(request), r, out, said);
+    if (!r.pair) {
+        request.cusp = cuspAnswer(r.options.cusp, savedSign, prompt, terminal);
+        return printReading(std::move(request), r, out, said);
+    }
+    // Of two people, the question names whose birthday it asks about.
+    magi::ReadingRequest with = request;
+    request.cusp = cuspAnswer(r.options.cusp, savedSign, prompt, terminal,
+                              "The first birthday, " + r.options.birthday + ",");
+
+    // The second person is read as the first, from the same content folder.
+    std::optional<std::string> withSign;
+    if (r.withPerson) {
+        int status = 0;
+        const auto person = findPerson(std::filesystem::path(request.dataFile).parent_path(),
+                                       r.options.withPerson, said, status, "--with-person");
+        if (!person)
+            return status;
+        r.options.withBirthday = person->birthday;
+        withSign = person->sign;
+    }
+    with.cusp = cuspAnswer(r.options.withCusp, withSign, prompt, terminal,
+                           "The second birthday, " + r.options.withBirthday + ",");
+    return readPair(std::move(request), std::move(with), r, out, said);
 }
 
 // A bad argument is quoted by its first characters, so that a message stays readable whatever

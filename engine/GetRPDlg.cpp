@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "GetRPDlg.h"
-#include "CloseIcon.h"
 
 // Qt
 #include <QApplication>
@@ -16,11 +15,13 @@
 TGetRuler::TGetRuler(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_who(new QLabel(this)),
       Label1(new QLabel(
           QStringLiteral("The sign you choose decides your ruling planet and your ruling card."),
           this)),
       RadioGroup1(new QGroupBox(QStringLiteral("Select a Sun Sign"), this)),
-      m_items(new QButtonGroup(this)), BitBtn1(new QPushButton(QStringLiteral("&Done"), this))
+      m_items(new QButtonGroup(this)), BitBtn1(new QPushButton(QStringLiteral("&Done"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("GetRuler"));
     setWindowTitle(QStringLiteral("Cusp Date"));
@@ -30,6 +31,9 @@ TGetRuler::TGetRuler(QWidget* parent)
     font.setBold(true);
     setFont(font);
 
+    m_who->setObjectName(QStringLiteral("Who"));
+    m_who->setWordWrap(true);
+    m_who->hide();
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     QFont plain = font;
@@ -46,29 +50,69 @@ TGetRuler::TGetRuler(QWidget* parent)
     setSigns(QStringLiteral("Capricorn"), QStringLiteral("Aquarius"));
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    m_cancel->setObjectName(QStringLiteral("Cancel"));
+    m_cancel->setAccessibleDescription(QStringLiteral("Keeps the sign as it was"));
+    m_cancel->hide();
     placeControls();
-    BitBtn1->setIcon(platform::closeIcon());
     BitBtn1->setDefault(true);
     RadioGroup1->setAccessibleDescription(
         QStringLiteral("The birthday lies on the cusp of these two signs; the arrow keys choose"));
     BitBtn1->setAccessibleDescription(QStringLiteral("Answers with the sign chosen"));
     connect(BitBtn1, &QPushButton::clicked, this, &TGetRuler::BitBtn1Click);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    centre();
+}
 
+void TGetRuler::centre()
+{
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-// The group and Done keep their sizes; the line above them takes the height its words need.
+// The group and the buttons keep their sizes; the lines above them take the height their words
+// need.
 void TGetRuler::placeControls()
 {
     // Wide enough for the title bar to show "Cusp Date" whole beside its buttons.
     constexpr int Width = 220;
+    int top = 4;
+    if (!m_who->isHidden()) {
+        const int who = m_who->heightForWidth(Width - 10);
+        m_who->setGeometry(5, top, Width - 10, who);
+        top += who + 4;
+    }
     const int line = Label1->heightForWidth(Width - 10);
-    Label1->setGeometry(5, 4, Width - 10, line);
-    const int top = 4 + line + 2;
+    Label1->setGeometry(5, top, Width - 10, line);
+    top += line + 2;
     RadioGroup1->setGeometry(4, top, Width - 8, 61);
-    BitBtn1->setGeometry(3, top + 64, Width - 6, 27);
+    if (m_cancel->isHidden()) {
+        BitBtn1->setGeometry(3, top + 64, Width - 6, 27);
+    } else {
+        const int half = (Width - 9) / 2;
+        BitBtn1->setGeometry(3, top + 64, half, 27);
+        m_cancel->setGeometry(Width - 3 - half, top + 64, half, 27);
+    }
     setFixedSize(Width, top + 93);
+}
+
+void TGetRuler::setQuestion(const Question& question)
+{
+    setSigns(question.sign1, question.sign2);
+    m_item[question.selected == 1 ? 1 : 0]->setChecked(true);
+    // A name too long for the dialog is cut short; the birth date and the signs never are.
+    QString name = question.name.simplified();
+    if (name.size() > 40)
+        name = name.left(39) + QChar(0x2026);
+    const QString who =
+        name.isEmpty() ? question.birthday : QStringLiteral("%1, %2").arg(question.birthday, name);
+    m_who->setText(
+        QStringLiteral("%1: on the cusp of %2 and %3").arg(who, question.sign1, question.sign2));
+    m_who->setAccessibleName(m_who->text());
+    m_who->show();
+    setAccessibleDescription(m_who->text());
+    m_cancel->setVisible(question.cancellable);
+    placeControls();
+    centre();
 }
 
 void TGetRuler::setSigns(const QString& sign1, const QString& sign2)
@@ -107,11 +151,13 @@ void TGetRuler::BitBtn1Click()
     accept();
 }
 
-int TGetRuler::ask(const std::string& sign1, const std::string& sign2)
+TGetRuler::Answer TGetRuler::ask(const Question& question)
 {
     // Owned by the application rather than a window, and gone once answered.
     TGetRuler dialog;
-    dialog.setSigns(QString::fromStdString(sign1), QString::fromStdString(sign2));
-    dialog.exec();
-    return dialog.itemIndex();
+    dialog.setQuestion(question);
+    const bool done = dialog.exec() == QDialog::Accepted;
+    if (question.cancellable && !done)
+        return {question.selected, false, true};
+    return {dialog.itemIndex(), done, false};
 }

@@ -440,6 +440,15 @@ bool remove(People& people, std::string_view name)
     return std::erase_if(people.people, [&](const Person& p) { return p.name == name; }) != 0;
 }
 
+bool insert(People& people, Person person, std::size_t at)
+{
+    if (find(people, person.name))
+        return false;
+    at = std::min(at, people.people.size());
+    people.people.insert(people.people.begin() + std::ptrdiff_t(at), std::move(person));
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 namespace {

@@ -105,6 +105,9 @@ bool rename(People& people, std::string_view name, std::string_view newName);
 bool redate(People& people, std::string_view name, std::string_view birthday);
 bool swap(People& people, std::string_view name, std::string_view other);
 bool remove(People& people, std::string_view name);
+// Puts a person back at the place given (the end when the list is shorter), unless the name is
+// saved already.
+bool insert(People& people, Person person, std::size_t at);
 
 // Why a name cannot be saved, or nothing when it can.
 std::optional<std::string> refusedName(std::string_view name);

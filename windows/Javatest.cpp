@@ -625,6 +625,12 @@ void TForm1::readPerson(const QString& name, const QString& birthday)
     Button1Click();
 }
 
+void TForm1::renameInBoxes(const QString& name)
+{
+    Edit1->setText(name);
+    m_readingMenu->mainReadingChanged();
+}
+
 QString TForm1::boxesDateText() const
 {
     return m_birthDate->text();

@@ -100,6 +100,9 @@ public:
     std::optional<QString> birthdayToSave() const;
     // Puts a person in the boxes and reads as "GO!" does.
     void readPerson(const QString& name, const QString& birthday);
+    // Another name in the name box for the person it holds, told to the windows that read for
+    // them; nothing is read again.
+    void renameInBoxes(const QString& name);
 
     TMagi Magi1; // the card engine
 

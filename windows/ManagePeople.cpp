@@ -9,10 +9,12 @@
 
 // Qt
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -37,8 +39,13 @@ QPushButton* button(const QString& text, const QString& name, const QString& acc
     b->setObjectName(name);
     b->setAccessibleName(accessible);
     b->setAccessibleDescription(description);
-    b->setAutoDefault(false);
+    b->setToolTip(description);
     return b;
+}
+
+QString shown(const people::Person& person)
+{
+    return PeopleMenu::oneLine(person.name);
 }
 } // namespace
 
@@ -63,6 +70,9 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     auto* listLabel = new QLabel(QStringLiteral("&People:"), this);
     listLabel->setBuddy(m_list);
 
+    m_add =
+        button(QStringLiteral("&Add..."), QStringLiteral("add"), QStringLiteral("Add"),
+               QStringLiteral("Saves another person, asking for the name and birth date"), this);
     m_rename =
         button(QStringLiteral("&Rename..."), QStringLiteral("rename"), QStringLiteral("Rename"),
                QStringLiteral("Gives the person chosen another name (F2)"), this);
@@ -77,16 +87,21 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     m_delete =
         button(QStringLiteral("D&elete..."), QStringLiteral("delete"), QStringLiteral("Delete"),
                QStringLiteral("Deletes the person chosen, after asking (Delete)"), this);
+    m_undo = button(QStringLiteral("U&ndo"), QStringLiteral("undo"), QStringLiteral("Undo"),
+                    QStringLiteral("Nothing to undo"), this);
     auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_close = closeBox->button(QDialogButtonBox::Close);
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setAccessibleName(QStringLiteral("Close"));
     m_close->setAccessibleDescription(QStringLiteral("Closes the list; every change is saved"));
+    // Enter on the list closes, as it always did; Enter on a button presses that button.
+    m_close->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {m_rename, m_birthDate, m_up, m_down, m_delete})
+    for (QPushButton* b : {m_add, m_rename, m_birthDate, m_up, m_down, m_delete})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(m_undo);
     auto* body = new QHBoxLayout;
     body->addWidget(m_list, 1);
     body->addLayout(buttons);
@@ -106,6 +121,10 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     for (const auto& [key, slot] : keys)
         connect(new QShortcut(key, m_list, nullptr, nullptr, Qt::WidgetShortcut),
                 &QShortcut::activated, this, slot);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            &ManagePeople::undoClick);
+    connect(m_add, &QPushButton::clicked, this, &ManagePeople::addClick);
+    connect(m_undo, &QPushButton::clicked, this, &ManagePeople::undoClick);
     connect(m_rename, &QPushButton::clicked, this, &ManagePeople::renameClick);
     connect(m_birthDate, &QPushButton::clicked, this, &ManagePeople::birthDateClick);
     connect(m_up, &QPushButton::clicked, this, &ManagePeople::moveUpClick);
@@ -118,6 +137,7 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
 
     fill();
     setCurrentPerson(m_list->rowCount() > 0 ? 0 : -1);
+    setUndo(std::nullopt);
     m_list->setFocus();
 }
 
@@ -138,23 +158,59 @@ void ManagePeople::setCurrentPerson(int index)
     m_list->selectRow(index);
 }
 
-// The whole list again after every change: the file may hold more than this dialog changed.
+// The file may hold more than this dialog changed, so the rows follow the list as it is now;
+// only the rows that differ are touched, as each row changed costs a pass over the column.
 void ManagePeople::fill()
 {
     const int current = currentPerson();
     const auto& saved = m_people.list().people;
+    std::size_t first = 0;
+    while (first < m_shown.size() && first < saved.size() && m_shown[first] == saved[first])
+        ++first;
+    std::size_t shownEnd = m_shown.size(), savedEnd = saved.size();
+    while (shownEnd > first && savedEnd > first && m_shown[shownEnd - 1] == saved[savedEnd - 1])
+        --shownEnd, --savedEnd;
+    if (first == shownEnd && first == savedEnd)
+        return;
+
+    auto* header = m_list->horizontalHeader();
+    // Sized to its contents once, after the rows are in, not once for every row.
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
     m_list->setUpdatesEnabled(false);
-    m_list->setRowCount(int(saved.size()));
-    for (int row = 0; row < int(saved.size()); ++row) {
-        const people::Person& person = saved[std::size_t(row)];
-        auto* name = new QTableWidgetItem(PeopleMenu::oneLine(person.name));
-        name->setData(Qt::UserRole, fromStd(person.name));
-        m_list->setItem(row, 0, name);
-        m_list->setItem(row, 1, new QTableWidgetItem(fromStd(person.birthday)));
+    const std::size_t common = std::min(shownEnd, savedEnd) - first;
+    for (std::size_t i = first; i < first + common; ++i)
+        showPerson(int(i), saved[i], false);
+    if (shownEnd > savedEnd)
+        m_list->model()->removeRows(int(first + common), int(shownEnd - savedEnd));
+    if (savedEnd > shownEnd) {
+        m_list->model()->insertRows(int(first + common), int(savedEnd - shownEnd));
+        for (std::size_t i = first + common; i < savedEnd; ++i)
+            showPerson(int(i), saved[i], true);
     }
+    m_shown = saved;
     m_list->setUpdatesEnabled(true);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     setCurrentPerson(std::min(current, m_list->rowCount() - 1));
     updateButtons();
+}
+
+void ManagePeople::showPerson(int row, const people::Person& person, bool added)
+{
+    const QString name = PeopleMenu::oneLine(person.name);
+    const QString birthday = fromStd(person.birthday);
+    if (added) {
+        auto* item = new QTableWidgetItem(name);
+        item->setData(Qt::UserRole, fromStd(person.name));
+        m_list->setItem(row, 0, item);
+        m_list->setItem(row, 1, new QTableWidgetItem(birthday));
+        return;
+    }
+    QTableWidgetItem* item = m_list->item(row, 0);
+    if (item->text() != name)
+        item->setText(name);
+    item->setData(Qt::UserRole, fromStd(person.name));
+    if (m_list->item(row, 1)->text() != birthday)
+        m_list->item(row, 1)->setText(birthday);
 }
 
 void ManagePeople::updateButtons()
@@ -168,16 +224,26 @@ void ManagePeople::updateButtons()
     m_down->setEnabled(chosen && current + 1 < m_list->rowCount());
 }
 
+// The focus goes back to the list, where the keys work, after every button.
+void ManagePeople::handled(void (ManagePeople::*change)())
+{
+    platform::Guarded([this, change] { (this->*change)(); });
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void ManagePeople::addClick()
+{
+    handled(&ManagePeople::add);
+}
+
 void ManagePeople::renameClick()
 {
-    platform::Guarded([this] { rename(); });
-    m_list->setFocus(Qt::OtherFocusReason);
+    handled(&ManagePeople::rename);
 }
 
 void ManagePeople::birthDateClick()
 {
-    platform::Guarded([this] { changeBirthDate(); });
-    m_list->setFocus(Qt::OtherFocusReason);
+    handled(&ManagePeople::changeBirthDate);
 }
 
 void ManagePeople::moveUpClick()
@@ -194,8 +260,89 @@ void ManagePeople::moveDownClick()
 
 void ManagePeople::deleteClick()
 {
-    platform::Guarded([this] { remove(); });
-    m_list->setFocus(Qt::OtherFocusReason);
+    handled(&ManagePeople::remove);
+}
+
+void ManagePeople::undoClick()
+{
+    handled(&ManagePeople::undo);
+}
+
+void ManagePeople::setUndo(std::optional<Undo> undo)
+{
+    m_last = std::move(undo);
+    const QString told =
+        m_last ? QStringLiteral("Undoes the last change: %1 (Ctrl+Z)").arg(m_last->change)
+               : QStringLiteral("Nothing to undo");
+    m_undo->setAccessibleDescription(told);
+    m_undo->setToolTip(told);
+    m_undo->setEnabled(m_last.has_value());
+}
+
+void ManagePeople::add()
+{
+    const int before = currentPerson();
+    QDialog ask(this);
+    ask.setObjectName(QStringLiteral("AddPerson"));
+    ask.setWindowTitle(QStringLiteral("Add Person"));
+    auto* name = new QLineEdit(&ask);
+    name->setObjectName(QStringLiteral("name"));
+    name->setAccessibleName(QStringLiteral("Name"));
+    // Room for a whole name as most are typed.
+    name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 32);
+    auto* birthday = new QLineEdit(&ask);
+    birthday->setObjectName(QStringLiteral("birthday"));
+    birthday->setAccessibleName(QStringLiteral("Birth date"));
+    birthday->setAccessibleDescription(QStringLiteral("month/day/year"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Name:"), name);
+    form->addRow(QStringLiteral("&Birth date (month/day/year):"), birthday);
+    auto* answer = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+    connect(answer, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+    connect(answer, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&ask);
+    layout->addLayout(form);
+    layout->addWidget(answer);
+
+    // What is refused is said and asked again with what was typed, to be put right.
+    std::string typed, date;
+    for (;;) {
+        if (ask.exec() != QDialog::Accepted)
+            return;
+        typed = name->text().toStdString();
+        std::optional<std::string> refused = people::refusedName(typed);
+        if (!refused && people::find(m_people.list(), typed))
+            refused = QStringLiteral("%1 is saved already.")
+                          .arg(PeopleMenu::oneLine(typed))
+                          .toStdString();
+        QLineEdit* wrong = refused ? name : nullptr;
+        const auto when = platform::TryStrToDate(birthday->text().trimmed().toStdString());
+        if (!refused && !when) {
+            refused = QStringLiteral("%1 is not a date.\nPlease enter a valid date.")
+                          .arg(birthday->text())
+                          .toStdString();
+            wrong = birthday;
+        }
+        if (!refused) {
+            date = platform::DateToStr(*when);
+            break;
+        }
+        platform::ShowException(std::runtime_error(*refused));
+        wrong->setFocus();
+        wrong->selectAll();
+    }
+    m_people.change([&](people::People& list) { people::save(list, typed, date); });
+    const auto& saved = m_people.list().people;
+    const auto at = std::find_if(saved.begin(), saved.end(),
+                                 [&](const people::Person& p) { return p.name == typed; });
+    if (at == saved.end())
+        return;
+    setCurrentPerson(int(at - saved.begin()));
+    setUndo(Undo{QStringLiteral("%1 added").arg(PeopleMenu::oneLine(typed)),
+                 [typed](people::People& list) { people::remove(list, typed); },
+                 before,
+                 {},
+                 {}});
 }
 
 void ManagePeople::rename()
@@ -203,7 +350,8 @@ void ManagePeople::rename()
     const int current = currentPerson();
     if (current < 0)
         return;
-    const std::string old = m_people.list().people[std::size_t(current)].name;
+    const people::Person before = m_people.list().people[std::size_t(current)];
+    const std::string old = before.name;
     QInputDialog ask(this);
     ask.setObjectName(QStringLiteral("RenamePerson"));
     ask.setWindowTitle(QStringLiteral("Rename"));
@@ -220,6 +368,15 @@ void ManagePeople::rename()
         throw std::runtime_error(
             QStringLiteral("%1 is saved already.").arg(PeopleMenu::oneLine(name)).toStdString());
     m_people.change([&](people::People& list) { people::rename(list, old, name); });
+    if (!people::find(m_people.list(), name))
+        return; // renamed or removed meanwhile by another running Pellora
+    people::Person after = before;
+    after.name = name;
+    setUndo(Undo{
+        QStringLiteral("%1 renamed %2").arg(PeopleMenu::oneLine(old), PeopleMenu::oneLine(name)),
+        [old, name](people::People& list) { people::rename(list, name, old); }, current, after,
+        before});
+    emit renamed(fromStd(old), fromStd(name), fromStd(before.birthday));
 }
 
 void ManagePeople::changeBirthDate()
@@ -248,6 +405,14 @@ void ManagePeople::changeBirthDate()
     }
     const std::string birthday = platform::DateToStr(*date);
     m_people.change([&](people::People& list) { people::redate(list, person.name, birthday); });
+    setUndo(Undo{QStringLiteral("the birth date of %1 changed").arg(shown(person)),
+                 [person](people::People& list) {
+                     if (people::redate(list, person.name, person.birthday) && !person.sign.empty())
+                         people::rememberSign(list, person.name, person.birthday, person.sign);
+                 },
+                 current,
+                 {},
+                 {}});
 }
 
 void ManagePeople::move(int by)
@@ -260,6 +425,13 @@ void ManagePeople::move(int by)
     const std::string other = m_people.list().people[std::size_t(target)].name;
     m_people.change([&](people::People& list) { people::swap(list, name, other); });
     setCurrentPerson(target);
+    setUndo(Undo{
+        QStringLiteral("%1 moved %2")
+            .arg(PeopleMenu::oneLine(name), by < 0 ? QStringLiteral("up") : QStringLiteral("down")),
+        [name, other](people::People& list) { people::swap(list, name, other); },
+        current,
+        {},
+        {}});
 }
 
 void ManagePeople::remove()
@@ -277,4 +449,24 @@ void ManagePeople::remove()
     if (confirm.exec() != QMessageBox::Yes)
         return;
     m_people.change([&](people::People& list) { people::remove(list, person.name); });
+    setUndo(Undo{QStringLiteral("%1 deleted").arg(shown(person)),
+                 [person, current](people::People& list) {
+                     people::insert(list, person, std::size_t(current));
+                 },
+                 current,
+                 {},
+                 {}});
+}
+
+void ManagePeople::undo()
+{
+    if (!m_last)
+        return;
+    const Undo last = *m_last;
+    m_people.change(last.edit);
+    setUndo(std::nullopt);
+    setCurrentPerson(std::min(last.chosen, m_list->rowCount() - 1));
+    if (last.renamedFrom && last.renamedTo && people::find(m_people.list(), last.renamedTo->name))
+        emit renamed(fromStd(last.renamedFrom->name), fromStd(last.renamedTo->name),
+                     fromStd(last.renamedTo->birthday));
 }

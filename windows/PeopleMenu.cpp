@@ -1,13 +1,27 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "PeopleMenu.h"
+#include "Accessible.h"
 #include "Application.h"
 #include "Javatest.h"
 #include "ManagePeople.h"
 #include "SavedPeople.h"
 
+// Qt
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
 // Std
 #include <stdexcept>
+
+namespace {
+
+// How long a status stays beside the menus: long enough to read twice.
+constexpr int StatusShownMs = 8000;
+constexpr int StatusWidth = 280;
+
+} // namespace
 
 PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
     : QMenu(QStringLiteral("&People"), parent), m_form(form), m_people(people)
@@ -22,6 +36,20 @@ PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
     m_manage = addAction(QStringLiteral("&Manage People..."), this, &PeopleMenu::managePeople);
     m_changeSign =
         addAction(QStringLiteral("&Change Sun Sign..."), this, &PeopleMenu::changeSunSign);
+    m_statusTime = new QTimer(this);
+    m_statusTime->setSingleShot(true);
+    m_statusTime->setInterval(StatusShownMs);
+    if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
+        m_status = new platform::Notice(bar);
+        m_status->setObjectName(QStringLiteral("peopleStatus"));
+        m_status->setContentsMargins(6, 0, 6, 0);
+        // Its room is set once, as the menu bar places it only as it lays out; the menus keep
+        // theirs beside a long name.
+        m_status->setFixedWidth(StatusWidth);
+        m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bar->setCornerWidget(m_status, Qt::TopRightCorner);
+        connect(m_statusTime, &QTimer::timeout, m_status, [this] { m_status->tell({}); });
+    }
     connect(this, &QMenu::aboutToShow, this, &PeopleMenu::aboutToOpen);
     connect(&m_people, &SavedPeople::changed, this, &PeopleMenu::rebuildPeople);
     rebuildPeople();
@@ -93,9 +121,47 @@ void PeopleMenu::saveThisPerson()
                 QStringLiteral("%1 is not a date, so no one was saved.\nPlease enter a valid date.")
                     .arg(m_form.boxesDateText())
                     .toStdString());
-        const std::string date = birthday->toStdString();
-        m_people.change([&](people::People& p) { people::saveTakingCuspAnswer(p, name, date); });
+        save(name, birthday->toStdString());
     });
+}
+
+// A name saved with another birth date is someone's already: the user says whether it is the
+// same person with the date put right.
+void PeopleMenu::save(const std::string& name, const std::string& birthday)
+{
+    const QString who = oneLine(name);
+    const QString date = QString::fromStdString(platform::DateToStr(platform::StrToDate(birthday)));
+    if (const people::Person* saved = people::find(m_people.list(), name);
+        saved && !people::sameBirthday(saved->birthday, birthday)) {
+        QMessageBox ask(QMessageBox::Question, QStringLiteral("Save This Person"),
+                        QStringLiteral("%1 is saved already, born %2.\nSave %1 as born %3 instead?")
+                            .arg(who, QString::fromStdString(saved->birthday), date),
+                        QMessageBox::Yes | QMessageBox::No, &m_form);
+        ask.setObjectName(QStringLiteral("ConfirmReplace"));
+        ask.setDefaultButton(QMessageBox::No);
+        if (ask.exec() != QMessageBox::Yes) {
+            tell(QStringLiteral("%1 was not saved").arg(who));
+            return;
+        }
+    }
+    m_people.change([&](people::People& p) { people::saveTakingCuspAnswer(p, name, birthday); });
+    tell(QStringLiteral("Saved %1, born %2").arg(who, date));
+}
+
+void PeopleMenu::tell(const QString& text)
+{
+    if (!m_status)
+        return;
+    m_status->tell(text);
+    m_statusTime->start();
+}
+
+// The name box keeps naming the person it holds, so that saving them again saves no one twice.
+void PeopleMenu::followRename(const QString& from, const QString& to, const QString& birthday)
+{
+    if (m_form.nameInBoxes() == from &&
+        people::sameBirthday(m_form.boxesDateText().toStdString(), birthday.toStdString()))
+        m_form.renameInBoxes(to);
 }
 
 void PeopleMenu::readPerson(int index)
@@ -114,6 +180,7 @@ void PeopleMenu::managePeople()
 {
     platform::Guarded([this] {
         ManagePeople dialog(m_people, &m_form);
+        connect(&dialog, &ManagePeople::renamed, this, &PeopleMenu::followRename);
         dialog.exec();
     });
 }
@@ -123,7 +190,7 @@ void PeopleMenu::changeSunSign()
     platform::Guarded([this] {
         if (!cuspInBoxes())
             return;
-        m_people.askAgain(m_form.nameInBoxes(), m_form.boxesDateText().toStdString());
-        m_form.Button1Click();
+        if (m_people.changeSign(m_form.nameInBoxes(), m_form.boxesDateText().toStdString()))
+            m_form.Button1Click();
     });
 }

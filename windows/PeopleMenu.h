@@ -9,6 +9,11 @@
 #include <string_view>
 #include <vector>
 
+class QTimer;
+
+namespace platform {
+class Notice;
+}
 class SavedPeople;
 class TForm1;
 
@@ -44,6 +49,9 @@ public:
 
 private:
     void aboutToOpen();
+    void save(const std::string& name, const std::string& birthday);
+    void tell(const QString& text);
+    void followRename(const QString& from, const QString& to, const QString& birthday);
 
     TForm1& m_form;
     SavedPeople& m_people;
@@ -52,4 +60,6 @@ private:
     QAction* m_manage; // "Manage People..."
     QAction* m_changeSign;
     std::vector<QAction*> m_items;
+    platform::Notice* m_status = nullptr; // beside the menus
+    QTimer* m_statusTime;
 };

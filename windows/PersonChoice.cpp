@@ -76,11 +76,17 @@ ReadingPerson PersonChoice::chosen() const
 void PersonChoice::fill(int index)
 {
     const QSignalBlocker block(this);
+    QStringList entries{entry(m_main.name, m_main.birthday) + QStringLiteral(" (main window)")};
+    if (m_people) {
+        const auto& saved = m_people->list().people;
+        entries.reserve(qsizetype(saved.size()) + 1);
+        for (const people::Person& person : saved)
+            entries << entry(QString::fromStdString(person.name), person.birthday);
+    }
     clear();
-    addItem(entry(m_main.name, m_main.birthday) + QStringLiteral(" (main window)"));
-    if (m_people)
-        for (const people::Person& saved : m_people->list().people)
-            addItem(entry(QString::fromStdString(saved.name), saved.birthday));
+    // All at once: each item added alone is a change of the list that everyone watching it
+    // takes in, thousands of times over with thousands of people.
+    addItems(entries);
     setCurrentIndex(index);
     setToolTip(currentText());
 }

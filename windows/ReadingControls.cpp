@@ -50,9 +50,18 @@ void PersonRow::setSavedPeople(SavedPeople* people)
 
 BornEngine PersonRow::born(const ReadingPerson& person) const
 {
-    return bornEngine(person, std::nullopt,
-                      m_people ? m_people->questionFor(person.name, person.birthday)
-                               : TMagi::CuspQuestion());
+    // A cusp question asked on the way shows over a heading that names the person asked about.
+    const QString before = m_heading->text();
+    m_heading->setText(
+        QStringLiteral("%1, born %2").arg(person.name, QString::fromStdString(person.birthday)));
+    try {
+        return bornEngine(person, std::nullopt,
+                          m_people ? m_people->questionFor(person.name, person.birthday)
+                                   : TMagi::CuspQuestion());
+    } catch (...) {
+        m_heading->setText(before);
+        throw;
+    }
 }
 
 void PersonRow::name(const ReadingPerson& person, const std::string& birthday)

@@ -7,7 +7,23 @@
 // Std
 #include <stdexcept>
 
-SavedPeople::SavedPeople(QObject* parent) : QObject(parent), m_ask(&TGetRuler::ask) {}
+namespace {
+
+TGetRuler::Answer askInDialog(const TGetRuler::Question& question)
+{
+    return TGetRuler::ask(question);
+}
+
+// The birth date as every list shows it, "3/20/1980".
+QString shownDate(const std::string& birthday)
+{
+    const auto date = platform::TryStrToDate(birthday);
+    return QString::fromStdString(date ? platform::DateToStr(*date) : birthday);
+}
+
+} // namespace
+
+SavedPeople::SavedPeople(QObject* parent) : QObject(parent), m_ask(&askInDialog) {}
 
 void SavedPeople::open(const QString& folder)
 {
@@ -62,20 +78,41 @@ int SavedPeople::answer(const QString& name, const std::string& birthday, const 
 {
     const std::string who = name.toStdString();
     if (const std::optional<int> remembered =
-            m_answers.remembered(m_list, who, birthday, sign1, sign2))
+            people::CuspAnswers::remembered(m_list, who, birthday, sign1, sign2))
         return *remembered;
+    if (!m_ask)
+        return 0;
 
-    const int choice = m_ask ? (m_ask(sign1, sign2) != 0 ? 1 : 0) : 0;
+    const TGetRuler::Answer reply = m_ask({shownDate(birthday), name, QString::fromStdString(sign1),
+                                           QString::fromStdString(sign2), 0, false});
+    const int choice = reply.sign != 0 ? 1 : 0;
     const std::string& sign = choice == 0 ? sign1 : sign2;
+    if (!m_answers.take(birthday, sign, reply.given))
+        return choice;
     // The reading goes on with the answer even when it cannot be kept.
     platform::Guarded(
         [&] { change([&](people::People& p) { people::rememberSign(p, who, birthday, sign); }); });
     return choice;
 }
 
-void SavedPeople::askAgain(const QString& name, const std::string& birthday)
+bool SavedPeople::changeSign(const QString& name, const std::string& birthday)
 {
-    m_answers.askAgain(birthday);
+    const auto date = platform::TryStrToDate(birthday);
+    if (!date)
+        return false;
+    const std::chrono::year_month_day day(*date);
+    const std::optional<magi::CuspSigns> signs = magi::cuspSigns(day.month() / day.day());
+    if (!signs || !m_ask)
+        return false;
+    const std::string sign1(signs->first), sign2(signs->second);
+
     const std::string who = name.toStdString();
-    change([&](people::People& p) { people::rememberSign(p, who, birthday, {}); });
+    const int selected = m_answers.selected(m_list, who, birthday, sign1, sign2);
+    const TGetRuler::Answer reply = m_ask({shownDate(birthday), name, QString::fromStdString(sign1),
+                                           QString::fromStdString(sign2), selected, true});
+    if (reply.cancelled)
+        return false;
+    const std::string& sign = reply.sign != 0 ? sign2 : sign1;
+    change([&](people::People& p) { people::rememberSign(p, who, birthday, sign); });
+    return true;
 }

@@ -3,6 +3,7 @@
 
 // own
 #include "CuspAnswers.h"
+#include "GetRPDlg.h"
 #include "Magi.h"
 #include "People.h"
 
@@ -17,7 +18,8 @@
 
 // The people saved in the content folder as every window sees them, and the one answer every
 // window's engine gets to the cusp question: the remembered one that counts (CuspAnswers), else
-// the user's answer, which is then remembered.
+// the user's answer, which is remembered only when the user gave it (Done), not when the
+// question was closed.
 class SavedPeople : public QObject {
     Q_OBJECT
 
@@ -40,12 +42,14 @@ public:
     // 0 for the first sign, 1 for the second.
     int answer(const QString& name, const std::string& birthday, const std::string& sign1,
                const std::string& sign2);
-    // Forgets the answer for the name's birth date, and asks the next question for that
-    // birth date whatever else is remembered.
-    void askAgain(const QString& name, const std::string& birthday);
+    // Asks the question again for the name's birth date, with the sign it has now selected, and
+    // remembers the answer. False when the question was cancelled, keeping the sign as it was,
+    // or the birth date lies on no cusp.
+    bool changeSign(const QString& name, const std::string& birthday);
 
     // How the question is put to the user; the cusp dialog unless told otherwise.
-    void setAsk(TMagi::CuspQuestion ask) { m_ask = std::move(ask); }
+    using Ask = std::function<TGetRuler::Answer(const TGetRuler::Question&)>;
+    void setAsk(Ask ask) { m_ask = std::move(ask); }
 
 signals:
     void changed();
@@ -55,6 +59,6 @@ private:
 
     std::optional<people::PeopleFile> m_file;
     people::People m_list;
-    TMagi::CuspQuestion m_ask;
+    Ask m_ask;
     people::CuspAnswers m_answers;
 };

@@ -227,4 +227,53 @@ void LiveRegion::setText(const QString& text)
     emit announced(text);
 }
 
+namespace {
+
+class NoticeInterface : public QAccessibleWidget {
+public:
+    explicit NoticeInterface(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* noticeInterface(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(Notice::staticMetaObject.className()))
+        return nullptr;
+    auto* notice = qobject_cast<Notice*>(object);
+    return notice ? new NoticeInterface(notice) : nullptr;
+}
+
+} // namespace
+
+Notice::Notice(QWidget* parent) : QLabel(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&noticeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setTextFormat(Qt::PlainText);
+}
+
+void Notice::tell(const QString& text)
+{
+    // A fixed room shows the text cut short in the middle; its tip and its name hold it whole.
+    setToolTip(text);
+    const int room = maximumWidth() < QWIDGETSIZE_MAX ? contentsRect().width() : 0;
+    setText(room > 0 ? fontMetrics().elidedText(text, Qt::ElideMiddle, room) : text);
+    if (text.isEmpty() || !isVisible())
+        return;
+    // Shown anew, so that the same text said twice is spoken twice.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    emit told(text);
+}
+
 } // namespace platform

@@ -3,12 +3,12 @@
 
 // Qt
 #include <QAccessibleWidget>
+#include <QLabel>
 
 // Std
 #include <functional>
 
 class QComboBox;
-class QLabel;
 
 namespace platform {
 
@@ -58,5 +58,23 @@ private:
 // description comes back. Screen readers speak a change of the focused control's description;
 // Qt has no announcement of its own to send. Nothing happens while no control has the focus.
 void announce(const QString& text);
+
+// A label for what a command has just done ("Saved Ansel Dorrow, born 5/26/1990"), which a
+// screen reader speaks as the text appears, wherever the focus is: it is told as a
+// notification that shows. Qt 6.4 tells a changed name or description without the new text,
+// which Orca cannot speak; a notification shown it reads by its name.
+class Notice : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Notice(QWidget* parent = nullptr);
+
+    // Shows the text and has it spoken; an empty text clears the label and says nothing. With
+    // a fixed width the label shows the text cut short to fit, and says it whole.
+    void tell(const QString& text);
+
+signals:
+    void told(const QString& text);
+};
 
 } // namespace platform

@@ -53,6 +53,8 @@ TEST(OutputFailure, EveryOutputThatCannotBeWrittenFailsWithTheSystemsWords)
         {"written, full device", "TOOL --written >/dev/full", "No space left on device"},
         {"month, full device", "TOOL --month 2/2000 >/dev/full", "No space left on device"},
         {"calendar, full device", "TOOL --calendar - >/dev/full", "No space left on device"},
+        {"two people, full device", "TOOL --with 10/25/1980 --written >/dev/full",
+         "No space left on device"},
         {"plain reading, output closed", "TOOL >&-", "Bad file descriptor"},
         {"calendar, output closed", "TOOL --calendar - >&-", "Bad file descriptor"},
         {"help, full device", "TOOL --help >/dev/full", "No space left on device"},

@@ -90,6 +90,35 @@ TEST(ReadingTool, CuspAnswerFromOptionPromptOrFirstSign)
     EXPECT_EQ(nlohmann::json::parse(scorpio.out)["CurCard"], 52);
 }
 
+// Of two people, each cusp is answered on its own: by its option, else by the person at the
+// terminal, asked whose birthday it is.
+TEST(ReadingTool, TwoPeopleEachAnswerTheirCusp)
+{
+    const std::vector<std::string> base = {"--birthday", "10/23/1980", "--with",
+                                           "10/24/1975", "--today",    "6/1/2010",
+                                           "--content",  Content,      "--json"};
+    auto planets = [](const ToolRun& r) {
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        return std::pair{j["First"].contains("PRCard2"), j["Second"].contains("PRCard2")};
+    };
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), base.begin(), base.end());
+        return extra;
+    };
+    EXPECT_EQ(planets(run(with({"--cusp", "second"}))), std::pair(true, false));
+    EXPECT_EQ(planets(run(with({"--with-cusp", "second"}))), std::pair(false, true));
+    const ToolRun asked = run(base, "1\n2\n", true);
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(planets(asked), std::pair(false, true));
+    EXPECT_NE(
+        asked.err.find("The first birthday, 10/23/1980, lies on the cusp of Libra and Scorpio"),
+        std::string::npos)
+        << asked.err;
+    EXPECT_NE(
+        asked.err.find("The second birthday, 10/24/1975, lies on the cusp of Libra and Scorpio"),
+        std::string::npos);
+}
+
 TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
 {
     struct Row {
@@ -110,6 +139,14 @@ TEST(ReadingTool, BadInputSaysWhyOnStandardErrorOnly)
         {"missing data file", {"--birthday", "3/17/1972", "--content", "/nonexistent"}, 1,
          "pellora-reading: /nonexistent/Verticle.DTA: File not found\n"},
         {"too old", {"--birthday", "1/1/1300", "--today", "1/1/2000", "--spread", "7day"}, 2, "dates up to 1/5/1928 can be read"},
+        {"both second people", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--with-person", "Ivo"}, 2, "pellora-reading: --with excludes --with-person"},
+        {"two with a month", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--month", "3/2000"}, 2, "pellora-reading: --month excludes --with\n"},
+        {"two with a spread", {"--birthday", "3/17/1972", "--with", "8/4/1969", "--spread", "life"}, 2, "pellora-reading: --spread excludes --with\n"},
+        {"two with a calendar", {"--birthday", "3/17/1972", "--with-person", "Ivo", "--calendar", "-"}, 2, "pellora-reading: --calendar excludes --with-person\n"},
+        {"date before the second birth", {"--birthday", "3/17/1972", "--with", "10/25/1980", "--date", "1/1/1975"}, 2,
+         "pellora-reading: --date 1/1/1975 lies before the birth date 10/25/1980\n"},
+        {"second person not saved", {"--birthday", "3/17/1972", "--with-person", "Ivo", "--content", "/nonexistent"}, 2,
+         "pellora-reading: --with-person: no one is saved as \"Ivo\": there is no /nonexistent/People.json\n"},
         // clang-format on
     };
     for (Row& r : rows) {
@@ -145,6 +182,9 @@ TEST(ReadingTool, BadValuesNameTheOption)
         {"--birthday", "13/1/2000",  {}, 2, "pellora-reading: --birthday: '13/1/2000': Invalid or No Date."},
         {"--birthday", "3/17/1972x", {}, 2, "pellora-reading: --birthday: '3/17/1972x': Invalid or No Date."},
         {"--birthday", "",           {}, 2, "pellora-reading: --birthday: '': Invalid or No Date.\npellora-reading: --birthday: Please enter a valid Date\n"},
+        {"--with",     "",           {"--birthday", "3/17/1972"}, 2, "pellora-reading: --with: '': Invalid or No Date.\npellora-reading: --with: Please enter a valid Date\n"},
+        {"--with",     "12/31/0000", {"--birthday", "3/17/1972"}, 2, "pellora-reading: --with: '12/31/0000': Invalid or No Date."},
+        {"--with-cusp", "third",     {"--birthday", "3/17/1972", "--with", "10/23/1980"}, 2, "pellora-reading: --with-cusp: third not in {first,second}"},
         // The engine counts a seven-day reading's weeks in 16 bits: 32,768 weeks from the birth date.
         {"--month",    "12/9999",    {"--birthday", "3/17/1972"}, 2,
          "pellora-reading: --month: 12/9999 is too far from the birth date 3/17/1972 for day cards: dates up to 3/20/2600 can be read\n"},

@@ -58,7 +58,7 @@ std::vector<support::GoldenCase> writtenCases()
 TEST(WrittenOption, ReadingsAreAsRecorded)
 {
     const std::vector<support::GoldenCase> cases = writtenCases();
-    ASSERT_EQ(cases.size(), 2u);
+    ASSERT_EQ(cases.size(), 4u);
     for (const auto& [name, args] : cases) {
         SCOPED_TRACE(name);
         std::vector<std::string> withContent = args;

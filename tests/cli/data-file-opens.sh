@@ -33,6 +33,9 @@ written --written
 month --month 2/2024
 month-json --month 2/2024 --json
 calendar --calendar $work/year.ics
+pair --with 10/25/1980
+pair-json --with 10/25/1980 --json
+pair-written --with 10/25/1980 --written
 CASES
 
 # libical is loaded for a calendar alone.

@@ -35,17 +35,20 @@ TEST(CuspAnswers, TheSignRememberedCountsWhenItIsOffered)
     }
 }
 
-// Asking again overrides what is remembered once, for that birth date only.
-TEST(CuspAnswers, AskAgainAsksOnceForThatBirthDate)
+// Only a given answer goes to the list; a closed one is shown chosen when the question is
+// asked again, for its birth date only, until another answer replaces it.
+TEST(CuspAnswers, AClosedAnswerOnlyPreselects)
 {
     people::CuspAnswers answers;
-    answers.askAgain("10/23/1985");
-    EXPECT_EQ(answers.remembered(Saved, "Eda Marr", "3/20/1990", "Pisces", "Aries"), std::nullopt);
-    EXPECT_EQ(answers.remembered(Saved, "Nell Vostra", "10/23/1985", "Libra", "Scorpio"),
-              std::nullopt);
-    EXPECT_EQ(answers.remembered(Saved, "Nell Vostra", "10/23/1985", "Libra", "Scorpio"), 1);
+    const people::People none;
+    EXPECT_FALSE(answers.take("10/23/1985", "Scorpio", false));
+    EXPECT_EQ(answers.remembered(none, "Eda Marr", "10/23/1985", "Libra", "Scorpio"), std::nullopt);
+    EXPECT_EQ(answers.selected(none, "Eda Marr", "10/23/1985", "Libra", "Scorpio"), 1);
+    EXPECT_EQ(answers.selected(none, "Eda Marr", "10/23/1986", "Libra", "Scorpio"), 0);
+    // What the list remembers wins over the closed answer.
+    EXPECT_EQ(answers.selected(Saved, "Nell Vostra", "10/23/1985", "Libra", "Scorpio"), 1);
+    EXPECT_EQ(answers.selected(Saved, "Ivo Vostra", "10/23/1985", "Libra", "Scorpio"), 0);
 
-    answers.askAgain("10/23/1985");
-    EXPECT_EQ(answers.remembered(Saved, "Ivo Vostra", "10/23/1985", "Libra", "Scorpio"),
-              std::nullopt);
+    EXPECT_TRUE(answers.take("10/23/1985", "Libra", true));
+    EXPECT_EQ(answers.selected(none, "Eda Marr", "10/23/1985", "Libra", "Scorpio"), 0);
 }

@@ -339,6 +339,12 @@ TEST(PeopleEdits, ApplyToTheListAsItIsNow)
          Sample.people},
         {"names differ in case", [](People& p) { return people::remove(p, "bo"); }, false,
          Sample.people},
+        {"insert back in place, the answer kept", [](People& p) { people::remove(p, "Cy"); return people::insert(p, Sample.people[2], 1); }, true,
+         {Sample.people[0], Sample.people[2], Sample.people[1]}},
+        {"insert past the end goes last", [](People& p) { return people::insert(p, {"Dee", "1/2/1960", ""}, 9); }, true,
+         {Sample.people[0], Sample.people[1], Sample.people[2], {"Dee", "1/2/1960", ""}}},
+        {"insert a name saved meanwhile", [](People& p) { return people::insert(p, {"Bo", "1/2/1960", ""}, 0); }, false,
+         Sample.people},
     };
     // clang-format on
     for (const Row& r : rows) {

@@ -2,6 +2,7 @@
 // The saved people as a person meets them: the People menu, the dialog that manages them, the
 // person selectors of the reading and month windows, and the cusp answer asked once.
 // own
+#include "Accessible.h"
 #include "ContentFolder.h"
 #include "Fixture.h"
 #include "Javatest.h"
@@ -17,6 +18,7 @@
 // Qt
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,13 @@ public:
     people::People saved() const
     {
         return people::parse(content.read("People.json").toStdString());
+    }
+    // The sign People.json remembers for the name's birth date, empty without one or the file.
+    std::string remembered(const char* name, const char* birthday) const
+    {
+        if (!QFile::exists(content.path("People.json")))
+            return {};
+        return people::signFor(saved(), name, birthday).value_or("");
     }
     std::vector<std::string> savedNames() const
     {
@@ -153,32 +162,50 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
         bool byKey;   // Ctrl+S, else the menu item
         std::vector<std::string> names;
         QStringList menu;
-        qsizetype messages;
+        QStringList messages;
+        QString status; // beside the menus, and told to a screen reader
+        QMessageBox::StandardButton replace = QMessageBox::NoButton; // the answer to "Replace?"
+        QString savedDate = {}; // the birth date saved, when not the one typed
     };
+    const QString replaceAnsel = "Ansel Dorrow is saved already, born 5/26/1990.\nSave Ansel "
+                                 "Dorrow as born 6/1/1991 instead?";
     // clang-format off
     const Row rows[] = {
         {"a new person", "Ansel Dorrow", "5/26/1990", false,
-         {"Ansel Dorrow"}, {"Ansel Dorrow"}, 0},
+         {"Ansel Dorrow"}, {"Ansel Dorrow"}, {}, "Saved Ansel Dorrow, born 5/26/1990"},
         {"Ctrl+S, an ampersand doubled in the menu", "Mira & Tobin", "7/4/1966", true,
-         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, 0},
-        {"the same name takes the new birth date", "Ansel Dorrow", "6/1/1991", true,
-         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, 0},
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, {},
+         "Saved Mira & Tobin, born 7/4/1966"},
+        {"a saved name with another birth date asks first; No keeps the old one", "Ansel Dorrow",
+         "6/1/1991", true, {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"},
+         {replaceAnsel}, "Ansel Dorrow was not saved", QMessageBox::No, "5/26/1990"},
+        {"and Yes gives it the new birth date", "Ansel Dorrow", "6/1/1991", true,
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, {replaceAnsel},
+         "Saved Ansel Dorrow, born 6/1/1991", QMessageBox::Yes},
+        {"the same person again asks nothing", "Ansel Dorrow", "6/1/1991", false,
+         {"Ansel Dorrow", "Mira & Tobin"}, {"Ansel Dorrow", "Mira && Tobin"}, {},
+         "Saved Ansel Dorrow, born 6/1/1991"},
         {"a line break shows as a blank", "Line one\nLine two", "1/2/1950", false,
          {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
-         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 0},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, {},
+         "Saved Line one Line two, born 1/2/1950"},
         {"no name is refused", "", "1/2/1950", false,
          {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
-         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 1},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, {"Please type a name."}, ""},
         {"an impossible date is refused", "Kit", "2/30/1990", true,
          {"Ansel Dorrow", "Mira & Tobin", "Line one\nLine two"},
-         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"}, 1},
+         {"Ansel Dorrow", "Mira && Tobin", "Line one Line two"},
+         {"2/30/1990 is not a date, so no one was saved.\nPlease enter a valid date."}, ""},
     };
     // clang-format on
     open();
+    auto* status = form->findChild<platform::Notice*>("peopleStatus");
+    ASSERT_TRUE(status);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         closer.clear();
         activate();
+        status->clear();
         nameBox()->setText(row.typed);
         // Typed as a person types, so that a date no month has reaches the boxes.
         const QStringList parts = row.date.split('/');
@@ -191,16 +218,30 @@ TEST_F(PeopleWindows, SaveThisPersonKeepsTheBoxesInTheFileAndTheMenu)
             QTest::keyClicks(edit, text);
         }
         ASSERT_EQ(boxes(), row.date);
+        if (row.replace != QMessageBox::NoButton)
+            closer.inside("ConfirmReplace", [&row](QDialog& box) {
+                EXPECT_EQ(static_cast<QMessageBox&>(box).defaultButton(),
+                          static_cast<QMessageBox&>(box).button(QMessageBox::No));
+                static_cast<QMessageBox&>(box).button(row.replace)->click();
+            });
+        QStringList told;
+        const auto telling = QObject::connect(status, &platform::Notice::told,
+                                              [&told](const QString& text) { told << text; });
         if (row.byKey)
             QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
         else
             action("&Save This Person")->trigger();
-        EXPECT_EQ(closer.messages().size(), row.messages);
+        EXPECT_FALSE(closer.waiting("ConfirmReplace"));
+        EXPECT_EQ(closer.messages(), row.messages);
         EXPECT_EQ(savedNames(), row.names);
         EXPECT_EQ(itemTexts(), row.menu);
-        if (row.messages == 0) {
+        EXPECT_EQ(status->text(), row.status);
+        // A screen reader is told the status, whole.
+        QObject::disconnect(telling);
+        EXPECT_EQ(told, row.status.isEmpty() ? QStringList() : QStringList{row.status});
+        if (row.messages.isEmpty() || row.replace != QMessageBox::NoButton) {
             EXPECT_EQ(people::find(saved(), row.typed.toStdString())->birthday,
-                      row.date.toStdString());
+                      (row.savedDate.isEmpty() ? row.date : row.savedDate).toStdString());
         }
     }
 }
@@ -350,8 +391,9 @@ TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
         reached.insert(focus->objectName());
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(reached, (QSet<QString>{"people", "rename", "birthDate", "down", "delete", "close"}))
-        << "Move Up is disabled on the first person";
+    EXPECT_EQ(reached,
+              (QSet<QString>{"people", "add", "rename", "birthDate", "down", "delete", "close"}))
+        << "Move Up is disabled on the first person, Undo with nothing to undo";
 
     struct Pair {
         const char* widget;
@@ -628,6 +670,425 @@ TEST_F(PeopleWindows, AThousandPeopleInTheMenuAndTheDialog)
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.findChild<QTableWidget*>("people")->rowCount(), 1000);
+}
+
+// Enter on a button of Manage People presses that button and leaves the dialog open, as Space
+// does; Enter on the list still closes it.
+TEST_F(PeopleWindows, EnterOnAManagePeopleButtonPressesIt)
+{
+    using Dialog = std::function<void(QDialog&)>;
+    const people::Person a = person("Ansel Dorrow", "5/26/1990");
+    const people::Person b = person("Bea Tull", "1/2/1960");
+    struct Row {
+        const char* button;
+        QString opens; // the dialog Enter opens, answered with Enter or Esc
+        Dialog answer;
+        std::vector<std::string> names;
+    };
+    const Dialog enter = [](QDialog&) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const Dialog renamed = [](QDialog& d) {
+        static_cast<QInputDialog&>(d).setTextValue("Bea & Co");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const Dialog added = [](QDialog& d) {
+        d.findChild<QLineEdit*>("name")->setText("Cato Venn");
+        d.findChild<QLineEdit*>("birthday")->setText("7/4/1966");
+        QTest::keyClick(d.findChild<QLineEdit*>("birthday"), Qt::Key_Return);
+    };
+    const Row rows[] = {
+        {"add", "AddPerson", added, {"Ansel Dorrow", "Bea Tull", "Cato Venn"}},
+        {"rename", "RenamePerson", renamed, {"Ansel Dorrow", "Bea & Co"}},
+        {"birthDate", "ChangeBirthDate", enter, {"Ansel Dorrow", "Bea Tull"}},
+        {"up", "", {}, {"Bea Tull", "Ansel Dorrow"}},
+        {"delete", "ConfirmDelete", enter, {"Ansel Dorrow", "Bea Tull"}}, // Enter is No
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        writePeople({a, b});
+        form->savedPeople().reload();
+        closer.clear();
+        ManagePeople dialog(form->savedPeople(), form.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.setCurrentPerson(1);
+        if (!row.opens.isEmpty())
+            closer.inside(row.opens, row.answer);
+        auto* button = dialog.findChild<QPushButton*>(row.button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(closer.shown().size(), row.opens.isEmpty() ? 0u : 1u);
+        EXPECT_EQ(savedNames(), row.names);
+        // And then Undo, the same way.
+        auto* undo = dialog.findChild<QPushButton*>("undo");
+        if (undo->isEnabled()) {
+            undo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(undo, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(savedNames(), (std::vector<std::string>{"Ansel Dorrow", "Bea Tull"}));
+        }
+        QTest::keyClick(dialog.findChild<QTableWidget*>("people"), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+// Undo puts back the last change, whole: the place in the list, the birth date and the cusp
+// answer; then there is nothing more to undo.
+TEST_F(PeopleWindows, ManagePeopleUndoesTheLastChange)
+{
+    using Dialog = std::function<void(QDialog&)>;
+    auto typed = [](const char* text) {
+        return Dialog([text](QDialog& d) {
+            static_cast<QInputDialog&>(d).setTextValue(text);
+            d.accept();
+        });
+    };
+    const Dialog yes = [](QDialog& d) {
+        static_cast<QMessageBox&>(d).button(QMessageBox::Yes)->click();
+    };
+    const Dialog added = [](QDialog& d) {
+        d.findChild<QLineEdit*>("name")->setText("Dov Ash");
+        d.findChild<QLineEdit*>("birthday")->setText("2/2/2002");
+        d.accept();
+    };
+    struct Row {
+        const char* name;
+        int chosen;
+        const char* button;
+        QString opens;
+        Dialog answer;
+        QString told; // what Undo says it undoes
+        bool byKey;   // Ctrl+Z, else the button
+    };
+    const Row rows[] = {
+        {"delete", 1, "delete", "ConfirmDelete", yes, "Bea Tull deleted", true},
+        {"delete the last", 2, "delete", "ConfirmDelete", yes, "Cato Venn deleted", false},
+        {"rename", 1, "rename", "RenamePerson", typed("Bea & Co"), "Bea Tull renamed Bea & Co",
+         true},
+        {"a new birth date, which forgot the cusp answer", 0, "birthDate", "ChangeBirthDate",
+         typed("3/7/1990"), "the birth date of Ansel Dorrow changed", false},
+        {"move down", 0, "down", "", {}, "Ansel Dorrow moved down", true},
+        {"move up", 2, "up", "", {}, "Cato Venn moved up", false},
+        {"add", 0, "add", "AddPerson", added, "Dov Ash added", true},
+    };
+    const std::vector<people::Person> start = {person("Ansel Dorrow", "10/23/1980", "Scorpio"),
+                                               person("Bea Tull", "1/2/1960"),
+                                               person("Cato Venn", "7/4/1966")};
+    // Keys a newer Pellora wrote come back with the person, where they were.
+    const QByteArray file = QByteArray::fromStdString(people::format(people::parse(R"({
+        "people": [
+            {"name": "Ansel Dorrow", "birthday": "10/23/1980", "sign": "Scorpio"},
+            {"phone": "555-0100", "name": "Bea Tull", "birthday": "1/2/1960", "sign": ""},
+            {"name": "Cato Venn", "birthday": "7/4/1966", "sign": "", "groups": ["family"]}
+        ],
+        "cusps": []
+    })")));
+    ASSERT_TRUE(file.contains("555-0100") && file.contains("family"));
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        content.write("People.json", file);
+        form->savedPeople().reload();
+        closer.clear();
+        ManagePeople dialog(form->savedPeople(), form.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* undo = dialog.findChild<QPushButton*>("undo");
+        EXPECT_FALSE(undo->isEnabled());
+        dialog.setCurrentPerson(row.chosen);
+        if (!row.opens.isEmpty())
+            closer.inside(row.opens, row.answer);
+        dialog.findChild<QPushButton*>(row.button)->click();
+        ASSERT_NE(saved().people, start);
+        ASSERT_TRUE(undo->isEnabled());
+        EXPECT_EQ(undo->accessibleDescription(),
+                  "Undoes the last change: " + row.told + " (Ctrl+Z)");
+        // The key once the dialog is active again after its question.
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (row.byKey)
+            QTest::keySequence(&dialog, QKeySequence::Undo);
+        else
+            undo->click();
+        EXPECT_EQ(saved().people, start);
+        EXPECT_EQ(content.read("People.json"), file) << "every key kept in its place";
+        EXPECT_EQ(dialog.findChild<QTableWidget*>("people")->rowCount(), 3);
+        EXPECT_EQ(dialog.currentPerson(), row.chosen);
+        EXPECT_FALSE(undo->isEnabled());
+        QTest::keySequence(&dialog, QKeySequence::Undo);
+        EXPECT_EQ(saved().people, start);
+    }
+}
+
+// Add... saves a new person at the end of the list; what cannot be saved is said and asked
+// again with what was typed.
+TEST_F(PeopleWindows, ManagePeopleAddsAPersonOnceTheNameAndDateCanBeSaved)
+{
+    struct Try {
+        const char* name;
+        const char* birthday;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Try> tries; // typed one after another, the last one cancelled if refused
+        QStringList messages;
+        std::vector<people::Person> after;
+    };
+    const people::Person a = person("Ansel Dorrow", "5/26/1990");
+    const Row rows[] = {
+        {"a new person", {{"Bea Tull", "01/02/1960"}}, {}, {a, person("Bea Tull", "1/2/1960")}},
+        {"a saved name, then another",
+         {{"Ansel Dorrow", "1/2/1960"}, {"Ansel D.", "1/2/1960"}},
+         {"Ansel Dorrow is saved already."},
+         {a, person("Ansel D.", "1/2/1960")}},
+        {"no date, then a date",
+         {{"Bea Tull", "2/30/1960"}, {"Bea Tull", "3/1/1960"}},
+         {"2/30/1960 is not a date.\nPlease enter a valid date."},
+         {a, person("Bea Tull", "3/1/1960")}},
+        {"a blank name, then cancelled",
+         {{" ", "1/2/1960"}, {nullptr, nullptr}},
+         {"Please type a name."},
+         {a}},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writePeople({a});
+        form->savedPeople().reload();
+        closer.clear();
+        ManagePeople dialog(form->savedPeople(), form.get());
+        std::size_t next = 0;
+        std::function<void(QDialog&)> fill = [&](QDialog& d) {
+            const Try& t = row.tries[next++];
+            if (!t.name) {
+                d.reject();
+                return;
+            }
+            EXPECT_EQ(d.windowTitle(), "Add Person");
+            d.findChild<QLineEdit*>("name")->setText(t.name);
+            d.findChild<QLineEdit*>("birthday")->setText(t.birthday);
+            if (next < row.tries.size())
+                closer.inside("AddPerson", fill);
+            d.accept();
+        };
+        closer.inside("AddPerson", fill);
+        dialog.addClick();
+        EXPECT_EQ(next, row.tries.size());
+        EXPECT_EQ(closer.messages(), row.messages);
+        EXPECT_EQ(saved().people, row.after);
+        EXPECT_EQ(dialog.currentPerson(), int(row.after.size()) - 1);
+    }
+}
+
+// A rename of the person in the boxes carries over to the name box, so that saving them again
+// saves no one twice; undoing it carries back. Someone else of that name is not followed.
+TEST_F(PeopleWindows, RenamingThePersonInTheBoxesRenamesTheBox)
+{
+    struct Row {
+        const char* name;
+        int day; // of the birth date in the boxes, 1/day/1960
+        QString renamed, undone;
+    };
+    const Row rows[] = {
+        {"the person in the boxes", 2, "Bea & Co", "Bea Tull"},
+        {"another birth date is someone else", 3, "Bea Tull", "Bea Tull"},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writePeople({person("Ansel Dorrow", "5/26/1990"), person("Bea Tull", "1/2/1960")});
+        form->savedPeople().reload();
+        setBoxes("Bea Tull", 1, row.day, 1960);
+        closer.clear();
+        closer.inside("ManagePeople", [&](QDialog& d) {
+            static_cast<ManagePeople&>(d).setCurrentPerson(1);
+            closer.inside("RenamePerson", [](QDialog& ask) {
+                static_cast<QInputDialog&>(ask).setTextValue("Bea & Co");
+                ask.accept();
+            });
+            d.findChild<QPushButton*>("rename")->click();
+            EXPECT_EQ(nameBox()->text(), row.renamed);
+            d.findChild<QPushButton*>("undo")->click();
+            EXPECT_EQ(nameBox()->text(), row.undone);
+            d.findChild<QPushButton*>("undo")->click(); // nothing more to undo
+            closer.inside("RenamePerson", [](QDialog& ask) {
+                static_cast<QInputDialog&>(ask).setTextValue("Bea & Co");
+                ask.accept();
+            });
+            d.findChild<QPushButton*>("rename")->click();
+        });
+        action("&Manage People...")->trigger();
+        EXPECT_FALSE(closer.waiting("ManagePeople"));
+        EXPECT_EQ(nameBox()->text(), row.renamed);
+        if (row.day == 2) {
+            QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+            EXPECT_EQ(savedNames(), (std::vector<std::string>{"Ansel Dorrow", "Bea & Co"}));
+            EXPECT_TRUE(closer.messages().isEmpty()) << closer.messages().join("|").toStdString();
+        }
+    }
+}
+
+// The cusp question says whose birth date it asks about. Only an answer given with Done or
+// Enter is remembered; Esc or the close box answers for that reading, and the next reading asks
+// again. Change Sun Sign asks with the sign in use selected and can be cancelled.
+TEST_F(PeopleWindows, TheCuspAnswerIsRememberedOnlyWhenGiven)
+{
+    using Dialog = std::function<void(QDialog&)>;
+    auto select = [](int sign) {
+        return [sign](QDialog& d) { d.findChildren<QRadioButton*>()[sign]->setChecked(true); };
+    };
+    auto then = [](Dialog first, Dialog second) {
+        return Dialog([first, second](QDialog& d) { first(d), second(d); });
+    };
+    const Dialog done = [](QDialog& d) { d.findChild<QPushButton*>(control::CuspDone)->click(); };
+    const Dialog enter = [](QDialog&) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const Dialog esc = [](QDialog&) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    const Dialog closeBox = [](QDialog& d) { d.close(); };
+    const Dialog cancel = [](QDialog& d) { d.findChild<QPushButton*>("Cancel")->click(); };
+    auto go = [](PeopleWindows& t) { t.go(); };
+    auto changeSign = [](PeopleWindows& t) { t.action("&Change Sun Sign...")->trigger(); };
+    struct Step {
+        const char* name;
+        std::function<void(PeopleWindows&)> act;
+        Dialog answer; // empty: no question may come
+        int selected;  // the sign selected as the question opens
+        bool cancellable;
+        std::string remembered; // in People.json afterwards, for 3/20/1980
+        std::string planet;     // of the main window's reading
+    };
+    const Step steps[] = {
+        {"Esc answers for the reading alone", go, then(select(1), esc), 0, false, "", "Mars"},
+        {"so the next reading asks again", go, closeBox, 0, false, "", "Neptune"},
+        {"Change Sun Sign selects the sign in use; cancelled, it keeps it", changeSign, cancel, 0,
+         true, "", "Neptune"},
+        {"Done remembers", go, then(select(1), done), 0, false, "Aries", "Mars"},
+        {"and then no question comes", go, {}, 0, false, "Aries", "Mars"},
+        {"Change Sun Sign selects the remembered sign; Esc cancels", changeSign, esc, 1, true,
+         "Aries", "Mars"},
+        {"Change Sun Sign, Enter on the other sign remembers it", changeSign,
+         then(select(0), enter), 1, true, "Pisces", "Neptune"},
+        {"and the next reading takes it", go, {}, 0, false, "Pisces", "Neptune"},
+    };
+    open("[Main]\nName=Teodor\nBirthday=3/17/1972\n");
+    setBoxes("Teodor", 3, 20, 1980);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        closer.clear();
+        bool asked = false;
+        if (step.answer)
+            closer.inside("GetRuler", [&](QDialog& d) {
+                asked = true;
+                EXPECT_EQ(d.findChild<QLabel*>("Who")->text(),
+                          "3/20/1980, Teodor: on the cusp of Pisces and Aries");
+                EXPECT_TRUE(d.findChild<QPushButton*>(control::CuspDone)->icon().isNull());
+                EXPECT_EQ(d.findChildren<QRadioButton*>()[step.selected]->isChecked(), true);
+                EXPECT_EQ(d.findChild<QPushButton*>("Cancel")->isVisible(), step.cancellable);
+                step.answer(d);
+            });
+        step.act(*this);
+        EXPECT_EQ(asked, bool(step.answer));
+        EXPECT_EQ(closer.texts("GetRuler").size(), step.answer ? 1 : 0);
+        EXPECT_EQ(remembered("Teodor", "3/20/1980"), step.remembered);
+        EXPECT_EQ(form->Magi1.Planet(), step.planet);
+    }
+}
+
+// A question asked for a person chosen in a window's Read for shows over a heading that names
+// that person, and says whose birth date it is.
+TEST_F(PeopleWindows, TheCuspQuestionFromReadForNamesThePersonAsked)
+{
+    writePeople({person("Orrin Quell", "3/20/1990")});
+    open();
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&form->monthWindow(), &form->readingWindow()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        form->openMonthOfDayCards();
+        form->openWholeReading();
+        QString heading, who;
+        closer.inside("GetRuler", [&](QDialog& d) {
+            heading = window->findChild<QLabel*>("person")->text();
+            who = d.findChild<QLabel*>("Who")->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        window->findChild<QComboBox*>("personChoice")->setCurrentIndex(1);
+        EXPECT_FALSE(closer.waiting("GetRuler"));
+        EXPECT_EQ(heading, "Orrin Quell, born 3/20/1990");
+        EXPECT_EQ(who, "3/20/1990, Orrin Quell: on the cusp of Pisces and Aries");
+        window->findChild<QComboBox*>("personChoice")->setCurrentIndex(0);
+    }
+}
+
+// A change in Manage People touches only the rows it changes and fills each Read for list in
+// one go: with thousands of people, each row set again, or each entry added alone, costs a pass
+// over the whole list (window_bench times it).
+TEST_F(PeopleWindows, AChangeWithThousandsOfPeopleTouchesOnlyWhatChanged)
+{
+    std::vector<people::Person> many;
+    for (int i = 1; i <= 2000; ++i)
+        many.push_back({"Person " + std::to_string(i), "3/17/1972", ""});
+    writePeople(many);
+    open();
+    form->openWholeReading();
+    auto* choice = form->readingWindow().findChild<QComboBox*>("personChoice");
+    int inserted = 0, entries = 0;
+    QObject::connect(choice->model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         ++inserted;
+                         entries += last - first + 1;
+                     });
+    ManagePeople dialog(form->savedPeople(), form.get());
+    dialog.show();
+    auto* list = dialog.findChild<QTableWidget*>("people");
+    int cellsChanged = 0;
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         cellsChanged +=
+                             (to.row() - from.row() + 1) * (to.column() - from.column() + 1);
+                     });
+    closer.inside("ConfirmDelete", [](QDialog& d) {
+        static_cast<QMessageBox&>(d).button(QMessageBox::Yes)->click();
+    });
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        int rows;
+        int cells; // changed at most
+    };
+    const Row rows[] = {
+        {"move down",
+         [&] {
+             dialog.setCurrentPerson(1000);
+             dialog.moveDownClick();
+         },
+         2000, 4},
+        {"delete",
+         [&] {
+             dialog.setCurrentPerson(10);
+             dialog.deleteClick();
+         },
+         1999, 0},
+        {"undo", [&] { dialog.undoClick(); }, 2000, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        inserted = entries = cellsChanged = 0;
+        row.act();
+        EXPECT_EQ(list->rowCount(), row.rows);
+        EXPECT_LE(cellsChanged, row.cells);
+        EXPECT_EQ(inserted, 1);
+        EXPECT_EQ(entries, row.rows + 1);
+        EXPECT_EQ(choice->count(), row.rows + 1);
+    }
+    EXPECT_EQ(list->item(1001, 0)->text(), "Person 1001");
+    EXPECT_EQ(list->item(1000, 0)->text(), "Person 1002");
 }
 
 } // namespace

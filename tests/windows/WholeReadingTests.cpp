@@ -1160,7 +1160,11 @@ TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindow)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         auto* choice = child<QComboBox>(window, "personChoice");
         choice->setCurrentIndex(1);
-        QCoreApplication::processEvents();
+        // The window grows through posted layout requests, more than one round on a busy machine.
+        QTest::qWaitFor([&] {
+            return choice->width() >=
+                   choice->fontMetrics().horizontalAdvance(choice->currentText());
+        });
         EXPECT_TRUE(child<QLabel>(window, "person")->text().startsWith("Teodor Alexandrovich"));
         EXPECT_GE(choice->width(), choice->fontMetrics().horizontalAdvance(choice->currentText()))
             << "the list shows the whole name";

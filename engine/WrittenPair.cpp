@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: MIT
+// own
+#include "WrittenPair.h"
+#include "Files.h"
+#include "Reading.h"
+
+// Std
+#include <algorithm>
+
+namespace magi {
+
+namespace {
+
+using Kind = WrittenParagraph::Kind;
+
+constexpr std::string_view SharedNames[] = {"SameBirthCard", "BirthCardRules", "SameRulingCard",
+                                            "SameSuit", "SameRank"};
+static_assert(std::size(SharedNames) == std::size_t(SharedKind::SameRank) + 1);
+
+constexpr std::string_view PluralSuits[] = {"hearts", "clubs", "diamonds", "spades"};
+constexpr std::string_view PluralRanks[] = {"aces",  "twos",   "threes", "fours", "fives",
+                                            "sixes", "sevens", "eights", "nines", "tens",
+                                            "jacks", "queens", "kings"};
+
+std::string capitalised(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = char(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string possessive(const std::string& name)
+{
+    return name + "'s";
+}
+
+std::string countWords(std::size_t n)
+{
+    constexpr std::string_view words[] = {"no",  "one",   "two",   "three", "four", "five",
+                                          "six", "seven", "eight", "nine",  "ten"};
+    return n < std::size(words) ? std::string(words[n]) : std::to_string(n);
+}
+
+std::string kindWords(CardKind kind)
+{
+    return kind == CardKind::BirthCard ? "Birth Card" : "ruling card";
+}
+
+std::string days(const Connection& c)
+{
+    if (c.from == c.to)
+        return "on " + platform::DateToStr(c.from);
+    return "from " + platform::DateToStr(c.from) + " to " + platform::DateToStr(c.to);
+}
+
+// The first sentence of a Birth Card's description, and the second when the first is short.
+std::string briefly(const ReadingTexts& texts, Card card)
+{
+    const std::vector<std::string>& paragraphs = texts.birthCardText(card);
+    if (paragraphs.empty())
+        return {};
+    const std::string& text = paragraphs.front();
+    std::string out;
+    std::size_t from = 0;
+    for (int sentence = 0; sentence < 2 && from < text.size(); ++sentence) {
+        std::size_t end = text.find(". ", from);
+        end = end == std::string::npos ? text.size() : end + 1;
+        out += text.substr(from, end - from);
+        from = end;
+        if (std::count(out.begin(), out.end(), ' ') >= 14)
+            break;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+struct Names {
+    std::string first, second;
+    const std::string& of(Whose whose) const { return whose == Whose::First ? first : second; }
+    const std::string& otherThan(Whose whose) const
+    {
+        return whose == Whose::First ? second : first;
+    }
+};
+
+// "Ivo's Birth Card is Nell's Venus card": a connection as the opening names it.
+std::string named(const Connection& c, const Names& names)
+{
+    std::string s = possessive(names.of(c.whose)) + " " + kindWords(c.kind) + " is " +
+                    possessive(names.otherThan(c.whose)) + " " +
+                    pairPlaceWords(c.position, c.spread);
+    if (c.spread == spYearly)
+        s += " " + days(c);
+    return s;
+}
+
+std::string listed(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == items.size() ? (items.size() > 2 ? ", and " : " and ") : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+// At most two connections by name, the rest counted.
+std::string someNamed(const std::vector<const Connection*>& list, const Names& names)
+{
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < list.size() && i < 2; ++i)
+        items.push_back(named(*list[i], names));
+    if (list.size() > 2)
+        items.push_back(countWords(list.size() - 2) + " more");
+    return listed(items);
+}
+
+std::string sharedWords(const Shared& s, const PersonCards& first, const PersonCards& second,
+                        const Names& names)
+{
+    switch (s.kind) {
+    case SharedKind::SameBirthCard: return "the same Birth Card, " + cardPhrase(s.card);
+    case SharedKind::BirthCardRules:
+        return possessive(names.of(s.whose)) + " Birth Card as " +
+               possessive(names.otherThan(s.whose)) + " ruling card";
+    case SharedKind::SameRulingCard: return "the same ruling card, " + cardPhrase(s.card);
+    case SharedKind::SameSuit: return "a suit, " + std::string(PluralSuits[(first.bc - 1) / 13]);
+    case SharedKind::SameRank: return "a rank, " + std::string(PluralRanks[(second.bc - 1) % 13]);
+    }
+    return {};
+}
+
+std::string opening(const PersonCards& first, const PersonCards& second, const Connections& all,
+                    const Names& names)
+{
+    std::vector<const Connection*> life, year;
+    for (const Connection& c : all.connections)
+        (c.spread == spLife ? life : year).push_back(&c);
+    std::string text;
+    if (!life.empty())
+        text = "For life, your cards meet in " + countWords(life.size()) +
+               (life.size() == 1 ? " place: " : " places: ") + someNamed(life, names) + ".";
+    else if (all.firstJoker || all.secondJoker)
+        text = "For life, the Joker stands outside the spreads, so no card of the one lies in the "
+               "other's life spread.";
+    else
+        text = "For life, neither of your cards lies in the other's life spread.";
+    if (!year.empty() || (first.year && second.year && !(all.firstJoker || all.secondJoker))) {
+        if (year.empty())
+            text += " This year, neither Birth Card lies in the other's yearly spread.";
+        else
+            text += " This year, " + someNamed(year, names) + ".";
+    }
+    std::vector<std::string> shared;
+    for (const Shared& s : all.shared)
+        shared.push_back(sharedWords(s, first, second, names));
+    if (!shared.empty())
+        text +=
+            std::string(life.empty() && year.empty() ? " Still, you share " : " You also share ") +
+            listed(shared) + ".";
+    else if (life.empty() && year.empty())
+        text += " Your cards stand apart: what joins you is what you choose to build.";
+    return text;
+}
+
+} // namespace
+
+std::string pairTextName(Position position, TSpreadType spread)
+{
+    const std::string name(Places[std::size_t(placeOf(position))].file);
+    return spread == spYearly ? "Year" + name : name;
+}
+
+std::string_view pairTextName(SharedKind kind)
+{
+    return SharedNames[std::size_t(kind)];
+}
+
+std::vector<std::string> pairTextNames()
+{
+    std::vector<std::string> names;
+    for (Position p : LifePlaces)
+        if (std::find(names.begin(), names.end(), pairTextName(p, spLife)) == names.end())
+            names.push_back(pairTextName(p, spLife));
+    for (Position p : YearPlaces)
+        names.push_back(pairTextName(p, spYearly));
+    for (std::string_view s : SharedNames)
+        names.emplace_back(s);
+    names.emplace_back("Joker");
+    names.emplace_back("None");
+    return names;
+}
+
+std::string pairPlaceWords(Position position, TSpreadType spread)
+{
+    switch (position) {
+    case Position::Moon: return "Moon card";
+    case Position::Plu: return "Pluto card";
+    case Position::Res: return "Result card";
+    case Position::CL: return "Cosmic Lesson card";
+    case Position::Q: return "eleventh card";
+    case Position::K: return "twelfth card";
+    case Position::LR: return "Long Range card";
+    case Position::Env: return "Environment card";
+    case Position::Dis: return "Displaced card";
+    default: break;
+    }
+    const std::size_t direct =
+        std::size_t(isVertical(position) ? indexOf(position) - indexOf(Position::VMer)
+                                         : indexOf(position) - indexOf(Position::Mer));
+    const std::string planet(planetName(Planet(direct)));
+    if (isVertical(position))
+        return "vertical " + planet + " card";
+    return planet + (spread == spYearly ? " period card" : " card");
+}
+
+PairTexts::Loaded PairTexts::load(const std::filesystem::path& folder)
+{
+    Loaded loaded;
+    PairTexts texts;
+    for (const std::string& name : pairTextNames()) {
+        const std::filesystem::path file = std::filesystem::path("Pairs") / (name + ".txt");
+        const std::string shown = (folder / file).string();
+        std::string bytes;
+        if (const platform::FileError error = platform::ReadWholeFile(folder / file, bytes)) {
+            loaded.error = shown + ": " + error.text();
+            return loaded;
+        }
+        std::string text;
+        for (const std::string& paragraph : paragraphsOf(decodeText(bytes)))
+            text += (text.empty() ? "" : "\n\n") + paragraph;
+        if (text.empty()) {
+            loaded.error = shown + ": the file holds no text";
+            return loaded;
+        }
+        for (std::string placeholder : placeholdersIn(text)) {
+            if (!placeholder.empty() && placeholder[0] >= 'A' && placeholder[0] <= 'Z')
+                placeholder[0] = char(placeholder[0] - 'A' + 'a');
+            if (std::find(PairWordNames.begin(), PairWordNames.end(), placeholder) ==
+                PairWordNames.end()) {
+                loaded.error =
+                    shown + ": {" + placeholder + "} is no placeholder the texts can hold";
+                return loaded;
+            }
+        }
+        texts.m_texts.emplace(name, std::move(text));
+    }
+    loaded.texts = std::move(texts);
+    return loaded;
+}
+
+const std::string& PairTexts::raw(std::string_view name) const
+{
+    static const std::string none;
+    const auto found = m_texts.find(name);
+    return found == m_texts.end() ? none : found->second;
+}
+
+std::string PairTexts::text(std::string_view name,
+                            const std::map<std::string, std::string>& words) const
+{
+    const std::string& text = raw(name);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', from)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos)
+            break;
+        out.append(text, from, open - from);
+        std::string key = text.substr(open + 1, close - open - 1);
+        const bool capital = !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+        if (capital)
+            key[0] = char(key[0] - 'A' + 'a');
+        const auto found = words.find(key);
+        const std::string value = found == words.end() ? std::string() : found->second;
+        out += capital ? capitalised(value) : value;
+        from = close + 1;
+    }
+    out.append(text, from);
+    return out;
+}
+
+WrittenReading writePair(const PersonCards& first, const PersonCards& second,
+                         const Connections& connections, const ReadingTexts& texts,
+                         const PairTexts& pairTexts, std::string_view firstName,
+                         std::string_view secondName)
+{
+    const Names names{firstName.empty() ? "the first person" : std::string(firstName),
+                      secondName.empty() ? "the second person" : std::string(secondName)};
+    WrittenReading reading;
+    reading.title = firstName.empty() && secondName.empty()
+                        ? first.birthday + " and " + second.birthday
+                        : capitalised(names.first) + " and " + names.second;
+    auto add = [](WrittenSection& section, Kind kind, std::string text, Card card = 0) {
+        for (std::string& paragraph : paragraphsOf(text))
+            section.paragraphs.push_back({kind, capitalised(std::move(paragraph)), card});
+    };
+
+    WrittenSection meet{"How the two of you meet", {}};
+    add(meet, Kind::Heading,
+        capitalised(names.first) + ", born " + first.birthday + ", and " + names.second +
+            ", born " + second.birthday + ".");
+    add(meet, Kind::Place, opening(first, second, connections, names));
+    reading.sections.push_back(std::move(meet));
+
+    WrittenSection cards{"The two Birth Cards", {}};
+    for (const PersonCards* person : {&first, &second}) {
+        const std::string& name = person == &first ? names.first : names.second;
+        add(cards, Kind::Lead, possessive(name) + " Birth Card is " + cardPhrase(person->bc) + ".",
+            person->bc);
+        add(cards, Kind::Description, briefly(texts, person->bc), person->bc);
+    }
+    reading.sections.push_back(std::move(cards));
+
+    auto tell = [&](WrittenSection& section, const Connection& c) {
+        const std::string& whose = names.of(c.whose);
+        const std::string& owner = names.otherThan(c.whose);
+        std::string lead = possessive(whose) + " " + kindWords(c.kind) + ", " + cardPhrase(c.card) +
+                           ", in " + possessive(owner) +
+                           (c.spread == spLife ? " life spread: " : " yearly spread: ") +
+                           pairPlaceWords(c.position, c.spread);
+        if (c.spread == spYearly)
+            lead += ", " + days(c);
+        add(section, Kind::Lead, lead + ".", c.card);
+        add(section, Kind::Place,
+            pairTexts.text(
+                pairTextName(c.position, c.spread),
+                {{"other", whose}, {"card", cardPhrase(c.card)}, {"kind", kindWords(c.kind)}}),
+            c.card);
+    };
+
+    WrittenSection life{"For life", {}};
+    for (const Connection& c : connections.connections)
+        if (c.spread == spLife)
+            tell(life, c);
+    // With a joker no card lies in the other's spread: the joker's text says why.
+    if (connections.firstJoker || connections.secondJoker) {
+        const std::string one = connections.firstJoker && connections.secondJoker
+                                    ? names.first + " and " + names.second
+                                : connections.firstJoker ? names.first
+                                                         : names.second;
+        add(life, Kind::Place, pairTexts.text("Joker", {{"one", one}}), JOKER);
+    } else if (life.paragraphs.empty()) {
+        add(life, Kind::Place, pairTexts.text("None", {}));
+    }
+    reading.sections.push_back(std::move(life));
+
+    const bool anyYearly =
+        std::any_of(connections.connections.begin(), connections.connections.end(),
+                    [](const Connection& c) { return c.spread == spYearly; });
+    if (anyYearly ||
+        (first.year && second.year && !(connections.firstJoker || connections.secondJoker))) {
+        WrittenSection year{"This year", {}};
+        for (const Connection& c : connections.connections)
+            if (c.spread == spYearly)
+                tell(year, c);
+        if (year.paragraphs.empty())
+            add(year, Kind::Place,
+                "Neither Birth Card lies in the other's yearly spread in the card years that hold "
+                "this date.");
+        reading.sections.push_back(std::move(year));
+    }
+
+    WrittenSection shared{"What you share", {}};
+    for (const Shared& s : connections.shared) {
+        const Card other =
+            s.kind == SharedKind::SameSuit || s.kind == SharedKind::SameRank ? second.bc : s.card;
+        add(shared, Kind::Place,
+            pairTexts.text(pairTextName(s.kind),
+                           {{"one", names.of(s.whose)},
+                            {"other", names.otherThan(s.whose)},
+                            {"card", cardPhrase(s.card)},
+                            {"card2", cardPhrase(other)},
+                            {"suit", std::string(PluralSuits[(s.card - 1) / 13 % 4])},
+                            {"rank", std::string(PluralRanks[(s.card - 1) % 13])}}),
+            s.card);
+    }
+    if (shared.paragraphs.empty())
+        add(shared, Kind::Place,
+            "Your Birth Cards share neither suit nor rank, and no ruling card joins them.");
+    reading.sections.push_back(std::move(shared));
+    return reading;
+}
+
+} // namespace magi
