@@ -206,7 +206,7 @@ void MonthWindow::connectHandlers()
     connect(m_method, &QComboBox::currentIndexChanged, this, &MonthWindow::methodChanged);
     connect(m_description, &QPushButton::clicked, this, &MonthWindow::descriptionClick);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
+    m_person.readWith([this](const ReadingPerson& person) { readFor(person); }, Drawn);
     auto* dayWatch = new platform::DayWatch(this);
     connect(dayWatch, &platform::DayWatch::dayChanged, this,
             [this](platform::Date before) { dayChanged(before); });
@@ -238,16 +238,12 @@ void MonthWindow::setSavedPeople(SavedPeople* people)
 
 void MonthWindow::followMainPerson(const ReadingPerson& person)
 {
-    if (m_person.choice()->currentIndex() <= 0)
-        setPerson(person);
-    else
-        m_person.choice()->renameMainPerson(person);
+    m_person.followMainPerson(person);
 }
 
 void MonthWindow::setPerson(const ReadingPerson& person)
 {
-    m_person.choice()->setMainPerson(person);
-    readFor(person);
+    m_person.setPerson(person);
 }
 
 void MonthWindow::readFor(const ReadingPerson& person)
@@ -422,15 +418,6 @@ void MonthWindow::methodChanged()
         const int chosen = m_chosen;
         showMonth(m_year, m_month);
         choose(chosen);
-    });
-}
-
-void MonthWindow::personChosen(const ReadingPerson& person)
-{
-    platform::Guarded([this, &person] {
-        readFor(person);
-        // Another name in the heading and the list may want more room than the window has.
-        look::growToFit(this, Drawn);
     });
 }
 

@@ -62,7 +62,6 @@ public:
     void nextClick();
     void pickerChanged();
     void methodChanged();
-    void personChosen(const ReadingPerson& person);
     void dayActivated(int cell);
     void descriptionClick();
 

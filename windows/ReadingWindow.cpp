@@ -310,7 +310,7 @@ void ReadingWindow::connectHandlers()
     for (QComboBox* box : {m_spread, m_significator, m_method})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(m_cusp, &QComboBox::currentIndexChanged, this, [this] { cuspChanged(); });
-    m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
+    m_person.readWith([this](const ReadingPerson& person) { readFor(person); }, Drawn);
     connect(m_picture, &SpreadPicture::cardActivated, this, &ReadingWindow::cardActivated);
     connect(m_cards, &QTableWidget::cellClicked, this, [this](int row) { listActivated(row); });
     connect(m_periods, &QTableWidget::cellClicked, this, [this](int row) { periodActivated(row); });
@@ -358,16 +358,12 @@ void ReadingWindow::setSavedPeople(SavedPeople* people)
 
 void ReadingWindow::followMainPerson(const ReadingPerson& person)
 {
-    if (m_person.choice()->currentIndex() <= 0)
-        setPerson(person);
-    else
-        m_person.choice()->renameMainPerson(person);
+    m_person.followMainPerson(person);
 }
 
 void ReadingWindow::setPerson(const ReadingPerson& person)
 {
-    m_person.choice()->setMainPerson(person);
-    readFor(person);
+    m_person.setPerson(person);
 }
 
 void ReadingWindow::readFor(const ReadingPerson& person)
@@ -478,15 +474,6 @@ void ReadingWindow::cuspChanged()
         const magi::DataFileHold hold;
         takeBirthDate(bornEngine(m_reader, m_cusp->currentIndex() == 1 ? 1 : 0));
         recompute();
-    });
-}
-
-void ReadingWindow::personChosen(const ReadingPerson& person)
-{
-    platform::Guarded([this, &person] {
-        readFor(person);
-        // Another name in the heading and the list may want more room than the window has.
-        look::growToFit(this, Drawn);
     });
 }
 

@@ -77,7 +77,6 @@ public:
     // Event handlers, each through the default error handler.
     void choiceChanged();
     void cuspChanged();
-    void personChosen(const ReadingPerson& person);
     void cardActivated(int slot);
     void listActivated(int row);
     void periodActivated(int row);
