@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CalendarExport.h"
+#include "FileBytes.h"
 #include "ReadingWords.h"
 #include "YearCalendar.h"
 
 // Qt
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 namespace calendarExport {
 
@@ -34,8 +34,7 @@ QString fileNameFor(const QString& person)
 void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,
                 const QString& person)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = ask(owner, QDir(folder).filePath(fileNameFor(person)));
+    const QString file = ask(owner, QDir(platform::SaveFolder()).filePath(fileNameFor(person)));
     if (file.isEmpty())
         return;
     calendar::writeYearFile(file.toStdString(), reading, date, person.toStdString(),

@@ -6,6 +6,7 @@
 #include "CardPictures.h"
 #include "DateBox.h"
 #include "DayWatch.h"
+#include "FileBytes.h"
 #include "PersonChoice.h"
 #include "Printing.h"
 #include "ReadableDates.h"
@@ -29,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -547,11 +547,8 @@ void ReadingWindow::printReading(const WholeReading& pages, QWidget* owner)
 
 void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 {
-    // A dialog given a folder that does not exist opens in the current one, the content folder.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(ReadingReport::suggestedFileName(pages.name));
+    const QString suggested =
+        QDir(platform::SaveFolder()).filePath(ReadingReport::suggestedFileName(pages.name));
     const QString file = m_saveRunner(owner, suggested);
     if (file.isEmpty())
         return;
