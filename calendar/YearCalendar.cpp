@@ -36,8 +36,8 @@ ReadingYear readingYear(const TMagi& reading, platform::Date date)
     const magi::DataFileHold hold;
     TMagi magi =
         magi::readingFrom(reading, {date, spYearly, reading.Card(), reading.DayCardMethod()});
-    ReadingYear year{
-        magi.Birthday(), magi::periodSpans(magi), {}, magi.Card(), magi.DayCardMethod()};
+    ReadingYear year{magi.Birthday(), magi::periodSpans(magi), {},
+                     magi.Card(),     magi.DayCardMethod(),    magi::Card(magi.LR())};
 
     // A month of day cards costs a handful of readings; the year takes thirteen months at most.
     const platform::YMD first = platform::DecodeDate(year.first());
@@ -48,6 +48,30 @@ ReadingYear readingYear(const TMagi& reading, platform::Date date)
             if (day.date >= year.first() && day.date <= year.last())
                 year.days.push_back(day);
     return year;
+}
+
+CalendarSpan calendarSpan(const TMagi& reading, platform::Date date, Cover cover)
+{
+    CalendarSpan span{{readingYear(reading, date)}, date, date};
+    if (cover == Cover::ReadingYear) {
+        span.first = span.years.front().first();
+        span.last = span.years.front().last();
+        return span;
+    }
+    const platform::YMD d = platform::DecodeDate(date);
+    // The day before the same day a year on; a 29 February runs to 28 February.
+    const std::chrono::year_month_day on{std::chrono::year{d.year + 1} /
+                                         std::chrono::month{unsigned(d.month)} /
+                                         std::chrono::day{unsigned(d.day)}};
+    const platform::Date yearOn =
+        on.ok()
+            ? platform::Date(std::chrono::sys_days(on))
+            : platform::Date(std::chrono::sys_days(on.year() / on.month() / std::chrono::last)) +
+                  std::chrono::days{1};
+    span.last = yearOn - std::chrono::days{1};
+    while (span.years.back().last() < span.last)
+        span.years.push_back(readingYear(reading, span.years.back().last() + std::chrono::days{1}));
+    return span;
 }
 
 namespace {
@@ -128,11 +152,13 @@ Descriptions writtenDescriptions(const magi::ReadingTexts& texts)
     auto shared = std::make_shared<const magi::ReadingTexts>(texts);
     Descriptions words;
     words.period = [shared](const magi::PeriodSpan& period) {
-        return paragraphs(magi::periodDescription(*shared, spYearly, period.planet, period.card));
+        return paragraphs(magi::periodDescription(*shared, spYearly, period));
     };
-    // Read on its day in a calendar, "Today is your Uranus Day" is true as it stands.
-    words.day = [shared](platform::Date date, const magi::DayCardOn& day) {
-        return paragraphs(magi::dayDescription(*shared, day.planet, day.card, date, date));
+    words.day = [shared](platform::Date, const magi::DayCardOn& day) {
+        return paragraphs(magi::dayDescription(*shared, day.planet, day.card));
+    };
+    words.year = [shared](const ReadingYear& year, magi::Card longRange) {
+        return paragraphs(magi::yearDescription(*shared, longRange, year.first(), year.last()));
     };
     return words;
 }
@@ -148,26 +174,51 @@ void linkICalWriter(ICalWriter writer)
     linkedWriter = writer;
 }
 
+std::string calendarName(const CalendarSpan& span, const std::string& person)
+{
+    return "Pellora: " + (person.empty() ? "born " + span.years.front().birthday : person) + ", " +
+           platform::DateToStr(span.first) + " to " + platform::DateToStr(span.last);
+}
+
 std::string calendarText(const ReadingYear& year, const std::string& person,
                          const Descriptions& words, std::chrono::sys_seconds stamp)
 {
-    const std::string who = compactDate(platform::StrToDate(year.birthday)) + "\n" + person;
-    ICalFile file{calendarName(year, person), stamp.time_since_epoch().count(), {}};
-    file.events.reserve(year.periods.size() + year.days.size());
-    for (const magi::PeriodSpan& period : year.periods)
-        file.events.push_back({uid(who, "period", period.begin), dateOf(period.begin),
-                               dateOf(period.end),
-                               std::string(magi::planetName(period.planet)) +
-                                   " period: " + magi::cardPhrase(period.card),
-                               words.period ? words.period(period) : std::string()});
-    for (const magi::MonthDay& day : year.days) {
-        // Every day of a reading year lies on or after the birth date.
-        const magi::DayCardOn& card = *day.dayCard;
-        file.events.push_back({uid(who, "day", day.date), dateOf(day.date),
-                               dateOf(day.date + std::chrono::days{1}),
-                               "Day card: " + magi::cardPhrase(card.card) + " (" +
-                                   std::string(magi::planetName(card.planet)) + " day)",
-                               words.day ? words.day(day.date, card) : std::string()});
+    return calendarText(CalendarSpan{{year}, year.first(), year.last()}, person, words, stamp);
+}
+
+std::string calendarText(const CalendarSpan& span, const std::string& person,
+                         const Descriptions& words, std::chrono::sys_seconds stamp)
+{
+    const std::string who =
+        compactDate(platform::StrToDate(span.years.front().birthday)) + "\n" + person;
+    ICalFile file{calendarName(span, person), stamp.time_since_epoch().count(), {}};
+    for (const ReadingYear& year : span.years) {
+        if (year.first() >= span.first && year.first() <= span.last) {
+            // The year's long range card, read on its first day.
+            const magi::Card longRange = year.longRange;
+            file.events.push_back({uid(who, "birthday", year.first()), dateOf(year.first()),
+                                   dateOf(year.first() + std::chrono::days{1}),
+                                   "Your card year begins: " + magi::cardPhrase(longRange),
+                                   words.year ? words.year(year, longRange) : std::string()});
+        }
+        for (const magi::PeriodSpan& period : year.periods)
+            if (period.end > span.first && period.begin <= span.last)
+                file.events.push_back({uid(who, "period", period.begin), dateOf(period.begin),
+                                       dateOf(period.end),
+                                       std::string(magi::planetName(period.planet)) +
+                                           " period: " + magi::cardPhrase(period.card),
+                                       words.period ? words.period(period) : std::string()});
+        for (const magi::MonthDay& day : year.days) {
+            if (day.date < span.first || day.date > span.last)
+                continue;
+            // Every day of a reading year lies on or after the birth date.
+            const magi::DayCardOn& card = *day.dayCard;
+            file.events.push_back({uid(who, "day", day.date), dateOf(day.date),
+                                   dateOf(day.date + std::chrono::days{1}),
+                                   "Day card: " + magi::cardPhrase(card.card) + " (" +
+                                       std::string(magi::planetName(card.planet)) + " day)",
+                                   words.day ? words.day(day.date, card) : std::string()});
+        }
     }
     std::string text;
     if (!icalWriter()(file, text))
@@ -176,16 +227,17 @@ std::string calendarText(const ReadingYear& year, const std::string& person,
 }
 
 void writeYear(std::ostream& out, const TMagi& reading, platform::Date date,
-               const std::string& person, const Descriptions& words, std::chrono::sys_seconds stamp)
+               const std::string& person, const Descriptions& words, std::chrono::sys_seconds stamp,
+               Cover cover)
 {
-    out << calendarText(readingYear(reading, date), person, words, stamp);
+    out << calendarText(calendarSpan(reading, date, cover), person, words, stamp);
 }
 
 void writeYearFile(const fs::path& path, const TMagi& reading, platform::Date date,
                    const std::string& person, const Descriptions& words,
-                   std::chrono::sys_seconds stamp)
+                   std::chrono::sys_seconds stamp, Cover cover)
 {
-    const std::string text = calendarText(readingYear(reading, date), person, words, stamp);
+    const std::string text = calendarText(calendarSpan(reading, date, cover), person, words, stamp);
     if (const platform::FileError error = platform::ReplaceFile(path, text))
         throw ECalendarWriteError(path, error.text());
 }

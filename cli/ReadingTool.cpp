@@ -101,11 +101,15 @@ struct Options {
     bool json = false;
     bool written = false;
     std::string calendar;
+    bool calendarYear = false;
     // The second person of a reading of two.
     std::string withBirthday;
     std::string withPerson;
     std::string withCusp;
 };
+
+// Whether a cusp question, if one was asked, had an answer (--cusp, a remembered sign or the
+// person at the terminal); the engine takes the first sign unasked otherwise.
 
 // The written reading's width: what the terminal says when the reading goes to it.
 int writtenWidth(const std::ostream& out)
@@ -130,12 +134,13 @@ std::optional<magi::ReadingTexts> textsBeside(const TMagi& magi, std::ostream& e
 
 // The written reading of the reading the engine holds.
 int printWritten(const TMagi& magi, const std::string& person, platform::Date today,
-                 std::ostream& out, std::ostream& err)
+                 bool cuspAnswered, std::ostream& out, std::ostream& err)
 {
     const std::optional<magi::ReadingTexts> texts = textsBeside(magi, err);
     if (!texts)
         return 1;
-    out << magi::plainText(magi::writeReading(magi, *texts, person, today), writtenWidth(out));
+    out << magi::plainText(magi::writeReading(magi, *texts, person, today, cuspAnswered),
+                           writtenWidth(out));
     return 0;
 }
 
@@ -353,11 +358,13 @@ int writeCalendar(const TMagi& magi, platform::Date date, const Options& o, std:
     if (!texts)
         return 1;
     const calendar::Descriptions words = calendar::writtenDescriptions(*texts);
+    const calendar::Cover cover =
+        o.calendarYear ? calendar::Cover::ReadingYear : calendar::Cover::TwelveMonths;
     try {
         if (o.calendar == "-")
-            calendar::writeYear(out, magi, date, o.person, words, stamp);
+            calendar::writeYear(out, magi, date, o.person, words, stamp, cover);
         else
-            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp);
+            calendar::writeYearFile(o.calendar, magi, date, o.person, words, stamp, cover);
     } catch (const calendar::EDateBeforeBirth& e) {
         err << "pellora-reading: " << (o.date.empty() ? "today " : "--date ") << e.what() << "\n";
         return 2;
@@ -423,12 +430,17 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
     // A calendar is no printed reading, in words or otherwise.
     CLI::Option* calendarOption =
         app.add_option("--calendar", o.calendar,
-                       "Write the reading year holding --date as an iCalendar file (- for "
-                       "standard output): its periods and every day's card")
+                       "Write the twelve months from --date as an iCalendar file (- for "
+                       "standard output): the periods, every day's card and the birthday that "
+                       "opens each card year")
             ->excludes(jsonOption)
             ->excludes(monthOption)
             ->excludes(spreadOption)
             ->excludes(writtenOption);
+    app.add_flag("--calendar-year", o.calendarYear,
+                 "With --calendar, write the reading year holding --date instead, from "
+                 "birthday to birthday")
+        ->needs(calendarOption);
     // A reading of two is the cards of their lives and of this year: no other spread, no month
     // and no calendar.
     CLI::Option* withOption =
@@ -553,8 +565,9 @@ bool readable(const TMagi& magi, const Request& r, std::ostream& err,
 
 // The engine with the birth date `option` gave, alone, checked against the request's date: the
 // status 2 and the message when either cannot be read. A data file that cannot be read throws.
-std::variant<TMagi, int> bornFor(magi::ReadingRequest& request, const std::string& birthday,
-                                 const std::string& option, const Request& r, std::ostream& err)
+std::variant<magi::BornReading, int> bornFor(magi::ReadingRequest& request,
+                                             const std::string& birthday, const std::string& option,
+                                             const Request& r, std::ostream& err)
 {
     const std::optional<platform::Date> birth = platform::TryStrToDate(birthday);
     if (!birth) {
@@ -565,13 +578,13 @@ std::variant<TMagi, int> bornFor(magi::ReadingRequest& request, const std::strin
     }
     request.birth = *birth;
     request.scorpioMars = r.options.scorpioMars;
-    TMagi born = magi::bornReading(request).magi;
+    magi::BornReading born = magi::bornReading(request);
     if (r.date && *r.date < *birth) {
         err << "pellora-reading: --date " << r.options.date << " lies before the birth date "
             << birthday << "\n";
         return 2;
     }
-    if (!readable(born, r, err, option))
+    if (!readable(born.magi, r, err, option))
         return 2;
     return born;
 }
@@ -583,11 +596,14 @@ int printReading(magi::ReadingRequest request, const Request& r, std::ostream& o
     request.choices = {r.date, Spreads.at(o.spread), Significators.at(o.significator),
                        DayMethods.at(o.dayMethod)};
     TMagi magi;
+    bool cuspAnswered = true;
     try {
-        std::variant<TMagi, int> read = bornFor(request, o.birthday, "--birthday", r, err);
+        std::variant<magi::BornReading, int> read =
+            bornFor(request, o.birthday, "--birthday", r, err);
         if (const int* status = std::get_if<int>(&read))
             return *status;
-        const TMagi& born = std::get<TMagi>(read);
+        const TMagi& born = std::get<magi::BornReading>(read).magi;
+        cuspAnswered = std::get<magi::BornReading>(read).cuspAnswered;
         if (r.month) {
             const auto [year, month] = *r.month;
             const std::vector<magi::MonthDay> days = magi::monthFrom(
@@ -615,7 +631,8 @@ int printReading(magi::ReadingRequest request, const Request& r, std::ostream& o
     }
 
     if (o.written)
-        return printWritten(magi, o.person, r.today.value_or(platform::Today()), out, err);
+        return printWritten(magi, o.person, r.today.value_or(platform::Today()), cuspAnswered, out,
+                            err);
     if (o.json)
         out << toJson(magi).dump(2) << "\n";
     else
@@ -794,14 +811,16 @@ int readPair(magi::ReadingRequest first, magi::ReadingRequest second, const Requ
              std::ostream& out, std::ostream& err)
 {
     try {
-        std::variant<TMagi, int> a = bornFor(first, r.options.birthday, "--birthday", r, err);
+        std::variant<magi::BornReading, int> a =
+            bornFor(first, r.options.birthday, "--birthday", r, err);
         if (const int* status = std::get_if<int>(&a))
             return *status;
-        std::variant<TMagi, int> b = bornFor(second, r.options.withBirthday, "--with", r, err);
+        std::variant<magi::BornReading, int> b =
+            bornFor(second, r.options.withBirthday, "--with", r, err);
         if (const int* status = std::get_if<int>(&b))
             return *status;
-        TMagi one = magi::readingFrom(std::get<TMagi>(a), {r.date});
-        TMagi other = magi::readingFrom(std::get<TMagi>(b), {r.date});
+        TMagi one = magi::readingFrom(std::get<magi::BornReading>(a).magi, {r.date});
+        TMagi other = magi::readingFrom(std::get<magi::BornReading>(b).magi, {r.date});
         return printPair({one, r.byPerson ? r.options.person : ""},
                          {other, r.withPerson ? r.options.withPerson : ""}, r, out, err);
     } catch (const platform::EInOutError& e) {

@@ -125,6 +125,21 @@ std::optional<magi::CuspSigns> magi::cuspSigns(std::chrono::month_day birthday)
     return CuspSigns{m.sign1, m.sign2};
 }
 
+std::string_view magi::sunSign(std::chrono::month_day birthday, std::string_view rulingPlanet)
+{
+    assert(birthday.ok());
+    const CuspMonth& m = CuspMonths[unsigned(birthday.month()) - 1];
+    const int day = int(unsigned(birthday.day()));
+    if (day <= m.lastBefore)
+        return m.sign1;
+    if (day > m.lastCusp)
+        return m.sign2;
+    for (const SignRuler& s : SignRulers)
+        if (s.sign == m.sign2 && Rulers[std::size_t(s.ruler)].name == rulingPlanet)
+            return m.sign2;
+    return m.sign1;
+}
+
 TMagi::TMagi() : FClock([] { return platform::Today(); }) {}
 
 void TMagi::SetClock(Clock clock)

@@ -64,6 +64,9 @@ struct CuspSigns {
     bool operator==(const CuspSigns&) const = default;
 };
 std::optional<CuspSigns> cuspSigns(std::chrono::month_day birthday);
+// The sun sign of a birth date; on a cusp, the one of the two signs ruled by `rulingPlanet` (the
+// reading's Planet), the first when neither is.
+std::string_view sunSign(std::chrono::month_day birthday, std::string_view rulingPlanet);
 
 } // namespace magi
 

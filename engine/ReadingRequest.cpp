@@ -9,15 +9,20 @@ namespace magi {
 
 namespace {
 
-BornReading bornWith(const ReadingRequest& request, const TMagi::CuspQuestion& question)
+// Answers a cusp question, or nothing when nobody answers it and the first sign is taken.
+using Answer = std::function<std::optional<int>(const std::string&, const std::string&)>;
+
+BornReading bornWith(const ReadingRequest& request, const Answer& answer)
 {
     BornReading born;
     if (!request.dataFile.empty())
         born.magi.SetDataFile(request.dataFile);
     if (request.clock)
         born.magi.SetClock(request.clock);
-    born.magi.SetOnCuspQuestion([&born, &question](const std::string& a, const std::string& b) {
-        born.cuspChoice = question && question(a, b) != 0 ? 1 : 0;
+    born.magi.SetOnCuspQuestion([&born, &answer](const std::string& a, const std::string& b) {
+        const std::optional<int> given = answer(a, b);
+        born.cuspAnswered = given.has_value();
+        born.cuspChoice = given.value_or(0) != 0 ? 1 : 0;
         return born.cuspChoice;
     });
     born.magi.SetBirthday(platform::DateToStr(request.birth));
@@ -29,7 +34,7 @@ BornReading bornWith(const ReadingRequest& request, const TMagi::CuspQuestion& q
     return born;
 }
 
-TMagi::CuspQuestion given(int choice)
+Answer given(int choice)
 {
     return [choice](const std::string&, const std::string&) { return choice; };
 }
@@ -42,14 +47,13 @@ BornReading bornReading(const ReadingRequest& request)
     const CuspAnswer& cusp = request.cusp;
     if (cusp.choice)
         return bornWith(request, given(*cusp.choice));
-    if (cusp.remembered)
-        return bornWith(request, [&cusp](const std::string& a, const std::string& b) {
-            if (const std::optional<int> answer = cusp.remembered(a, b))
-                return *answer;
-            return cusp.ask ? cusp.ask(a, b) : 0;
-        });
     if (cusp.planet.empty())
-        return bornWith(request, cusp.ask);
+        return bornWith(request, [&cusp](const std::string& a, const std::string& b) {
+            std::optional<int> answer = cusp.remembered ? cusp.remembered(a, b) : std::nullopt;
+            if (!answer && cusp.ask)
+                answer = cusp.ask(a, b);
+            return answer;
+        });
     BornReading born = bornWith(request, given(0));
     if (born.signs && born.magi.Planet() != cusp.planet) {
         BornReading second = bornWith(request, given(1));

@@ -14,9 +14,10 @@
 namespace magi {
 
 // How the question of a birth date on the cusp of two signs is answered, the first of these
-// that answers winning: a choice given (0 the first sign, 1 the second), a sign remembered for
-// the person (nothing when it names neither sign), the ruling planet an earlier reading found
-// (the sign whose reading gives it), the question asked; with none of them, the first sign.
+// that answers winning: a choice given (0 the first sign, 1 the second), the ruling planet an
+// earlier reading found (the sign whose reading gives it), a sign remembered for the person
+// (nothing when it names neither sign), the question asked; with none of them, the first sign,
+// unanswered.
 struct CuspAnswer {
     using Remembered = std::function<std::optional<int>(const std::string&, const std::string&)>;
     std::optional<int> choice;
@@ -50,6 +51,7 @@ struct BornReading {
     TMagi magi;
     std::optional<CuspSigns> signs; // the two signs offered, for a cusp birth date
     int cuspChoice = 0;             // the sign taken: 0 the first, 1 the second
+    bool cuspAnswered = true;       // false when no one answered and the first sign was taken
 };
 
 // The reading in the chosen spread, and the seven-day reading of the same date that holds its

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl1-mesa-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libical-dev
   libfontconfig-dev fonts-dejavu-core fonts-liberation2 xvfb xauth openbox poppler-utils
-  at-spi2-core dbus python3-pyatspi xdotool x11-utils imagemagick
+  at-spi2-core dbus python3-pyatspi xdotool x11-utils imagemagick hunspell hunspell-en-us
   dpkg-dev file appstream desktop-file-utils groff-base lintian devscripts strace
   clang-14 libclang-rt-14-dev clang-format-14
 )

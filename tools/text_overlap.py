@@ -8,7 +8,8 @@ Prints, and exits 1 on, any of: a card file missing a place or holding an unknow
 outside 35..90 words (a period's past-tense line: 10..35), a sentence shared by two texts (of one card, or of one place across
 cards), two texts of one card sharing more than 5% of their 5-word sequences, a word hunspell
 (en_US) does not know. With --card only those cards' files are held to it, but every file is
-read for the sentences shared across cards.
+read for the sentences shared across cards. Without --card the other texts a reading is made of
+(BCards/, basic/, Places/, Pairs/, DayPlanets.txt) are spell-checked too.
 """
 
 import os
@@ -24,6 +25,8 @@ PLACES = ["LongRange"] + PERIODS + ["Pluto", "Result", "Environment", "Displaced
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
 CARDS = [r + s for s in "HCDS" for r in RANKS] + ["JOK"]
 LOW, HIGH, SHARED = 35, 90, 0.05
+# Words of our own that no dictionary knows.
+OWN_WORDS = {"significator", "Pellora"}
 PAST_LOW, PAST_HIGH = 10, 35
 
 
@@ -104,11 +107,20 @@ def main():
                     faults.append(f"[{place}] {seen[s]} and {card} share: {s}")
                 seen.setdefault(s, card)
     allwords = "\n".join(t for c in held for t in texts[c].values())
+    if not only:
+        for sub in ("BCards", "basic", "Places", "Pairs"):
+            for name in sorted(os.listdir(os.path.join(content, sub))):
+                if name.endswith(".txt") and name != "Words.txt":
+                    with open(os.path.join(content, sub, name), encoding="utf-8") as f:
+                        allwords += "\n" + f.read()
+        with open(os.path.join(content, "DayPlanets.txt"), encoding="utf-8") as f:
+            allwords += "\n" + "\n".join(l for l in f if not l.startswith(("#", "[")))
     allwords = re.sub(r"\{[^}]*\}", " ", allwords)
+    allwords = "\n".join(l for l in allwords.split("\n") if not l.startswith(("#", "[")))
     try:
         spell = subprocess.run(["hunspell", "-d", "en_US", "-l"], input=allwords,
                                capture_output=True, text=True, check=True)
-        unknown = sorted(set(spell.stdout.split()))
+        unknown = sorted(set(spell.stdout.split()) - OWN_WORDS)
         if unknown:
             faults.append("hunspell does not know: " + " ".join(unknown))
     except (OSError, subprocess.CalledProcessError) as error:

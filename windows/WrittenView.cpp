@@ -77,7 +77,11 @@ void WrittenView::setReading(const std::optional<magi::WrittenReading>& reading,
                     continue;
                 }
                 const int link = int(m_links.size());
-                m_links.push_back({paragraph.card, placeOf(paragraph.text, section.title), false});
+                m_links.push_back({paragraph.card,
+                                   paragraph.place.empty()
+                                       ? placeOf(paragraph.text, section.title)
+                                       : QString::fromStdString(paragraph.place),
+                                   false});
                 const QString picture = QStringLiteral("card:%1").arg(paragraph.card);
                 html +=
                     QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>"

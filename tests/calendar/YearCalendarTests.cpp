@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The reading year as a calendar, read back with libical's own parser: the events against the
-// tool's reading and its month of day cards, the UIDs, the names, and the file written whole.
+// The reading's calendar, read back with libical's own parser: the events against the tool's
+// reading and its month of day cards, the twelve months from a day, the UIDs, the names, the
+// words, and the file written whole.
 // own
 #include "ReadingTool.h"
 #include "TempFolder.h"
@@ -92,21 +93,24 @@ platform::Date nextBirthday(platform::Date start)
     return platform::EncodeDate(d.year + 1, d.month, d.month == 2 && d.day == 29 ? 28 : d.day);
 }
 
-// A content folder for the tool: the data file and the texts of a written reading, the card
-// meanings copied so that a test may change them, or left out.
+// A content folder for the tool: the data file and the texts of a written reading, the cards'
+// meanings and words copied so that a test may change them, or left out.
 void toolContent(const std::filesystem::path& folder, bool meanings)
 {
     std::filesystem::copy_file(Content + "/Verticle.DTA", folder / "Verticle.DTA");
     for (const char* texts : {"Places", "BCards"})
         std::filesystem::create_directory_symlink(Content + "/" + texts, folder / texts);
+    std::filesystem::create_symlink(Content + "/DayPlanets.txt", folder / "DayPlanets.txt");
     if (meanings)
-        std::filesystem::copy(Content + "/basic", folder / "basic");
+        for (const char* texts : {"basic", "InPlace"})
+            std::filesystem::copy(Content + "/" + texts, folder / texts);
 }
 
 } // namespace
 
-// Every event of a year against what the tool itself says: the yearly reading's periods and
-// cards, and each day's card and planet as --month prints it.
+// Every event of a reading year against what the tool itself says: the birthday that opens it
+// with its long range card, the yearly reading's periods and cards, and each day's card and
+// planet as --month prints it.
 TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
 {
     struct Row {
@@ -147,14 +151,14 @@ TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> args = row.args;
-        args.insert(args.end(), {"--today", "12/16/2026", "--calendar", "-"});
+        args.insert(args.end(), {"--today", "12/16/2026", "--calendar", "-", "--calendar-year"});
         const ToolRun written = run(args);
         ASSERT_EQ(written.status, 0) << written.err;
         const Parsed parsed = parse(written.out);
         const platform::Date first = platform::StrToDate(row.first);
         const platform::Date last = platform::StrToDate(row.last);
         const auto days = static_cast<std::size_t>((last - first).count() + 1);
-        ASSERT_EQ(parsed.events.size(), magi::PLANET_NB + days);
+        ASSERT_EQ(parsed.events.size(), 1 + magi::PLANET_NB + days);
 
         // The periods: the yearly reading of the same date, its starts and its cards.
         std::vector<std::string> readingArgs = row.args;
@@ -162,9 +166,13 @@ TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
         const ToolRun reading = run(readingArgs);
         ASSERT_EQ(reading.status, 0) << reading.err;
         const auto json = nlohmann::json::parse(reading.out);
+        const Event& birthday = parsed.events.front();
+        EXPECT_EQ(birthday.begin, first);
+        EXPECT_EQ(birthday.end, first + std::chrono::days{1});
+        EXPECT_EQ(birthday.summary, "Your card year begins: " + phraseOf(json["LR"].get<int>()));
         for (std::size_t i = 0; i < magi::PLANET_NB; ++i) {
             const magi::PeriodInfo& info = magi::Periods[i];
-            const Event& event = parsed.events[i];
+            const Event& event = parsed.events[1 + i];
             SCOPED_TRACE(std::string(info.name));
             const platform::Date begin =
                 platform::StrToDate(json[std::string(info.dateKey)].get<std::string>());
@@ -180,8 +188,8 @@ TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
             EXPECT_EQ(event.summary,
                       std::string(info.name) + " period: " + phraseOf(json[position].get<int>()));
         }
-        EXPECT_EQ(parsed.events.front().begin, first);
-        EXPECT_EQ(parsed.events[magi::PLANET_NB - 1].end, last + std::chrono::days{1});
+        EXPECT_EQ(parsed.events[1].begin, first);
+        EXPECT_EQ(parsed.events[magi::PLANET_NB].end, last + std::chrono::days{1});
 
         // The days: one a day, in order, each as --month prints it.
         std::map<platform::Date, std::string> monthSays;
@@ -204,7 +212,7 @@ TEST(YearCalendar, EventsAreTheReadingsPeriodsAndTheMonthsDayCards)
                         day["Planet"].get<std::string>() + " day)";
         }
         for (std::size_t i = 0; i < days; ++i) {
-            const Event& event = parsed.events[magi::PLANET_NB + i];
+            const Event& event = parsed.events[1 + magi::PLANET_NB + i];
             const platform::Date date = first + std::chrono::days{i};
             ASSERT_EQ(event.begin, date);
             EXPECT_EQ(event.end, date + std::chrono::days{1});
@@ -240,7 +248,7 @@ TEST(YearCalendar, UidsAreUniqueAndStayTheSameAcrossWrites)
     solar.SetDayCardMethod(dcmSolar);
     std::ostringstream text;
     calendar::writeYear(text, solar, platform::EncodeDate(2027, 3, 16), "Nell Vostra", none,
-                        std::chrono::sys_seconds{});
+                        std::chrono::sys_seconds{}, calendar::Cover::ReadingYear);
     std::vector<std::string> again;
     for (const Event& e : parse(text.str()).events)
         again.push_back(e.uid);
@@ -276,66 +284,74 @@ TEST(YearCalendar, NamesAndTextsRoundTrip)
         calendar::Descriptions words;
         words.period = [&](const magi::PeriodSpan&) { return "For " + name + ";\n\nmore, text"; };
         words.day = [&](platform::Date, const magi::DayCardOn&) { return name; };
+        words.year = [&](const calendar::ReadingYear&, magi::Card) { return name + ",\n"; };
         const Parsed parsed = parse(calendar::calendarText(year, name, words, {}));
         const std::string want = "Pellora: " + name + ", 12/31/2010 to 12/30/2011";
         EXPECT_EQ(parsed.name, want);
         EXPECT_EQ(parsed.wrName, want);
-        ASSERT_EQ(parsed.events.size(), 7u + 365u);
-        EXPECT_EQ(parsed.events.front().description, "For " + name + ";\n\nmore, text");
+        ASSERT_EQ(parsed.events.size(), 1u + 7u + 365u);
+        EXPECT_EQ(parsed.events.front().description, name + ",\n");
+        EXPECT_EQ(parsed.events[1].description, "For " + name + ";\n\nmore, text");
         EXPECT_EQ(parsed.events.back().description, name);
     }
 }
 
-// Every event carries the written reading's words for it: a period its place's text for the
-// yearly spread and its card's meaning, a day the day's text as read on that day and its
-// card's meaning, plain text with no carriage return.
+// Every event carries the written reading's words for it: the birthday its year's dates and
+// long range card, a period what its card brings in that period, a day what a day of its planet
+// is like and what its card brings that day; plain text, with none of the main window's day
+// texts and no carriage return.
 TEST(YearCalendar, DescriptionsAreTheWrittenReadingsTexts)
 {
-    const ToolRun r = run({"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar", "-"});
+    const ToolRun r = run(
+        {"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar", "-", "--calendar-year"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Parsed parsed = parse(r.out);
-    ASSERT_EQ(parsed.events.size(), 7u + 366u);
-    const magi::ReadingTexts::Loaded texts = magi::ReadingTexts::load(Content);
-    ASSERT_TRUE(texts) << texts.error;
-
-    TMagi magi;
-    magi.SetDataFile(PELLORA_VERTICLE);
-    magi.SetBirthday("3/17/1972");
-    const calendar::ReadingYear year =
-        calendar::readingYear(magi, platform::EncodeDate(2000, 2, 21));
-    for (std::size_t i = 0; i < magi::PLANET_NB; ++i) {
-        const magi::PeriodSpan& period = year.periods[i];
-        const std::string& description = parsed.events[i].description;
-        SCOPED_TRACE(parsed.events[i].summary);
-        EXPECT_EQ(description, texts.texts->placeText(magi::placeOf(period.planet), spYearly) +
-                                   "\n\n" + texts.texts->cardMeaning(period.card));
-        // The yearly spread's words fill the place's placeholders.
-        EXPECT_EQ(description.find('{'), std::string::npos);
+    ASSERT_EQ(parsed.events.size(), 1u + 7u + 366u);
+    // The year of 3/17/1999: its long range card, its Mercury period and its first day.
+    struct Row {
+        std::size_t event;
+        const char* summary;
+        const char* opening;
+    } rows[] = {
+        // clang-format off
+        {0, "Your card year begins: the Jack of Hearts",
+         "Your card year runs from today, 3/17/1999, to 3/16/2000. Its long range card is the "
+         "Jack of Hearts.\n\nA youthful, devoted heart sets the tone this year."},
+        {1, "Mercury period: the Six of Hearts",
+         "A conversation you have been avoiding may finally happen."},
+        {8, "Day card: the Queen of Clubs (Uranus day)",
+         "A Uranus day may not follow its plan. A surprise"},
+        // clang-format on
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.summary);
+        const Event& e = parsed.events.at(row.event);
+        EXPECT_EQ(e.summary, row.summary);
+        EXPECT_EQ(e.description.rfind(row.opening, 0), 0u) << e.description;
     }
-    for (std::size_t i = 0; i < year.days.size(); ++i) {
-        const magi::DayCardOn& day = *year.days[i].dayCard;
-        const std::string& description = parsed.events[magi::PLANET_NB + i].description;
-        SCOPED_TRACE(parsed.events[magi::PLANET_NB + i].summary);
-        const std::string opening =
-            "Today is your " + std::string(magi::planetName(day.planet)) + " Day";
-        EXPECT_NE(description.find(opening), std::string::npos) << description;
-        EXPECT_EQ(
-            description.substr(description.size() - texts.texts->cardMeaning(day.card).size()),
-            texts.texts->cardMeaning(day.card));
+    for (const Event& e : parsed.events) {
+        SCOPED_TRACE(e.summary);
+        EXPECT_FALSE(e.description.empty());
+        for (const char* never : {"\r", "{", "Using an advanced technique", "  "})
+            EXPECT_EQ(e.description.find(never), std::string::npos) << never;
+        // A period is counted as it lasts: the last of a year may hold 53 days.
+        if (e.description.find("these 52 days") != std::string::npos)
+            EXPECT_EQ((e.end - e.begin).count(), 52);
     }
-    for (const Event& e : parsed.events)
-        EXPECT_EQ(e.description.find('\r'), std::string::npos) << e.summary;
 }
 
-// A meaning saved by an older editor (Windows-1252, CRLF lines) goes into the calendar as
-// UTF-8 with plain line breaks, never as bytes a calendar program cannot read; its first
-// paragraph is the meaning, as in the written reading.
-TEST(YearCalendar, AnOlderMeaningFileIsReadAsWindows1252)
+// A card's words saved by an older editor (Windows-1252, CRLF lines) go into the calendar as
+// UTF-8 with plain line breaks, never as bytes a calendar program cannot read.
+TEST(YearCalendar, AnOlderWordsFileIsReadAsWindows1252)
 {
     support::Folder content;
     toolContent(content.path(), true);
-    support::writeBytes(content / "basic" / "AC.txt",
-                        "\r\nCaf\xE9 \x93news\x94\r\n\x80 5\r\n\r\nOn its day.\r\n\r\n");
+    std::string words = support::readBytes(Content + "/InPlace/AC.txt");
+    const std::size_t day = words.find("[Day]");
+    const std::size_t next = words.find("\n[", day);
+    ASSERT_NE(next, std::string::npos);
+    words.replace(day, next - day, "[Day]\r\nCaf\xE9 \x93news\x94\r\n\x80 5\r\n");
+    support::writeBytes(content / "InPlace" / "AC.txt", words);
     std::ostringstream out, err;
     ASSERT_EQ(cli::runReading({"--birthday", "3/17/1972", "--today", "2/21/2000", "--calendar", "-",
                                "--content", content.path().string()},
@@ -344,12 +360,72 @@ TEST(YearCalendar, AnOlderMeaningFileIsReadAsWindows1252)
         << err.str();
     int aces = 0;
     for (const Event& e : parse(out.str()).events)
-        if (e.summary.find("the Ace of Clubs") != std::string::npos) {
+        if (e.summary.find("Day card: the Ace of Clubs") != std::string::npos) {
             ++aces;
             const std::string want = "\n\nCaf\u00e9 \u201cnews\u201d \u20ac 5";
             EXPECT_EQ(e.description.substr(e.description.size() - want.size()), want);
         }
     EXPECT_GT(aces, 0);
+}
+
+// By default a file covers the twelve months from the chosen day: the periods that reach into
+// them, each whole, every day of them, and the birthday that opens the next card year.
+TEST(YearCalendar, TwelveMonthsFromTheChosenDayCrossIntoTheNextCardYear)
+{
+    struct Row {
+        const char* name;
+        const char* birthday;
+        const char* date;
+        const char* first;
+        const char* last;
+        const char* birthdays; // the birthdays that open a card year inside the months
+        std::size_t periods;
+        // clang-format off
+    } rows[] = {
+        {"Nell, late in her year", "3/17/1972", "1/2/2027", "1/2/2027", "1/1/2028", "3/17/2027", 8},
+        {"on the birthday",        "3/17/1972", "3/17/2026", "3/17/2026", "3/16/2027", "3/17/2026", 7},
+        {"a leap day chosen",      "7/4/2001",  "2/29/2028", "2/29/2028", "2/28/2029", "7/4/2028", 8},
+        // clang-format on
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ToolRun r = run({"--birthday", row.birthday, "--today", row.date, "--calendar", "-"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Parsed parsed = parse(r.out);
+        EXPECT_EQ(parsed.wrName, std::string("Pellora: born ") + row.birthday + ", " + row.first +
+                                     " to " + row.last);
+        const platform::Date first = platform::StrToDate(row.first);
+        const platform::Date last = platform::StrToDate(row.last);
+        std::size_t days = 0, periods = 0;
+        std::vector<platform::Date> birthdays;
+        platform::Date previousDay = first - std::chrono::days{1};
+        for (const Event& e : parsed.events) {
+            if (e.summary.starts_with("Day card: ")) {
+                ++days;
+                EXPECT_EQ(e.begin, previousDay + std::chrono::days{1});
+                previousDay = e.begin;
+            } else if (e.summary.starts_with("Your card year begins: ")) {
+                birthdays.push_back(e.begin);
+            } else {
+                ++periods;
+                EXPECT_TRUE(e.end > first && e.begin <= last) << e.summary;
+            }
+        }
+        EXPECT_EQ(days, std::size_t((last - first).count() + 1));
+        EXPECT_EQ(previousDay, last);
+        EXPECT_EQ(periods, row.periods);
+        EXPECT_EQ(birthdays, std::vector<platform::Date>{platform::StrToDate(row.birthdays)});
+    }
+
+    // --calendar-year keeps the reading year alone, and asks for a calendar.
+    const ToolRun year = run(
+        {"--birthday", "3/17/1972", "--today", "1/2/2027", "--calendar", "-", "--calendar-year"});
+    ASSERT_EQ(year.status, 0) << year.err;
+    EXPECT_EQ(parse(year.out).wrName, "Pellora: born 3/17/1972, 3/17/2026 to 3/16/2027");
+    const ToolRun alone = run({"--birthday", "3/17/1972", "--calendar-year"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--calendar-year requires --calendar"), std::string::npos)
+        << alone.err;
 }
 
 // Refusals with their exit status and message, and no file left behind by any of them.
@@ -456,7 +532,7 @@ TEST(YearCalendar, ASavedPersonExportsWithTheirRememberedSign)
               0)
         << err.str();
     const Parsed person = parse(out.str());
-    EXPECT_EQ(person.wrName, "Pellora: " + name + ", 10/23/2009 to 10/22/2010");
+    EXPECT_EQ(person.wrName, "Pellora: " + name + ", 6/1/2010 to 5/31/2011");
     for (const char* sign : {"second", "first"}) {
         SCOPED_TRACE(sign);
         const Parsed typed = parse(run({"--birthday", "10/23/1980", "--today", "6/1/2010",

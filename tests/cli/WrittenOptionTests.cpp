@@ -77,22 +77,28 @@ TEST(WrittenOption, CombinesWithTheOptionsThatChooseTheReading)
                                            "--content",  Content,      "--written"};
     const ToolRun plain = run(base);
     ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_NE(
-        flat(plain.out).find("Born 10/23/1980. This reading is for 6/1/2010, in the yearly "
-                             "spread, with the Birth Card as significator and the quadrated day "
-                             "card."),
-        std::string::npos);
+    // A cusp birthday read without an answer says which sign it took and which it left.
+    EXPECT_NE(flat(plain.out).find(
+                  "Born 10/23/1980, read as Libra; Scorpio is the other sign of "
+                  "this cusp, and no sign was chosen: your reading for today, 6/1/2010."),
+              std::string::npos)
+        << plain.out.substr(0, 400);
+    EXPECT_NE(flat(plain.out).find("in the yearly spread, which lays out one year from birthday "
+                                   "to birthday"),
+              std::string::npos);
+    EXPECT_NE(flat(plain.out).find("The day card is found by quadration"), std::string::npos);
     struct Row {
         const char* name;
         std::vector<std::string> more;
         const char* says;
         // clang-format off
     } rows[] = {
-        {"--date",         {"--date", "3/1/2009"}, "This reading is for 3/1/2009"},
+        {"--date",         {"--date", "3/1/2009"}, "your reading for 3/1/2009."},
         {"--spread",       {"--spread", "7week"}, "in the seven-week spread"},
-        {"--significator", {"--significator", "q"}, "with the queen of the Birth Card's suit as significator"},
-        {"--day-method",   {"--day-method", "solar"}, "and the solar day card"},
-        {"--cusp",         {"--cusp", "second"}, "Your ruling planet is Pluto"},
+        {"--significator", {"--significator", "q"}, "a court card of your Birth Card's suit,"},
+        {"--day-method",   {"--day-method", "solar"}, "The day card is found by the sun's path"},
+        {"--cusp",         {"--cusp", "second"}, "Born 10/23/1980, read as Scorpio (the sign chosen for this cusp)"},
+        {"--cusp, ruler",  {"--cusp", "second"}, "Your sun sign is Scorpio, ruled by Pluto"},
         // clang-format on
     };
     for (const Row& r : rows) {
@@ -107,7 +113,8 @@ TEST(WrittenOption, CombinesWithTheOptionsThatChooseTheReading)
 
     // A saved person is named at the top, and read from the content folder that has the texts.
     support::Folder folder;
-    for (const char* item : {"Verticle.DTA", "Places", "basic", "BCards"})
+    for (const char* item :
+         {"Verticle.DTA", "Places", "basic", "BCards", "InPlace", "DayPlanets.txt"})
         fs::copy(Content + "/" + item, folder / item, fs::copy_options::recursive);
     support::writeBytes(
         folder / "People.json",
@@ -116,7 +123,7 @@ TEST(WrittenOption, CombinesWithTheOptionsThatChooseTheReading)
                                 folder.path().string(), "--written"});
     EXPECT_EQ(person.status, 0) << person.err;
     EXPECT_EQ(person.out.rfind("The reading of Ivo Vostra\n=========================\n\nIvo "
-                               "Vostra, born 8/4/1969.",
+                               "Vostra, born 8/4/1969: your reading for today, 2/22/2000.",
                                0),
               0u)
         << person.out.substr(0, 200);

@@ -10,6 +10,8 @@ command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# The checked build's leak check cannot run under ptrace; the other tests run it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # How many times a run opens a file named Verticle.DTA, and the run's status.
 opens() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The texts of the written reading as an editor leaves them in the content folder: one for every
-// place, of a length a person reads, holding only placeholders every spread fills.
+// The texts of the written reading as an editor leaves them in the content folder: a line for
+// every place, every card's own words for every place that has them, of a length a person
+// reads, holding only placeholders every spread fills.
 
 // own
 #include "Reading.h"
@@ -50,7 +51,8 @@ std::size_t wordCount(std::string_view text)
 
 } // namespace
 
-TEST(PlaceTexts, EveryPlaceHasItsOwnTextOfFortyToNinetyWords)
+// A newcomer's line or two: the cards' own words carry the reading.
+TEST(PlaceTexts, EveryPlaceHasItsOwnLineOfEightToFortyFiveWords)
 {
     std::set<std::string> seen;
     for (const magi::PlaceInfo& place : magi::Places) {
@@ -60,15 +62,16 @@ TEST(PlaceTexts, EveryPlaceHasItsOwnTextOfFortyToNinetyWords)
         const std::string text = fileText(ContentDir / file);
         EXPECT_EQ(magi::decodeText(text), text) << "plain UTF-8 text";
         const std::size_t words = wordCount(text);
-        EXPECT_GE(words, 40u);
-        EXPECT_LE(words, 90u);
+        EXPECT_GE(words, 8u);
+        EXPECT_LE(words, 45u);
         EXPECT_TRUE(seen.insert(text).second) << "the same text as another place";
         for (const std::string& name : magi::placeholdersIn(text)) {
             std::string small = name;
             if (!small.empty())
                 small[0] = char(std::tolower(static_cast<unsigned char>(small[0])));
-            EXPECT_NE(std::find(magi::PeriodWordNames.begin(), magi::PeriodWordNames.end(), small),
-                      magi::PeriodWordNames.end())
+            EXPECT_TRUE(std::find(magi::PeriodWordNames.begin(), magi::PeriodWordNames.end(),
+                                  small) != magi::PeriodWordNames.end() ||
+                        small == magi::CardPlaceholder)
                 << "{" << name << "}";
         }
     }
@@ -88,14 +91,48 @@ TEST(PlaceTexts, EverySpreadFillsEveryPlaceholder)
             SCOPED_TRACE(magi::SpreadChoices[spread].key);
             const std::string filled = texts.placeText(place.place, TSpreadType(spread));
             EXPECT_EQ(filled.find_first_of("{}"), std::string::npos) << filled;
-            EXPECT_GE(wordCount(filled), 40u);
-            EXPECT_LE(wordCount(filled), 100u);
+            EXPECT_GE(wordCount(filled), 8u);
+            EXPECT_LE(wordCount(filled), 55u);
         }
-        if (hasPlaceholder) {
+        const std::vector<std::string> names = magi::placeholdersIn(placeFileText(place));
+        const bool spanWords = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+            return name != magi::CardPlaceholder;
+        });
+        if (hasPlaceholder && spanWords) {
             EXPECT_NE(texts.placeText(place.place, spYearly), texts.placeText(place.place, sp7Day));
         }
     }
     for (std::size_t spread = 0; spread < magi::SpreadChoices.size(); ++spread)
         for (std::string_view name : magi::PeriodWordNames)
             EXPECT_FALSE(texts.periodWords(TSpreadType(spread), name).empty()) << name;
+}
+
+// Every card has its own words for every place that has them, and a line for each period once
+// over, of the length a reader takes in at that point, with no placeholder left in any spread.
+// The words are held to their range; how many there are is not counted.
+TEST(PlaceTexts, EveryCardHasItsOwnWordsForEveryPlace)
+{
+    const magi::ReadingTexts::Loaded loaded = magi::ReadingTexts::load(ContentDir);
+    ASSERT_TRUE(loaded) << loaded.error;
+    const magi::ReadingTexts& texts = *loaded.texts;
+    for (magi::Card card = 1; card <= magi::JOKER; ++card) {
+        SCOPED_TRACE(magi::shortName(card));
+        for (std::size_t spread = 0; spread < magi::SpreadChoices.size(); ++spread) {
+            SCOPED_TRACE(magi::SpreadChoices[spread].key);
+            auto held = [](const std::string& text, std::size_t low, std::size_t high) {
+                EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
+                EXPECT_GE(wordCount(text), low) << text;
+                EXPECT_LE(wordCount(text), high) << text;
+            };
+            for (const magi::PlaceInfo& place : magi::Places)
+                if (magi::hasOwnWords(place.place))
+                    held(texts.inPlace(card, place.place, TSpreadType(spread)), 35, 95);
+            for (std::size_t p = 0; p < magi::PLANET_NB; ++p)
+                held(texts.pastPeriod(card, magi::Planet(p), TSpreadType(spread)), 10, 38);
+        }
+        EXPECT_GE(wordCount(texts.dayCardText(card)), 35u);
+        EXPECT_LE(wordCount(texts.dayCardText(card)), 90u);
+    }
+    for (std::size_t p = 0; p < magi::PLANET_NB; ++p)
+        EXPECT_FALSE(texts.dayPlanetText(magi::Planet(p)).empty());
 }

@@ -138,7 +138,7 @@ TEST(ContentFiles, PageNestedDeep)
         content.restore("Texts/Intro.rtf");
         program.child<QPushButton>("Button2")->click();
         ASSERT_EQ(closer.texts("Form3").size(), 2);
-        EXPECT_TRUE(closer.texts("Form3").back().contains("Welcome to the Lunmarrow Catalogue"));
+        EXPECT_TRUE(closer.texts("Form3").back().contains("Welcome to the Lunmarrow Catalog"));
     }
 }
 

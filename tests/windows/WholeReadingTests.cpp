@@ -655,7 +655,7 @@ TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
         // The heading names the person the tool is not told of: from the date on it agrees.
         for (const QString& paragraph : toolParagraphs(row.now))
             EXPECT_TRUE(shown.contains(paragraph.mid(std::max<qsizetype>(
-                0, paragraph.startsWith("Born ") ? paragraph.indexOf("This reading") : 0))))
+                0, paragraph.startsWith("Born ") ? paragraph.indexOf(": ") : 0))))
                 << paragraph.toStdString();
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -670,13 +670,13 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
     child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
     auto* words = child<QTextBrowser>(window.get(), "words");
     words->setFocus();
-    // The first card is the Birth Card, by number; Tab goes on to the next link, the same
-    // card's lead, then the ruling card.
+    // The first card is the first period's, titled with its place; Tab goes on to the next
+    // link, the same card's lead, then the next period's (for the joker, the Joker again).
     struct Row {
         int tabs;
         QString heading;
     };
-    const Row rows[] = {{1, "The Joker: Your Birth Card"}, {2, "The Joker: Your Birth Card"}};
+    const Row rows[] = {{1, "The Joker: Mercury period"}, {2, "The Joker: Mercury period"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tabs);
         closer.clear();
@@ -910,7 +910,7 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
     EXPECT_GE(pages(target), 3);
-    EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds (32, 6D).")));
+    EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds.")));
 }
 
 // Printed to a file and saved as PDF, the reading lays out the same pages, and every word
@@ -1308,8 +1308,16 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     };
     TMagi engine;
     engine.SetBirthday("3/17/1972");
-    const calendar::ReadingYear year = calendar::readingYear(engine, platform::Today());
-    const int days = int((year.last() - year.first()).count()) + 1;
+    // The twelve months from today: every day of them, the periods reaching into them and the
+    // birthday that opens the next card year.
+    const calendar::CalendarSpan year =
+        calendar::calendarSpan(engine, platform::Today(), calendar::Cover::TwelveMonths);
+    const int days = int((year.last - year.first).count()) + 1;
+    int periods = 0;
+    for (const calendar::ReadingYear& y : year.years)
+        for (const magi::PeriodSpan& p : y.periods)
+            periods += p.end > year.first && p.begin <= year.last;
+    ASSERT_EQ(year.years.size(), 2u);
 
     // The menu's keys: the main window's reading, today's year.
     const QString file = folder.filePath("year.ics");
@@ -1320,7 +1328,7 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     EXPECT_EQ(suggested, "Pellora - Nell Vost ra.ics");
     const QString written = readText(file);
     EXPECT_TRUE(written.startsWith("BEGIN:VCALENDAR"));
-    EXPECT_EQ(written.count("BEGIN:VEVENT"), 7 + days);
+    EXPECT_EQ(written.count("BEGIN:VEVENT"), periods + days + 1);
     EXPECT_EQ(summaries(written), summaries(QString::fromStdString(calendar::calendarText(
                                       year, "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
 
@@ -1356,7 +1364,8 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     chosen.SetDayCardMethod(dcmSolar);
     const QStringList ownSummaries = summaries(readText(own));
     EXPECT_EQ(ownSummaries, summaries(QString::fromStdString(calendar::calendarText(
-                                calendar::readingYear(chosen, platform::EncodeDate(2001, 5, 1)),
+                                calendar::calendarSpan(chosen, platform::EncodeDate(2001, 5, 1),
+                                                       calendar::Cover::TwelveMonths),
                                 "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
     EXPECT_NE(ownSummaries, summaries(written));
 }

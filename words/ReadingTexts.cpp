@@ -60,6 +60,60 @@ bool knownWordName(std::string_view name)
     return std::find(PeriodWordNames.begin(), PeriodWordNames.end(), name) != PeriodWordNames.end();
 }
 
+// "the Four of Clubs", as a sentence names a card.
+std::string cardName(int card)
+{
+    const std::string name = fullName(card);
+    return name.empty() || name.starts_with("the ") ? name : "the " + name;
+}
+
+// The sections of a file of [name] blocks, each block's lines joined; lines starting with "#"
+// are comments. Text before the first block is an error, as is a block given twice.
+struct Sections {
+    std::map<std::string, std::string, std::less<>> blocks;
+    std::string error;
+};
+Sections sectionsOf(std::string_view text)
+{
+    Sections out;
+    std::string current;
+    bool inBlock = false;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            current = std::string(line.substr(1, line.size() - 2));
+            if (!out.blocks.emplace(current, "").second) {
+                out.error = "[" + current + "] is given twice";
+                return out;
+            }
+            inBlock = true;
+            continue;
+        }
+        if (!inBlock) {
+            out.error = "text comes before any [section]";
+            return out;
+        }
+        std::string& block = out.blocks[current];
+        block += (block.empty() ? "" : " ") + std::string(line);
+    }
+    return out;
+}
+
+bool balanced(std::string_view text)
+{
+    int depth = 0;
+    for (char c : text) {
+        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        if (depth < 0 || depth > 1)
+            return false;
+    }
+    return depth == 0;
+}
+
 // Errors name the file as the folder was given, so a person finds it.
 std::string shown(const std::filesystem::path& folder, const std::filesystem::path& file)
 {
@@ -129,9 +183,33 @@ std::string ReadingTexts::periodWords(TSpreadType spread, std::string_view name)
     return found == words.end() ? std::string() : found->second;
 }
 
-std::string ReadingTexts::placeText(Place place, TSpreadType spread) const
+std::string ReadingTexts::placeText(Place place, TSpreadType spread, int card) const
 {
-    const std::string& text = m_places[std::size_t(place)];
+    return filled(m_places[std::size_t(place)], spread, 0, card);
+}
+
+const std::string& ReadingTexts::section(Card card, std::string_view name) const
+{
+    static const std::string none;
+    const auto& sections = m_inPlace.at(card);
+    const auto found = sections.find(name);
+    return found == sections.end() ? none : found->second;
+}
+
+std::string ReadingTexts::inPlace(Card card, Place place, TSpreadType spread, int periodDays) const
+{
+    return filled(section(card, Places[std::size_t(place)].file), spread, periodDays);
+}
+
+std::string ReadingTexts::pastPeriod(Card card, Planet planet, TSpreadType spread,
+                                     int periodDays) const
+{
+    return filled(section(card, std::string(planetName(planet)) + "-past"), spread, periodDays);
+}
+
+std::string ReadingTexts::filled(std::string_view text, TSpreadType spread, int periodDays,
+                                 int card) const
+{
     std::string out;
     std::size_t from = 0;
     for (std::size_t open = text.find('{'); open != std::string::npos;
@@ -139,15 +217,21 @@ std::string ReadingTexts::placeText(Place place, TSpreadType spread) const
         const std::size_t close = text.find('}', open);
         if (close == std::string::npos)
             break;
-        out.append(text, from, open - from);
-        auto [name, capital] = lowered(text.substr(open + 1, close - open - 1));
-        std::string words = periodWords(spread, name);
+        out.append(text.substr(from, open - from));
+        auto [name, capital] = lowered(std::string(text.substr(open + 1, close - open - 1)));
+        std::string words = name == CardPlaceholder ? cardName(card) : periodWords(spread, name);
+        // The words count a yearly period as 52 days; the last of a year may hold 53 or more.
+        if (periodDays > 0 && spread == spYearly) {
+            const std::size_t at = words.find("52");
+            if (at != std::string::npos)
+                words.replace(at, 2, std::to_string(periodDays));
+        }
         if (capital && !words.empty() && words[0] >= 'a' && words[0] <= 'z')
             words[0] = char(words[0] - 'a' + 'A');
         out += words;
         from = close + 1;
     }
-    out.append(text, from);
+    out.append(text.substr(std::min(from, text.size())));
     return out;
 }
 
@@ -229,8 +313,33 @@ ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
         if (depth != 0)
             return fail(shown(folder, file) + ": a \"{\" without its \"}\"");
         for (const std::string& name : placeholdersIn(body))
-            if (!knownWordName(lowered(name).first))
+            if (!knownWordName(lowered(name).first) && name != CardPlaceholder)
                 return fail(shown(folder, file) + ": {" + name + "} is no placeholder");
+    }
+
+    // How to read a reading.
+    const fs::path howTo = fs::path("Places") / "HowToRead.txt";
+    if (const platform::FileError error = readFile(folder / howTo, text))
+        return fail(shown(folder, howTo) + ": " + error.text());
+    texts.m_howToRead = paragraphsOf(text);
+    if (texts.m_howToRead.empty())
+        return fail(shown(folder, howTo) + ": holds no text");
+
+    // What a day of each planet is like.
+    const fs::path dayFile = "DayPlanets.txt";
+    if (const platform::FileError error = readFile(folder / dayFile, text))
+        return fail(shown(folder, dayFile) + ": " + error.text());
+    {
+        Sections days = sectionsOf(text);
+        if (!days.error.empty())
+            return fail(shown(folder, dayFile) + ": " + days.error);
+        for (std::size_t i = 0; i < PLANET_NB; ++i) {
+            const std::string name(planetName(Planet(i)));
+            const auto found = days.blocks.find(name);
+            if (found == days.blocks.end() || found->second.empty())
+                return fail(shown(folder, dayFile) + ": no [" + name + "] text");
+            texts.m_dayPlanets[i] = found->second;
+        }
     }
 
     // The cards' meanings and the Birth Card descriptions.
@@ -249,6 +358,31 @@ ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
         texts.m_birthCards[card] = paragraphsOf(text);
         if (texts.m_birthCards[card].empty())
             return fail(shown(folder, birth) + ": holds no text");
+
+        const fs::path own = fs::path("InPlace") / (std::string(shortName(card)) + ".txt");
+        if (const platform::FileError error = readFile(folder / own, text))
+            return fail(shown(folder, own) + ": " + error.text());
+        Sections sections = sectionsOf(text);
+        if (!sections.error.empty())
+            return fail(shown(folder, own) + ": " + sections.error);
+        std::vector<std::string> needed{"Day"};
+        for (const PlaceInfo& place : Places)
+            if (hasOwnWords(place.place))
+                needed.emplace_back(place.file);
+        for (std::size_t i = 0; i < PLANET_NB; ++i)
+            needed.push_back(std::string(planetName(Planet(i))) + "-past");
+        for (const std::string& name : needed) {
+            const auto found = sections.blocks.find(name);
+            if (found == sections.blocks.end() || found->second.empty())
+                return fail(shown(folder, own) + ": no [" + name + "] text");
+            if (!balanced(found->second))
+                return fail(shown(folder, own) + ": [" + name + "] has a \"{\" without its \"}\"");
+            for (const std::string& word : placeholdersIn(found->second))
+                if (!knownWordName(lowered(word).first))
+                    return fail(shown(folder, own) + ": [" + name + "] {" + word +
+                                "} is no placeholder");
+        }
+        texts.m_inPlace[card] = std::move(sections.blocks);
     }
     loaded.texts = std::move(texts);
     return loaded;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The texts a written reading is made of, read from the content folder: what each place of a
-// reading means (Places/<name>.txt) with the words that fit them to a spread
-// (Places/Words.txt), each card's general meaning (basic/<short name>.txt) and each Birth Card's
+// The texts a written reading is made of, read from the content folder: what each card brings
+// in each place it can take (InPlace/<short name>.txt), a line on what each place of a reading
+// is (Places/<name>.txt) with the words that fit them to a spread (Places/Words.txt), a short
+// part on how to read a reading (Places/HowToRead.txt), what a day of each planet is like
+// (DayPlanets.txt), each card's general meaning (basic/<short name>.txt) and each Birth Card's
 // description (BCards/<number>.txt).
 
 // own
@@ -104,6 +106,17 @@ inline constexpr std::array<std::string_view, 6> PeriodWordNames = {
 };
 // clang-format on
 
+// A place line may also name its card: "{card}" gives "the Four of Clubs".
+inline constexpr std::string_view CardPlaceholder = "card";
+
+// The places whose words are the card's own, a section of InPlace/<short name>.txt each; every
+// other place tells a card by its general meaning.
+constexpr bool hasOwnWords(Place place)
+{
+    return place <= Place::LongRange || place == Place::Result || place == Place::Environment ||
+           place == Place::Displaced || place == Place::Pluto;
+}
+
 // The placeholder names of a text in the order they appear, as written (capitals kept); an
 // opening brace without its closing one gives the rest of the text as a name, which no table
 // knows.
@@ -119,8 +132,22 @@ public:
     // them.
     static Loaded load(const std::filesystem::path& folder);
 
-    // A place's text with the words of a spread filled in.
-    std::string placeText(Place place, TSpreadType spread) const;
+    // A place's text with the words of a spread filled in, and the card it names.
+    std::string placeText(Place place, TSpreadType spread, int card = 0) const;
+    // A text with the words of a spread filled in. A period of `periodDays` days is counted as
+    // it is: "these 53 days" where the spread's words say 52.
+    std::string filled(std::string_view text, TSpreadType spread, int periodDays = 0,
+                       int card = 0) const;
+    // What a card brings in a place that has its own words (hasOwnWords), filled for the spread.
+    std::string inPlace(Card card, Place place, TSpreadType spread, int periodDays = 0) const;
+    // A period already over, in a sentence or two in the past tense.
+    std::string pastPeriod(Card card, Planet planet, TSpreadType spread, int periodDays = 0) const;
+    // What a card brings as the card of a day.
+    const std::string& dayCardText(Card card) const { return section(card, "Day"); }
+    // What a day of the planet is like.
+    const std::string& dayPlanetText(Planet planet) const { return m_dayPlanets[indexOf(planet)]; }
+    // How to read a reading, paragraph by paragraph.
+    const std::vector<std::string>& howToRead() const { return m_howToRead; }
     // One of the spread's words ("this period", "span name"); "" for a name the table lacks.
     std::string periodWords(TSpreadType spread, std::string_view name) const;
     // The general meaning of a card: the first paragraph of basic/<short name>.txt.
@@ -129,7 +156,12 @@ public:
     const std::vector<std::string>& birthCardText(Card card) const { return m_birthCards.at(card); }
 
 private:
+    const std::string& section(Card card, std::string_view name) const;
+
     std::array<std::string, PLACE_NB> m_places;
+    std::array<std::map<std::string, std::string, std::less<>>, JOKER + 1> m_inPlace;
+    std::array<std::string, PLANET_NB> m_dayPlanets;
+    std::vector<std::string> m_howToRead;
     std::array<std::map<std::string, std::string, std::less<>>, spSpiritual + 1> m_words;
     std::array<std::string, JOKER + 1> m_meanings;
     std::array<std::vector<std::string>, JOKER + 1> m_birthCards;
