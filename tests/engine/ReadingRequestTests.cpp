@@ -179,12 +179,14 @@ TEST(ReadingRequest, CuspAnswers)
         std::optional<int> asked; // the answer the question gives, if it is asked
         int taken;
         bool askedExpected;
+        bool answered = true; // false: no one answered, the first sign was taken
     } rows[] = {
-        {"nothing: the first sign", {}, {}, "", {}, 0, false},
+        {"nothing: the first sign", {}, {}, "", {}, 0, false, false},
         {"asked", {}, {}, "", 1, 1, true},
         {"a choice before the question", 0, second, "Pluto", 1, 0, false},
         {"remembered before the question", {}, second, "", 0, 1, false},
         {"remembered sign that names neither: asked", {}, neither, "", 1, 1, true},
+        {"remembered sign that names neither, no one to ask", {}, neither, "", {}, 0, false, false},
         {"the planet of the second sign", {}, {}, "Pluto", 0, 1, false},
         {"the planet of the first sign", {}, {}, "Venus", 1, 0, false},
         {"a planet of neither sign: the first", {}, {}, "Mars", 1, 0, false},
@@ -205,6 +207,7 @@ TEST(ReadingRequest, CuspAnswers)
         EXPECT_EQ(born.cuspChoice, r.taken);
         EXPECT_EQ(born.magi.Planet(), r.taken == 0 ? "Venus" : "Pluto");
         EXPECT_EQ(wasAsked, r.askedExpected);
+        EXPECT_EQ(born.cuspAnswered, r.answered);
         if (wasAsked)
             EXPECT_EQ(offered, "Libra/Scorpio");
         ASSERT_TRUE(born.signs);
