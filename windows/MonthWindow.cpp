@@ -33,13 +33,7 @@
 
 namespace {
 
-constexpr int Columns = 7;
-
-// Sunday first, as the date texts are month first.
-int weekColumn(platform::Date date)
-{
-    return int(std::chrono::weekday(date).c_encoding());
-}
+constexpr int Columns = int(magi::WeekDays.size());
 
 // The size the window was drawn for.
 const QSize Drawn(600, 720);
@@ -107,12 +101,11 @@ QHBoxLayout* MonthWindow::buildMonthChoice()
 // Six weeks of day tiles under the names of the days, Sunday first.
 QGridLayout* MonthWindow::buildGrid()
 {
-    const QLocale english(QLocale::English);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int column = 0; column < Columns; ++column) {
-        auto* head =
-            new QLabel(english.dayName(column == 0 ? 7 : column, QLocale::ShortFormat), this);
+        // "Sun", "Mon": the names' first three letters, as English shortens them.
+        auto* head = new QLabel(fromView(magi::WeekDays[std::size_t(column)].substr(0, 3)), this);
         head->setAlignment(Qt::AlignCenter);
         grid->addWidget(head, 0, column);
     }
@@ -259,7 +252,7 @@ void MonthWindow::showMonth(int year, int month)
 {
     std::vector<magi::MonthDay> days =
         magi::monthFrom(m_born, sBC, TDayCardMethod(m_method->currentIndex()), year, month);
-    const int lead = weekColumn(days.front().date);
+    const int lead = magi::weekColumn(days.front().date);
     const platform::Date today = platform::Today();
     const QLocale english(QLocale::English);
     int chosen = -1;
