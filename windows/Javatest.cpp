@@ -243,7 +243,8 @@ void TForm1::buildInputs()
     };
     SpinEdit1 = spinEdit(QStringLiteral("SpinEdit1"), 1, 12, 1, MonthHint);
     SpinEdit2 = spinEdit(QStringLiteral("SpinEdit2"), 1, 31, 1, DayHint);
-    SpinEdit3 = spinEdit(QStringLiteral("SpinEdit3"), 1900, 2050, 1970, YearHint);
+    SpinEdit3 = spinEdit(QStringLiteral("SpinEdit3"), look::BirthYears.first, look::BirthYears.last,
+                         1970, YearHint);
     m_birthDate = std::make_unique<BirthDateBoxes>(SpinEdit1, SpinEdit2, SpinEdit3);
     for (QWidget* box : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(SpinEdit1),
                          static_cast<QWidget*>(SpinEdit2), static_cast<QWidget*>(SpinEdit3)}) {

@@ -85,7 +85,7 @@ QHBoxLayout* MonthWindow::buildMonthChoice()
     m_yearPicker = new QSpinBox(this);
     m_yearPicker->setObjectName(QStringLiteral("yearPicker"));
     m_yearPicker->setAccessibleName(QStringLiteral("Year"));
-    m_yearPicker->setRange(1800, 2300);
+    m_yearPicker->setRange(look::MonthYears.first, look::MonthYears.last);
 
     auto* top = new QHBoxLayout;
     top->addWidget(methodLabel);
