@@ -352,12 +352,12 @@ void MonthWindow::choose(int dayIndex)
         m_dayTextLabel->clear();
     } else {
         // "Wednesday, 12/16/2026: Uranus day, the Ace of Clubs"
-        const QString weekday = QLocale(QLocale::English).dayName(toQDate(day->date).dayOfWeek());
+        const QString weekday = fromView(magi::WeekDays[std::size_t(magi::weekColumn(day->date))]);
         m_dayLine->setText(QStringLiteral("%1, %2: %3 day, %4")
                                .arg(weekday, dateString(day->date),
                                     planetWord(day->dayCard->planet), cardPhrase(card)));
         m_dayTextLabel->setText(dayText(day->dayCard->planet, day->date));
-        m_meaningLabel->setText(cardMeaning(card));
+        m_meaningLabel->setText(readCardMeaning(card));
     }
     m_dayCard->setAccessibleName(m_dayLine->text());
     m_dayCard->setAccessibleDescription(m_dayTextLabel->text().isEmpty()

@@ -14,8 +14,10 @@ BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice
     const std::optional<platform::Date> birth = platform::TryStrToDate(person.birthday);
     if (!birth)
         throw platform::EConvertError::invalidDate(person.birthday);
-    magi::BornReading born =
-        magi::bornReading({.birth = *birth, .cusp = {cuspChoice, {}, person.planet, ask}});
+    magi::ReadingRequest request;
+    request.birth = *birth;
+    request.cusp = {cuspChoice, {}, person.planet, ask};
+    magi::BornReading born = magi::bornReading(request);
     BornEngine engine{std::move(born.magi), {}, born.cuspChoice};
     if (born.signs)
         engine.signs = {fromView(born.signs->first), fromView(born.signs->second)};
