@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +37,22 @@ void BM_ReadingWindowSpreadChange(benchmark::State& state)
 {
     ReadingWindow window;
     window.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    window.show();
+    auto* spread = window.findChild<QComboBox*>(QStringLiteral("spread"));
+    int index = 0;
+    for (auto _ : state) {
+        index = (index + 1) % spread->count();
+        spread->setCurrentIndex(index);
+        window.repaint();
+    }
+}
+
+// The same with the reading in words on show, written and laid out at every change.
+void BM_ReadingWindowSpreadChangeInWords(benchmark::State& state)
+{
+    ReadingWindow window;
+    window.setPerson({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    window.findChild<QTabWidget*>(QStringLiteral("views"))->setCurrentIndex(1);
     window.show();
     auto* spread = window.findChild<QComboBox*>(QStringLiteral("spread"));
     int index = 0;
@@ -221,6 +238,7 @@ void BM_ManagePeopleDelete(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReadingWindowSpreadChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingWindowSpreadChangeInWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingWindowSignificatorChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthWindowMonthChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeopleMenuOfAThousand)->Unit(benchmark::kMillisecond);

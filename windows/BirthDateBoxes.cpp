@@ -61,3 +61,14 @@ void BirthDateBoxes::correctLeapDay()
     if (complete && day != m_day->value() && !m_day->isTyped())
         m_day->setValue(day);
 }
+
+platform::SpinEdit* BirthDateBoxes::boxAtFault() const
+{
+    if (platform::TryStrToDate(text().toStdString()))
+        return nullptr;
+    if (m_month->value() < 1 || m_month->value() > 12)
+        return m_month;
+    if (!platform::TryStrToDate(QStringLiteral("1/1/%1").arg(m_year->value()).toStdString()))
+        return m_year;
+    return m_day;
+}

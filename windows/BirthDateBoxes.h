@@ -22,6 +22,9 @@ public:
     void setDayMaximum();
     // After the year changed.
     void correctLeapDay();
+    // The box that keeps the boxes from holding a date: the month, else the year, else the
+    // day; none when they hold one.
+    platform::SpinEdit* boxAtFault() const;
 
 private:
     platform::SpinEdit* m_month;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "CalendarExport.h"
+#include "Accessible.h"
 #include "FileBytes.h"
 #include "ReadingWords.h"
 #include "YearCalendar.h"
@@ -8,6 +9,7 @@
 // Qt
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace calendarExport {
 
@@ -39,6 +41,8 @@ void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::
         return;
     calendar::writeYearFile(file.toStdString(), reading, date, person.toStdString(),
                             calendar::writtenDescriptions(readingTexts()));
+    platform::announceOnFocus(QStringLiteral("Saved the calendar as ") +
+                              QFileInfo(file).fileName());
 }
 
 } // namespace calendarExport

@@ -40,9 +40,27 @@ public:
 
     QAccessible::Role role() const override
     {
-        return static_cast<const CardTile*>(object())->isBlank() ? QAccessible::Client
-                                                                 : QAccessible::Button;
+        return blank() ? QAccessible::Client : QAccessible::Button;
     }
+
+    // An empty cell of the grid is named as one, and has nothing to press.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && blank())
+            return QStringLiteral("Blank");
+        return PressableInterface::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return blank() ? QStringList() : PressableInterface::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (!blank())
+            PressableInterface::doAction(actionName);
+    }
+
+    bool blank() const { return static_cast<const CardTile*>(object())->isBlank(); }
 
     QAccessible::State state() const override
     {

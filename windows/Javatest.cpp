@@ -411,6 +411,8 @@ void TForm1::buildAccess()
         .day = SpinEdit2,
         .year = SpinEdit3,
         .go = Button1,
+        .dayPanel = Panel6,
+        .daySentences = {Label13, Label7, Label5, Label8},
         .dayText = Label6,
         .cards = {{{Image2, Label1, &BirthCardHover, [this] { Image2MouseMove(); }},
                    {Image6, Label4, &LongRangeHover, [this] { Image6MouseMove(); }},
@@ -644,7 +646,13 @@ void TForm1::readingFromBoxes()
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
-    m_access->focusDayCard();
+    // After the message, the person goes on at the box to mend, not at the old reading.
+    if (platform::SpinEdit* wrong = m_birthDate->boxAtFault()) {
+        wrong->setFocus(Qt::OtherFocusReason);
+        wrong->selectAll();
+    } else {
+        m_access->focusDayCard();
+    }
 }
 
 void TForm1::drawCard(platform::ImageBox* image, int card)
@@ -705,6 +713,7 @@ void TForm1::FillInCards()
     }
     setAutoSizedText(Label5, NowInYour + Label5->text());
     Label8->setText(PeriodDates.arg(Label9->text(), Label11->text()));
+    m_access->nameDayPanel();
     drawCard(Image6, Magi1.LR());
     showDay(DayShown::Today);
 }
@@ -733,6 +742,11 @@ void TForm1::stepDay(int by)
             continue;
         showDay(static_cast<DayShown>(i));
         m_access->focusDayCard();
+        // The arrow that would go further is now disabled: a screen reader is told so.
+        if (!DayViews[i].right.enabled)
+            platform::announce(QStringLiteral("Tomorrow is as far as the day card goes"));
+        else if (!DayViews[i].left.enabled)
+            platform::announce(QStringLiteral("Yesterday is as far back as the day card goes"));
     }
 }
 

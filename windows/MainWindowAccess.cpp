@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "MainWindowAccess.h"
+#include "Accessible.h"
 #include "Cards.h"
 #include "FocusFrame.h"
 #include "ImageBox.h"
@@ -40,7 +41,7 @@ MainWindowAccess::MainWindowAccess(Controls controls) : m_controls(std::move(con
 void MainWindowAccess::buildKeyboardAccess()
 {
     const Controls& c = m_controls;
-    std::vector<QWidget*> chain{c.month, c.day, c.year, c.go};
+    std::vector<QWidget*> chain{c.month, c.day, c.year, c.go, c.dayPanel};
     for (const CardBox& card : c.cards)
         chain.push_back(card.image);
     chain.insert(chain.end(), {c.information, c.catalogue, c.close});
@@ -50,6 +51,10 @@ void MainWindowAccess::buildKeyboardAccess()
     }
     c.information->setFocusPolicy(Qt::StrongFocus);
     new platform::FocusFrame(c.information, FocusColour);
+    // Today, the days alive and the period are read as one stop, in reading order.
+    c.dayPanel->setFocusPolicy(Qt::StrongFocus);
+    new platform::FocusFrame(c.dayPanel, FocusColour);
+    platform::readAsOneText(c.dayPanel);
     // The buttons' own focus lines hardly show on black; Enter presses them as Space does.
     for (QPushButton* button : {c.go, c.catalogue, c.close}) {
         new platform::FocusFrame(button, FocusColour);
@@ -83,6 +88,7 @@ void MainWindowAccess::nameControls()
     const Spoken spoken[] = {
         {c.name, QStringLiteral("Name"), c.name->toolTip() + QStringLiteral(" (Alt+N)")},
         {c.go, {}, c.go->toolTip()},
+        {c.dayPanel, {}, QStringLiteral("Today, the days you have been alive and your period")},
         {c.dayText, {}, QStringLiteral("The day's text, or what the card in focus means")},
         {c.information, QStringLiteral("Special Information"), c.information->toolTip()},
         {c.catalogue, {}, c.catalogue->toolTip()},
@@ -100,6 +106,27 @@ void MainWindowAccess::nameControls()
     c.year->setAccessibleTexts(QStringLiteral("Year of birth"), c.year->toolTip());
     for (const CardBox& card : c.cards)
         nameCard(card.image);
+}
+
+void MainWindowAccess::nameDayPanel()
+{
+    QStringList sentences;
+    for (const QLabel* label : m_controls.daySentences) {
+        const QString text = label->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        // The period's dates go on from its name: "... Mars Period, which begins on ...".
+        if (!sentences.isEmpty() && text.front().isLower())
+            sentences.back() += QStringLiteral(", ") + text;
+        else
+            sentences << text;
+    }
+    for (QString& sentence : sentences)
+        if (!sentence.endsWith(u'.') && !sentence.endsWith(u'!'))
+            sentence += u'.';
+    const QString name = sentences.join(u' ');
+    if (m_controls.dayPanel->accessibleName() != name)
+        m_controls.dayPanel->setAccessibleName(name);
 }
 
 void MainWindowAccess::nameCard(const platform::ImageBox* image)

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,8 @@ public:
         platform::SpinEdit* day;
         platform::SpinEdit* year;
         QPushButton* go;
+        QWidget* dayPanel;                 // today, the days alive and the period
+        std::vector<QLabel*> daySentences; // the panel's texts in reading order
         QLabel* dayText;
         std::array<CardBox, 4> cards; // in the order they are read, the day card last
         platform::ImageBox* information;
@@ -59,6 +62,8 @@ public:
     void nameCard(const platform::ImageBox* image);
     // After a new reading or a step of the day, while the window is active.
     void focusDayCard();
+    // After the day panel's texts changed.
+    void nameDayPanel();
     // How long the day card's heading keeps the focus when the card already had it.
     static constexpr int HeadingHold = 200; // ms
 

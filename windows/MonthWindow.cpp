@@ -385,16 +385,20 @@ void MonthWindow::moveFocus(int cell, int columns, int rows)
     });
 }
 
+// The focus stays on the button, so the month it brings is told.
 void MonthWindow::previousClick()
 {
-    platform::Guarded(
-        [this] { showMonth(m_month == 1 ? m_year - 1 : m_year, m_month == 1 ? 12 : m_month - 1); });
+    platform::Guarded([this] {
+        showMonth(m_month == 1 ? m_year - 1 : m_year, m_month == 1 ? 12 : m_month - 1);
+        platform::announce(ReadingReport::monthTitle(m_year, m_month));
+    });
 }
 
 void MonthWindow::nextClick()
 {
     platform::Guarded([this] {
         showMonth(m_month == 12 ? m_year + 1 : m_year, m_month == 12 ? 1 : m_month + 1);
+        platform::announce(ReadingReport::monthTitle(m_year, m_month));
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "ReadingReport.h"
+#include "Accessible.h"
 #include "CardPictures.h"
 #include "Errors.h"
 #include "FileBytes.h"
@@ -10,6 +11,7 @@
 
 // Qt
 #include <QBuffer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -219,6 +221,9 @@ void ReadingReport::print(QPrinter& printer) const
                                      std::max(PaperMargins.bottom(), least.bottom())),
                            QPageLayout::Millimeter);
     platform::PrintJob(printer, [this](QPagedPaintDevice& device) { paint(device); });
+    if (!printer.outputFileName().isEmpty())
+        platform::announceOnFocus(QStringLiteral("Printed the reading to ") +
+                                  QFileInfo(printer.outputFileName()).fileName());
 }
 
 QString ReadingReport::suggestedFileName(const QString& name)
@@ -260,6 +265,8 @@ void ReadingReport::savePdf(const QString& fileName) const
     if (platform::ReplaceFile(fileName, pages.data()))
         throw platform::Exception(
             platform::formatMessage("Unable to write to %s", fileName.toStdString()));
+    platform::announceOnFocus(QStringLiteral("Saved the reading as ") +
+                              QFileInfo(fileName).fileName());
 }
 
 void ReadingReport::paint(QPagedPaintDevice& device) const

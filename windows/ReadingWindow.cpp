@@ -329,6 +329,8 @@ void ReadingWindow::connectHandlers()
     // Alt+T and Alt+W change the view and leave the focus where it was, unseen and unspoken:
     // the focus goes to the view's tab, which a screen reader names.
     connect(m_views, &QTabWidget::currentChanged, this, [this] {
+        if (m_views->currentWidget() == m_words)
+            platform::Guarded([this] { writeWords(); });
         if (isActiveWindow() && !m_views->isAncestorOf(QApplication::focusWidget()))
             m_views->tabBar()->setFocus(Qt::ShortcutFocusReason);
     });
@@ -397,12 +399,17 @@ void ReadingWindow::takeBirthDate(BornEngine born)
 
 void ReadingWindow::recompute()
 {
-    const magi::ReadingChoices choices{
-        fromQDate(m_date->date()), TSpreadType(m_spread->currentIndex()),
-        TSignificator(m_significator->currentIndex()), TDayCardMethod(m_method->currentIndex())};
-    WholeReading whole = readWhole(m_born, m_reader.name, choices);
+    const ReadingChoices choices{fromQDate(m_date->date()), TSpreadType(m_spread->currentIndex()),
+                                 TSignificator(m_significator->currentIndex()),
+                                 TDayCardMethod(m_method->currentIndex())};
+    const magi::DataFileHold hold;
+    WholeReading whole = readCards(m_born, m_reader.name, choices);
     display(whole);
     m_reading = std::move(whole);
+    // The words take longer than all the rest: they are written when they are read or printed.
+    m_unwritten = Unwritten{m_born, choices};
+    if (m_views->currentWidget() == m_words)
+        writeWords();
     // A date before the birth date is not taken: the box shows the date the reading is for.
     const QDate held = toQDate(platform::StrToDate(m_reading.date.toStdString()));
     if (held != m_date->date()) {
@@ -460,7 +467,23 @@ void ReadingWindow::display(const WholeReading& reading)
         QStringLiteral("The seven periods with their dates and cards%1; Enter opens the card's "
                        "description")
             .arg(now));
-    m_words->setReading(reading.written, reading.writtenError);
+}
+
+void ReadingWindow::writeWords()
+{
+    if (!m_unwritten)
+        return;
+    const Unwritten from = std::move(*m_unwritten);
+    m_unwritten.reset();
+    const magi::DataFileHold hold;
+    addWords(m_reading, from.born, from.choices);
+    m_words->setReading(m_reading.written, m_reading.writtenError);
+}
+
+const WholeReading& ReadingWindow::reading()
+{
+    writeWords();
+    return m_reading;
 }
 
 void ReadingWindow::choiceChanged()
@@ -520,8 +543,9 @@ void ReadingWindow::showDescription(const QString& place, int card, bool byNumbe
 }
 
 // The reading on show, with the month of its date for the second page when that is asked for.
-WholeReading ReadingWindow::printable() const
+WholeReading ReadingWindow::printable()
 {
+    writeWords();
     WholeReading pages = m_reading;
     if (m_monthPage->isChecked())
         addMonthPage(pages, m_born);

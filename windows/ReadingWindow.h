@@ -12,6 +12,7 @@
 // Std
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -60,7 +61,8 @@ public:
     // The main window reads for another person: a window reading for the main window's person
     // reads for the new one, one reading for a saved person only renames the first entry.
     void followMainPerson(const ReadingPerson& person);
-    const WholeReading& reading() const { return m_reading; }
+    // The reading shown, its words written if they were still to be.
+    const WholeReading& reading();
 
     // The whole reading through the print dialog, or as a PDF file through a save dialog. A
     // cancelled dialog prints and writes nothing; each throws what printing or writing throws.
@@ -94,7 +96,8 @@ private:
     void takeBirthDate(BornEngine born);
     void recompute();
     void display(const WholeReading& reading);
-    WholeReading printable() const;
+    WholeReading printable();
+    void writeWords();
     void showDescription(const QString& place, int card, bool byNumber);
     void setDateRange();
     void showToday();
@@ -123,6 +126,12 @@ private:
     int m_cuspChoice = 0;   // 0 the first sign, 1 the second
     QStringList m_signs;    // the two signs of a cusp birth date, else none
     WholeReading m_reading;
+    // What the words are still to be written from, until they are shown or printed.
+    struct Unwritten {
+        TMagi born;
+        ReadingChoices choices;
+    };
+    std::optional<Unwritten> m_unwritten;
     TForm2* m_form2 = nullptr;
     SaveRunner m_saveRunner;
     std::unique_ptr<platform::PrintDialog> m_printDialog;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "Unit3.h"
+#include "Accessible.h"
 #include "Application.h"
 #include "CloseIcon.h"
 #include "ContentFiles.h"
@@ -166,7 +167,6 @@ void TForm3::buildControls()
     RichEdit1->setAccessibleDescription(QStringLiteral("The information page; Tab types a tab"));
     RadioGroup1->setAccessibleDescription(
         QStringLiteral("Choosing a program shows its page; Alt+S comes here"));
-    // The price line names itself with its text, "Price: $299 plus shipping".
     Label2->setAccessibleDescription(QStringLiteral("The price of the program chosen"));
     BitBtn2->setAccessibleDescription(QStringLiteral("Shows a screen shot of the program chosen"));
     BitBtn3->setAccessibleDescription(QStringLiteral("Prints the page"));
@@ -213,7 +213,7 @@ void TForm3::showCatalogue()
     Label1->setText(QStringLiteral("Lunmarrow Professional Software"));
     loadIfPresent(QStringLiteral("Texts/Intro.rtf"));
     RadioGroup1->setItemIndex(-1);
-    Label2->clear();
+    showPrice({});
     exec();
 }
 
@@ -223,7 +223,7 @@ void TForm3::showSpecialInformation()
     loadIfPresent(QStringLiteral("Texts/About.rtf"));
     RadioGroup1->hide();
     BitBtn2->hide();
-    Label2->clear();
+    showPrice({});
     exec();
     RadioGroup1->show();
     BitBtn2->show();
@@ -231,7 +231,15 @@ void TForm3::showSpecialInformation()
 
 void TForm3::RadioGroup1Click()
 {
-    platform::Guarded([this] { showProgram(RadioGroup1->itemIndex()); });
+    platform::Guarded([this] {
+        showProgram(RadioGroup1->itemIndex());
+        // The page and the price change away from the list the person is in.
+        const int row = RadioGroup1->itemIndex();
+        if (row >= 0 && row < int(Programs.size()))
+            platform::announce(
+                QStringLiteral("%1 page shown. %2")
+                    .arg(text(Programs[std::size_t(row)].caption), Label2->accessibleName()));
+    });
 }
 
 void TForm3::BitBtn2Click()
@@ -264,7 +272,14 @@ void TForm3::showProgram(int row)
         return;
     const Program& program = Programs[std::size_t(row)];
     RichEdit1->loadFromFile(ProgDir + text(program.page));
-    Label2->setText(text(program.price));
+    showPrice(text(program.price));
+}
+
+// The price line is named by its text, and by what it is for while it has none.
+void TForm3::showPrice(const QString& price)
+{
+    Label2->setText(price);
+    Label2->setAccessibleName(price.isEmpty() ? QStringLiteral("No price") : price);
 }
 
 // The viewer is sized before its picture loads, so a missing picture still leaves it resized.

@@ -53,6 +53,7 @@ private:
     void placeControls();
     void loadIfPresent(const QString& relativeName);
     void showProgram(int row);
+    void showPrice(const QString& price);
     void showScreenShot(int row);
     void printPage();
     void savePage();

@@ -123,20 +123,47 @@ QString WholeReading::spreadLine() const
              choiceLabel(magi::DayMethodChoices[method]));
 }
 
-WholeReading readWhole(const TMagi& born, const QString& name, const magi::ReadingChoices& choices)
+namespace {
+
+void writeWords(WholeReading& whole, const magi::Reading& read)
 {
-    const magi::DataFileHold hold;
-    const magi::Reading read = magi::readingsFrom(born, choices);
-    WholeReading whole = WholeReading::of(name, read.reading, read.day);
-    if (whole.dayPlanet)
-        whole.dayText = dayText(*whole.dayPlanet, read.day.CurDateValue());
+    whole.written.reset();
+    whole.writtenError.clear();
     try {
         whole.written = magi::writeReading(read.reading, read.day, readingTexts(),
-                                           name.toStdString(), platform::Today());
+                                           whole.name.toStdString(), platform::Today());
     } catch (const std::exception& e) {
         // The spread and the lists stand without the words, which say why.
         whole.writtenError = QString::fromUtf8(e.what());
     }
+}
+
+WholeReading cardsOf(const QString& name, const magi::Reading& read)
+{
+    WholeReading whole = WholeReading::of(name, read.reading, read.day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, read.day.CurDateValue());
+    return whole;
+}
+
+} // namespace
+
+WholeReading readCards(const TMagi& born, const QString& name, const ReadingChoices& choices)
+{
+    return cardsOf(name, magi::readingsFrom(born, choices));
+}
+
+void addWords(WholeReading& whole, const TMagi& born, const ReadingChoices& choices)
+{
+    writeWords(whole, magi::readingsFrom(born, choices));
+}
+
+WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices)
+{
+    const magi::DataFileHold hold;
+    const magi::Reading read = magi::readingsFrom(born, choices);
+    WholeReading whole = cardsOf(name, read);
+    writeWords(whole, read);
     return whole;
 }
 

@@ -84,11 +84,18 @@ struct WholeReading {
     QString spreadLine() const;
 };
 
+// What a whole reading is read with besides the birth date: the request's choices.
+using ReadingChoices = magi::ReadingChoices;
+
 // The whole reading of the engine that holds only the birth date, with the day's text and the
 // reading in words. The choices go in in the reading tool's order, so every value is the one
 // the tool gives; a date before the birth date leaves the engine on its own date. Throws what
 // the engine throws; words that cannot be written leave their reason in writtenError.
-WholeReading readWhole(const TMagi& born, const QString& name, const magi::ReadingChoices& choices);
+WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices);
+// The same without the words, which take longer to write than all the rest, and the words
+// written into it later, for a window that shows them only when asked.
+WholeReading readCards(const TMagi& born, const QString& name, const ReadingChoices& choices);
+void addWords(WholeReading& reading, const TMagi& born, const ReadingChoices& choices);
 // Adds the month of the reading's date, for the printed month page.
 void addMonthPage(WholeReading& reading, const TMagi& born);
 

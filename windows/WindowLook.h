@@ -228,12 +228,16 @@ inline void scrollWhenSmall(QWidget* window, QLayout* contents, QLayout* actions
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(body);
+    // The area only holds the controls; a Tab stop of its own would be a silent, unnamed one.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(area, 1);
     if (actions) {
-        auto* row = new QWidget(window);
+        // Made outside the window and put in after the contents, so that the buttons, made
+        // before the area, come after the contents for Tab as they do on screen.
+        auto* row = new QWidget;
         row->setObjectName(QStringLiteral("actions"));
         row->setLayout(actions);
         // The contents' own margin already stands above the buttons.

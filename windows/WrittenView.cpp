@@ -6,10 +6,9 @@
 #include "ReadingWords.h"
 
 // Qt
-#include <QScrollBar>
+#include <QUrl>
 
 // Std
-#include <QUrl>
 #include <exception>
 
 namespace {
@@ -37,12 +36,11 @@ QString placeOf(const std::string& lead, const std::string& section)
 
 } // namespace
 
-WrittenView::WrittenView(QWidget* parent) : QTextBrowser(parent)
+WrittenView::WrittenView(QWidget* parent) : platform::DocumentView(parent)
 {
     setObjectName(QStringLiteral("words"));
     setAccessibleName(QStringLiteral("The reading in words"));
-    setOpenLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &WrittenView::openLink);
+    connect(this, &DocumentView::linkActivated, this, &WrittenView::openLink);
 }
 
 void WrittenView::setReading(const std::optional<magi::WrittenReading>& reading,
@@ -50,7 +48,7 @@ void WrittenView::setReading(const std::optional<magi::WrittenReading>& reading,
 {
     m_links.clear();
     if (!reading) {
-        setHtml(QStringLiteral("<p>The reading in words could not be written: %1</p>")
+        setPage(QStringLiteral("<p>The reading in words could not be written: %1</p>")
                     .arg(error.toHtmlEscaped()));
         return;
     }
@@ -77,23 +75,27 @@ void WrittenView::setReading(const std::optional<magi::WrittenReading>& reading,
                     continue;
                 }
                 const int link = int(m_links.size());
-                m_links.push_back({paragraph.card,
-                                   paragraph.place.empty()
-                                       ? placeOf(paragraph.text, section.title)
-                                       : QString::fromStdString(paragraph.place),
-                                   false});
+                const QString place = paragraph.place.empty()
+                                          ? placeOf(paragraph.text, section.title)
+                                          : QString::fromStdString(paragraph.place);
+                m_links.push_back({paragraph.card, place, false});
                 const QString picture = QStringLiteral("card:%1").arg(paragraph.card);
+                // The titles are what a screen reader says of the picture and of the link.
                 html +=
-                    QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>"
-                                   "<td valign=\"top\" width=\"%1\"><a href=\"link:%2\">"
-                                   "<img src=\"%3\" width=\"%4\" height=\"%5\" alt=\"%6\"></a></td>"
-                                   "<td valign=\"top\"><p><a href=\"link:%2\"><b>%7</b></a></p>")
+                    QStringLiteral(
+                        "<table cellspacing=\"0\" cellpadding=\"3\"><tr>"
+                        "<td valign=\"top\" width=\"%1\"><a href=\"link:%2\">"
+                        "<img src=\"%3\" width=\"%4\" height=\"%5\" title=\"%6\"></a></td>"
+                        "<td valign=\"top\"><p><a href=\"link:%2\" title=\"%7\"><b>%8</b></a></p>")
                         .arg(PictureWidth + 8)
                         .arg(link)
                         .arg(picture)
                         .arg(PictureWidth)
                         .arg(PictureHeight)
-                        .arg(cardPhrase(paragraph.card).toHtmlEscaped(), escaped(paragraph.text));
+                        .arg(cardTitle(paragraph.card).toHtmlEscaped(),
+                             (place + QStringLiteral(": ") + cardPhrase(paragraph.card))
+                                 .toHtmlEscaped(),
+                             escaped(paragraph.text));
                 open = true;
                 continue;
             }
@@ -103,9 +105,7 @@ void WrittenView::setReading(const std::optional<magi::WrittenReading>& reading,
         }
         close();
     }
-    const int scrolled = verticalScrollBar()->value();
-    setHtml(html);
-    verticalScrollBar()->setValue(scrolled);
+    setPage(html);
 }
 
 // The small card pictures, at the sharpness of the screen the page is on.
@@ -118,7 +118,7 @@ QVariant WrittenView::loadResource(int type, const QUrl& name)
             return {}; // the page reads without the picture
         }
     }
-    return QTextBrowser::loadResource(type, name);
+    return DocumentView::loadResource(type, name);
 }
 
 void WrittenView::openLink(const QUrl& url)

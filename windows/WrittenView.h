@@ -4,17 +4,18 @@
 // own
 #include "WrittenReading.h"
 
-// Qt
-#include <QTextBrowser>
+// own
+#include "DocumentView.h"
 
 // Std
 #include <optional>
 #include <vector>
 
 // The reading in words as a page to read on screen: each card's small picture beside its
-// paragraphs. The picture and the lead of each card are links; clicking one, or Tab to it and
-// Enter, asks for the card's description.
-class WrittenView : public QTextBrowser {
+// paragraphs. The picture and the lead of each card are one link; clicking it, or Tab to it and
+// Enter, asks for the card's description. A screen reader hears the link and the picture by
+// their card.
+class WrittenView : public platform::DocumentView {
     Q_OBJECT
 
 public:

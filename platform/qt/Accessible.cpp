@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
@@ -56,6 +57,18 @@ QAccessibleInterface* pictureBoxInterface(const QString& key, QObject* object)
     return box ? new PressableInterface(box, [box] { emit box->clicked(); }) : nullptr;
 }
 
+// A panel of sentences as one text: its own children are not told apart.
+class OneTextInterface : public QAccessibleWidget {
+public:
+    explicit OneTextInterface(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
+const char* const OneText = "pelloraOneText";
+
 // A plain frame only draws lines round what it holds. Qt tells it as a frame, the role of a
 // window, and a screen reader that meets an inactive window inside the active one drops the
 // focus that lies in it; a panel is what it is.
@@ -64,6 +77,8 @@ QAccessibleInterface* plainFrameInterface(const QString& key, QObject* object)
     if (key != QLatin1String(QFrame::staticMetaObject.className()))
         return nullptr;
     auto* frame = qobject_cast<QFrame*>(object);
+    if (frame && frame->property(OneText).toBool())
+        return new OneTextInterface(frame);
     return frame ? new QAccessibleWidget(frame, QAccessible::Pane) : nullptr;
 }
 
@@ -127,6 +142,42 @@ protected:
     }
 };
 
+// A message box's picture says what kind of message it is: an error, a question, or for a
+// picture of the program's own (the about box) the program.
+class MessagePictureNamer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                namePicture(box);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void namePicture(QMessageBox* box)
+    {
+        auto* picture = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (!picture || !picture->accessibleName().isEmpty())
+            return;
+        QString name;
+        switch (box->icon()) {
+        case QMessageBox::Critical: name = QStringLiteral("Error"); break;
+        case QMessageBox::Warning: name = QStringLiteral("Warning"); break;
+        case QMessageBox::Question: name = QStringLiteral("Question"); break;
+        case QMessageBox::Information: name = QStringLiteral("Information"); break;
+        case QMessageBox::NoIcon:
+            if (!box->iconPixmap().isNull())
+                name = QApplication::applicationName();
+            break;
+        }
+        picture->setAccessibleName(name);
+    }
+};
+
 } // namespace
 
 void tellChoices(QComboBox* box)
@@ -145,6 +196,11 @@ void tellChoices(QComboBox* box)
     tellValue(box);
 }
 
+void readAsOneText(QWidget* panel)
+{
+    panel->setProperty(OneText, true);
+}
+
 void installAccessibleInterfaces()
 {
     static const bool installed = [] {
@@ -152,6 +208,7 @@ void installAccessibleInterfaces()
         QAccessible::installFactory(&plainFrameInterface);
         QAccessible::installFactory(&plainWindowInterface);
         qApp->installEventFilter(new ChoiceWatcher(qApp));
+        qApp->installEventFilter(new MessagePictureNamer(qApp));
         return true;
     }();
     Q_UNUSED(installed);
@@ -189,11 +246,61 @@ void restoreDescriptions()
 
 } // namespace
 
+namespace {
+
+// A notification that is never on screen: each announcement names it and tells it shown, which
+// Orca speaks wherever the focus is. Orca 43 cannot read the description change of Qt 6.4 (its
+// event carries the object, not the text), so this is what it hears.
+class NotificationInterface : public QAccessibleWidget {
+public:
+    explicit NotificationInterface(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = false;
+        return s;
+    }
+};
+
+const char* const Notifier = "pelloraNotifier";
+
+QAccessibleInterface* notificationInterface(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(QWidget::staticMetaObject.className()) || !object ||
+        object->objectName() != QLatin1String(Notifier))
+        return nullptr;
+    return new NotificationInterface(static_cast<QWidget*>(object));
+}
+
+void notify(const QString& text)
+{
+    static QWidget* notifier = [] {
+        QAccessible::installFactory(&notificationInterface);
+        auto* widget = new QWidget;
+        widget->setObjectName(QLatin1String(Notifier));
+        // An interface made as the widget was built, before it had its name, is not ours.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+            made && made->role() != QAccessible::Notification)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QObject::connect(qApp, &QObject::destroyed, [widget] { delete widget; });
+        return widget;
+    }();
+    notifier->setAccessibleName(text);
+    QAccessibleEvent shown(notifier, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace
+
 void announce(const QString& text)
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || text.isEmpty())
         return;
+    notify(text);
     static const bool watching = [] {
         QObject::connect(qApp, &QApplication::focusChanged, qApp,
                          [] { QTimer::singleShot(0, qApp, &restoreDescriptions); });
@@ -210,6 +317,25 @@ void announce(const QString& text)
         focus->setAccessibleDescription(text + QStringLiteral(" "));
     else
         focus->setAccessibleDescription(text);
+}
+
+void announceOnFocus(const QString& text)
+{
+    if (QApplication::focusWidget() || text.isEmpty()) {
+        announce(text);
+        return;
+    }
+    // The window behind a closed dialog is given the focus back by the window manager, later.
+    constexpr int Wait = 3000; // ms
+    auto* waiting = new QObject(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, waiting,
+                     [waiting, text](QWidget*, QWidget* now) {
+                         if (!now)
+                             return;
+                         announce(text);
+                         waiting->deleteLater();
+                     });
+    QTimer::singleShot(Wait, waiting, &QObject::deleteLater);
 }
 
 LiveRegion::LiveRegion(QLabel* label) : QObject(label), m_label(label) {}

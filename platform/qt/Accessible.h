@@ -53,11 +53,21 @@ private:
     QLabel* m_label;
 };
 
+// Lets a screen reader meet a panel of sentences as one text in reading order, its name: one
+// Tab stop that speaks them all, and that a review of the window reads whole, not mixed line by
+// line with its neighbours. The owner keeps the panel's accessible name up to date.
+void readAsOneText(QWidget* panel);
+
 // Tells a screen reader something that changed away from the focus, such as a new reading: the
 // focused control describes itself with the text until the focus leaves it, when its own
 // description comes back. Screen readers speak a change of the focused control's description;
 // Qt has no announcement of its own to send. Nothing happens while no control has the focus.
 void announce(const QString& text);
+
+// Announces as announce() does, once a control has the focus: at once when one has it, else as
+// the focus next arrives within a few seconds, as it does when a dialog has just closed. For a
+// change the person made that shows nowhere on screen, such as a file written.
+void announceOnFocus(const QString& text);
 
 // A label for what a command has just done ("Saved Ansel Dorrow, born 5/26/1990"), which a
 // screen reader speaks as the text appears, wherever the focus is: it is told as a

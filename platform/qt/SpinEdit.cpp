@@ -3,6 +3,7 @@
 #include "SpinEdit.h"
 
 // Qt
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,12 +20,120 @@ namespace {
 
 constexpr int ButtonWidth = 13;
 
+// The box's text part, which takes the focus, as a screen reader meets it: a spin button whose
+// value it reads out as the arrows change it, and whose text it follows as it is typed.
+class SpinInterface : public QAccessibleWidget,
+                      public QAccessibleValueInterface,
+                      public QAccessibleTextInterface {
+public:
+    SpinInterface(QLineEdit* edit, SpinEdit* spin)
+        : QAccessibleWidget(edit, QAccessible::SpinBox), m_spin(spin)
+    {
+    }
+
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return m_spin->value(); }
+    void setCurrentValue(const QVariant& value) override { m_spin->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return m_spin->maximum(); }
+    QVariant minimumValue() const override { return m_spin->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + edit()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override
+    {
+        edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        return edit()->text().mid(start, std::max(0, end - start));
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int) const override
+    {
+        const QRect r = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    // One run without attributes: a reader that splits the text by its runs loses nothing.
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    SpinEdit* m_spin;
+};
+
+// The box round the text part only holds it and the arrows. Qt would call it focused while its
+// text part is, and a screen reader looking for the focus would stop at it, not at the spin
+// button whose value changes.
+class SpinFrameInterface : public QAccessibleWidget {
+public:
+    explicit SpinFrameInterface(SpinEdit* spin) : QAccessibleWidget(spin, QAccessible::Client) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        s.focusable = false;
+        return s;
+    }
+};
+
+QAccessibleInterface* spinInterface(const QString& key, QObject* object)
+{
+    if (key == QLatin1String(SpinEdit::staticMetaObject.className()))
+        return new SpinFrameInterface(static_cast<SpinEdit*>(object));
+    if (key != QLatin1String(QLineEdit::staticMetaObject.className()))
+        return nullptr;
+    auto* spin = object ? qobject_cast<SpinEdit*>(object->parent()) : nullptr;
+    return spin ? new SpinInterface(static_cast<QLineEdit*>(object), spin) : nullptr;
+}
+
 } // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_up(new QToolButton(this)),
       m_down(new QToolButton(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&spinInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     // Only signs and digits can be typed; a program may still set any text.
     m_edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[-+]?[0-9]{0,10}")), m_edit));
@@ -43,6 +152,10 @@ SpinEdit::SpinEdit(QWidget* parent)
 
     connect(m_edit, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(m_edit, value());
+        QAccessible::updateAccessibility(&event);
+    });
     connect(m_edit, &QLineEdit::returnPressed, this, &SpinEdit::returnPressed);
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
@@ -87,6 +200,11 @@ void SpinEdit::stepBy(int steps)
 {
     long long next = static_cast<long long>(value()) + steps;
     setValue(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
+}
+
+void SpinEdit::selectAll()
+{
+    m_edit->selectAll();
 }
 
 void SpinEdit::setAccessibleTexts(const QString& name, const QString& description)

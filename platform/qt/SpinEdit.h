@@ -31,6 +31,8 @@ public:
     QString text() const;
     void setText(const QString& text);
     void stepBy(int steps);
+    // Selects the text, so that what is typed next replaces it.
+    void selectAll();
     // Whether the text is a number the person typed, not one set or stepped.
     bool isTyped() const { return m_typed; }
     // What a screen reader says of the box; the text part that takes the focus says it too.

@@ -146,6 +146,19 @@ class Checks:
                                              for way in ("Increase", "Decrease")
                                              for box in ("Month", "Day", "Year")),
                     "the birth date boxes' arrows are named, got %r" % arrows)
+        # The birth date boxes are spin buttons with their values; the day panel is one text.
+        spins = {n.name: n for n in find_all(nodes, pyatspi.ROLE_SPIN_BUTTON)}
+        self.expect(sorted(spins) == ["Day of birth", "Month of birth", "Year of birth"],
+                    "the birth date boxes are spin buttons, got %r" % sorted(spins))
+        for spin in spins.values():
+            value = spin.accessible.queryValue()
+            self.expect(value.minimumValue <= value.currentValue <= value.maximumValue,
+                        "%s has a value in its range" % spin.name)
+        panel = find(nodes, pyatspi.ROLE_LABEL, starts="Today is ")
+        if self.expect(panel is not None, "the day panel reads as one text"):
+            self.expect(panel.has(pyatspi.STATE_FOCUSABLE) and panel.accessible.childCount == 0
+                        and "You have been alive for" in panel.name,
+                        "the day panel is one stop holding its sentences: %r" % panel.name)
         for heading in ("Birth Card: ", "This Year: ", "This 52 Days: ", "Today: "):
             box = find(nodes, pyatspi.ROLE_PUSH_BUTTON, starts=heading)
             if self.expect(box is not None, "a push button named %r..." % heading):
@@ -180,6 +193,10 @@ class Checks:
         cards = [n for n in nodes if n.role == pyatspi.ROLE_PUSH_BUTTON and ": " in n.name
                  and n.description.startswith("Enter opens")]
         self.expect(len(cards) == 52, "52 cards in the spread, %d found" % len(cards))
+        words = find(nodes, pyatspi.ROLE_TEXT, name="The reading in words")
+        if self.expect(words is not None, "the words are a text"):
+            self.expect(words.has(pyatspi.STATE_READ_ONLY) and words.has(pyatspi.STATE_MULTI_LINE),
+                        "the words are read-only and of many lines")
         mercury = [c.name for c in cards if c.name.startswith("Mercury: ")]
         self.expect(len(mercury) == 1, "one card named 'Mercury: ...', found %r" % mercury)
         # A screen reader names a drop-down by its label and takes its value from its list.
@@ -214,6 +231,11 @@ class Checks:
         unnamed = [n for n in nodes if n.role == pyatspi.ROLE_PUSH_BUTTON and not n.name
                    and n.depth > 0]
         self.expect(not unnamed, "no push button without a name, %d found" % len(unnamed))
+        # The empty cells of the grid are named and offer nothing to press.
+        blanks = [n for n in nodes if n.name == "Blank"]
+        self.expect(len(blanks) >= 11, "the empty cells are named, %d found" % len(blanks))
+        self.expect(all(n.accessible.queryAction().nActions == 0 for n in blanks),
+                    "no empty cell offers an action")
         picker = [n for n in find_all(nodes, pyatspi.ROLE_COMBO_BOX)
                   if n.description == "The month shown"]
         if self.expect(len(picker) == 1, "a drop-down for the month"):

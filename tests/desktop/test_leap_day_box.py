@@ -12,7 +12,7 @@ SETTINGS = "[Main]\nName=Nell\nBirthday=2/29/2024\n"
 
 def box(desk, name):
     main = desk.window_node("Pellora")
-    return desk.find(main, pyatspi.ROLE_TEXT, name=name)
+    return desk.find(main, pyatspi.ROLE_SPIN_BUTTON, name=name)
 
 
 def day(desk):

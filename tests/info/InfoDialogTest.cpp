@@ -203,9 +203,15 @@ TEST_F(InfoDialog, EachRowShowsItsPageAndPriceLine)
     catalogue([&] {
         for (const Row& r : rows) {
             SCOPED_TRACE(r.caption);
+            row(r.caption)->setFocus(Qt::MouseFocusReason); // as a click gives it
             EXPECT_EQ(choose(r.caption), QStringList());
             EXPECT_EQ(page(), r.page);
             EXPECT_EQ(label("Label2"), r.price);
+            // A screen reader is told the new page and price, and finds the price by name.
+            const QString price = *r.price ? QString(r.price) : QStringLiteral("No price");
+            EXPECT_EQ(control<QLabel>("Label2")->accessibleName(), price);
+            EXPECT_EQ(row(r.caption)->accessibleDescription().trimmed(),
+                      QString(r.caption) + " page shown. " + price);
             if (!r.screenshot) {
                 EXPECT_EQ(clickAndDismiss(button("BitBtn2")), QStringList());
             }

@@ -37,6 +37,7 @@ inline constexpr const char* PeriodName = "Label5";
 inline constexpr const char* DaysAlive = "Label7";
 inline constexpr const char* PeriodDates = "Label8";
 inline constexpr const char* DayText = "Label6";
+inline constexpr const char* DayPanel = "Panel6";
 inline constexpr const char* BirthCardHeading = "Label1";
 inline constexpr const char* DayHeading = "Label2";
 inline constexpr const char* BirthCardBox = "Panel1";

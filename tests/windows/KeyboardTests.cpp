@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -99,11 +100,13 @@ protected:
 
 TEST_F(Keyboard, TabRunsThroughTheCardBoxesInReadingOrderAndPassesTheName)
 {
-    const QStringList forward = {
-        control::BirthMonth, control::BirthDay,  control::BirthYear,
-        control::Go,         control::BirthCard, control::LongRangeCard,
-        control::PeriodCard, control::DayCard,   control::SpecialInformation,
-        control::Catalogue,  control::Close,     control::BirthMonth};
+    const QStringList forward = {control::BirthMonth,    control::BirthDay,
+                                 control::BirthYear,     control::Go,
+                                 control::DayPanel,      control::BirthCard,
+                                 control::LongRangeCard, control::PeriodCard,
+                                 control::DayCard,       control::SpecialInformation,
+                                 control::Catalogue,     control::Close,
+                                 control::BirthMonth};
     open();
     widget(control::BirthMonth)->setFocus(Qt::TabFocusReason);
     QStringList seen{focusedControl()};
@@ -248,17 +251,20 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
         int key;
         QString label2;
         std::string day;
-        bool moved; // the day card changed, and the focus went to it
+        bool moved;   // the day card changed, and the focus went to it
+        QString told; // what a screen reader is told of the arrows' end, if anything
     };
     // The arrow that would go past one day is disabled, and its key does nothing.
+    const QString back = "Yesterday is as far back as the day card goes";
+    const QString on = "Tomorrow is as far as the day card goes";
     // clang-format off
     const Step steps[] = {
-        {Qt::Key_Left,  "Yesterday", "5/31/2000", true},
-        {Qt::Key_Left,  "Yesterday", "5/31/2000", false},
-        {Qt::Key_Right, "Today",     "6/1/2000",  true},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  true},
-        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  false},
-        {Qt::Key_Left,  "Today",     "6/1/2000",  true},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", true,  back},
+        {Qt::Key_Left,  "Yesterday", "5/31/2000", false, ""},
+        {Qt::Key_Right, "Today",     "6/1/2000",  true,  ""},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  true,  on},
+        {Qt::Key_Right, "Tomorrow",  "6/2/2000",  false, ""},
+        {Qt::Key_Left,  "Today",     "6/1/2000",  true,  ""},
     };
     // clang-format on
     open();
@@ -283,6 +289,11 @@ TEST_F(Keyboard, AltLeftAndAltRightPressTheArrows)
                 EXPECT_TRUE(spokenName(widget(control::DayCard)).startsWith(step.label2 + ": "));
             }
             EXPECT_EQ(focusedControl(), step.moved ? control::DayCard : from);
+            const QString description = QApplication::focusWidget()->accessibleDescription();
+            if (!step.told.isEmpty())
+                EXPECT_EQ(description, step.told);
+            else
+                EXPECT_FALSE(description.contains("as far")) << description.toStdString();
         }
     }
     EXPECT_TRUE(closer.shown().empty());
@@ -396,7 +407,7 @@ TEST_F(Keyboard, EveryControlOfTheMainWindowHasANameAndADescription)
          {control::NameBox, control::BirthMonth, control::BirthDay, control::BirthYear, control::Go,
           control::BirthCard, control::LongRangeCard, control::PeriodCard, control::DayCard,
           control::SpecialInformation, control::Catalogue, control::Yesterday, control::Tomorrow,
-          control::Close, control::DayText}) {
+          control::Close, control::DayText, control::DayPanel}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(spokenName(widget(name)).isEmpty());
         EXPECT_FALSE(spokenDescription(widget(name)).isEmpty());
@@ -452,6 +463,38 @@ TEST(CuspDialog, TheChoicesReadAsTheTwoSigns)
         EXPECT_EQ(spokenName(choices[0]), row.first);
         EXPECT_EQ(spokenName(choices[1]), row.second);
         EXPECT_EQ(spokenName(dialog.findChild<QPushButton*>(control::CuspDone)), "Done");
+    }
+}
+
+// A message box's picture says what kind of message it is.
+TEST(Dialogs, MessagePicturesAreNamed)
+{
+    platform::installAccessibleInterfaces();
+    struct Row {
+        const char* name;
+        QMessageBox::Icon icon;
+        bool ownPicture;
+        QString spoken;
+    };
+    const Row rows[] = {
+        {"an error", QMessageBox::Critical, false, "Error"},
+        {"a question, as Delete Person asks", QMessageBox::Question, false, "Question"},
+        {"a warning", QMessageBox::Warning, false, "Warning"},
+        {"the about box's own picture: the program's", QMessageBox::NoIcon, true,
+         QApplication::applicationName()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QMessageBox box(row.icon, "Caption", "Text");
+        if (row.ownPicture) {
+            QPixmap picture(16, 16);
+            picture.fill(Qt::red);
+            box.setIconPixmap(picture);
+        }
+        box.show();
+        auto* picture = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(spokenName(picture), row.spoken);
     }
 }
 
@@ -660,6 +703,91 @@ TEST_F(NewWindows, EveryControlHasANameAndADescription)
             EXPECT_FALSE(spokenName(w).isEmpty());
             EXPECT_FALSE(spokenDescription(w).isEmpty());
         }
+    }
+}
+
+// The cells of the grid that hold no day are named as empty and offer nothing to press.
+TEST_F(NewWindows, BlankDaysAreNamedAndCannotBePressed)
+{
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    int blanks = 0;
+    for (CardTile* tile : month.findChildren<CardTile*>()) {
+        if (!tile->isBlank())
+            continue;
+        ++blanks;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tile);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->text(QAccessible::Name), "Blank");
+        ASSERT_TRUE(face->actionInterface());
+        EXPECT_TRUE(face->actionInterface()->actionNames().isEmpty());
+    }
+    // Six weeks of cells hold at most 31 days.
+    EXPECT_GE(blanks, 11);
+    QAccessibleInterface* day = QAccessible::queryAccessibleInterface(month.tileOf(1));
+    EXPECT_EQ(day->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+// Previous and Next keep the focus, so the month they bring is told.
+TEST_F(NewWindows, PreviousAndNextTellTheMonth)
+{
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    month.show();
+    month.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&month));
+    struct Row {
+        const char* button;
+        QString told;
+    };
+    // The month opens on today's, 6/1/2000.
+    const Row rows[] = {{"next", "July 2000"}, {"next", "August 2000"}, {"previous", "July 2000"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.told.toStdString());
+        auto* button = month.findChild<QPushButton*>(row.button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(button->accessibleDescription().trimmed(), row.told);
+    }
+}
+
+// Each window opens on a named control, and Tab all the way round meets nothing unnamed.
+TEST_F(NewWindows, EveryTabStopFromTheFirstHasAName)
+{
+    ReadingWindow reading;
+    reading.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    MonthWindow month;
+    month.setPerson({QStringLiteral("Nell"), "3/17/1972", {}});
+    struct Row {
+        const char* name;
+        QWidget* window;
+        const char* first;
+    };
+    const Row rows[] = {{"Whole Reading", &reading, "personChoice"},
+                        {"Month", &month, "personChoice"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.window->show();
+        row.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(row.window));
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->objectName(), row.first) << first->metaObject()->className();
+        QStringList stops;
+        QWidget* at = first;
+        for (int guard = 0; guard < 200; ++guard) {
+            const QString name = spokenName(at);
+            stops << name;
+            EXPECT_FALSE(name.isEmpty())
+                << at->metaObject()->className() << " after " << stops.join(" | ").toStdString();
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            if (at == first)
+                break;
+        }
+        EXPECT_EQ(at, first) << "Tab comes round: " << stops.join(" | ").toStdString();
+        row.window->hide();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Unit2.h"
 
 // Qt
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -238,31 +239,38 @@ TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
         QString boxes;
         std::string birthday;
         QStringList messages;
+        const char* focus; // after a refusal the box to mend, else the day card
     };
     const QStringList refused{"Invalid or No Date.\nPlease enter a valid Date"};
     // clang-format off
     const Row rows[] = {
         {"2/29/1996 left to right in a common year", "3/17/1973",
          {{control::BirthMonth, "2"}, {control::BirthDay, "29"}, {control::BirthYear, "1996"}}, control::BirthYear,
-         "2/29/1996", "2/29/1996", {}},
+         "2/29/1996", "2/29/1996", {}, control::DayCard},
         {"2/29/1996 year first", "3/17/1973",
          {{control::BirthYear, "1996"}, {control::BirthMonth, "2"}, {control::BirthDay, "29"}}, control::BirthDay,
-         "2/29/1996", "2/29/1996", {}},
+         "2/29/1996", "2/29/1996", {}, control::DayCard},
         {"31 before 12", "6/1/1980",
          {{control::BirthDay, "31"}, {control::BirthMonth, "12"}}, nullptr,
-         "12/31/1980", "12/31/1980", {}},
+         "12/31/1980", "12/31/1980", {}, control::DayCard},
         {"2/30/1990 refused", "5/5/1980",
          {{control::BirthMonth, "2"}, {control::BirthDay, "30"}, {control::BirthYear, "1990"}}, nullptr,
-         "2/30/1990", "5/5/1980", refused},
+         "2/30/1990", "5/5/1980", refused, control::BirthDay},
         {"2/29/1997 refused, not corrected", "5/5/1980",
          {{control::BirthMonth, "2"}, {control::BirthDay, "29"}, {control::BirthYear, "1997"}}, control::BirthYear,
-         "2/29/1997", "5/5/1980", refused},
+         "2/29/1997", "5/5/1980", refused, control::BirthDay},
         {"6/31/2000 refused", "5/5/1980",
          {{control::BirthDay, "31"}, {control::BirthMonth, "6"}, {control::BirthYear, "2000"}}, control::BirthMonth,
-         "6/31/2000", "5/5/1980", refused},
+         "6/31/2000", "5/5/1980", refused, control::BirthDay},
+        {"month 13 refused", "5/5/1980",
+         {{control::BirthMonth, "13"}}, nullptr,
+         "13/5/1980", "5/5/1980", refused, control::BirthMonth},
+        {"a two-digit year refused", "5/5/1980",
+         {{control::BirthYear, "99"}}, control::BirthDay,
+         "5/5/99", "5/5/1980", refused, control::BirthYear},
         {"Enter in the name box", "5/5/1980",
          {{control::BirthYear, "1990"}}, control::NameBox,
-         "5/5/1990", "5/5/1990", {}},
+         "5/5/1990", "5/5/1990", {}, control::DayCard},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -284,6 +292,12 @@ TEST_F(MainWindow, ADateTypedInAnyOrderReachesGoAsTyped)
         EXPECT_EQ(form->Magi1.Birthday(), row.birthday);
         EXPECT_EQ(closer.texts(), row.messages);
         EXPECT_EQ(card(control::BirthCard), form->Magi1.BC());
+        // The window's own focus: the message box may have left no window active.
+        QWidget* focus = form->focusWidget();
+        ASSERT_TRUE(focus);
+        if (auto* box = qobject_cast<platform::SpinEdit*>(focus->parentWidget()))
+            focus = box;
+        EXPECT_EQ(focus->objectName(), row.focus);
     }
 }
 
@@ -327,6 +341,16 @@ TEST_F(MainWindow, FillInCardsNamesThePeriodOfToday)
         EXPECT_EQ(text(control::PeriodDates), row.label8);
         EXPECT_EQ(text(control::DaysAlive), row.label7);
         EXPECT_EQ(card(control::BirthCard), 43);
+        // A screen reader meets the panel as one text in reading order, left column first.
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(widget(control::DayPanel));
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("Today is %1/%2/%3. %4 %5, %6.")
+                                                      .arg(row.month)
+                                                      .arg(row.day)
+                                                      .arg(row.year)
+                                                      .arg(row.label7, row.label5, row.label8));
+        EXPECT_EQ(panel->childCount(), 0);
     }
 }
 

@@ -47,7 +47,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 // Std
 #include <gtest/gtest.h>
@@ -623,7 +623,7 @@ TEST_F(ReadingInWords, TheWordsViewFollowsEveryChoice)
 {
     auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
     auto* views = child<QTabWidget>(window.get(), "views");
-    auto* words = child<QTextBrowser>(window.get(), "words");
+    auto* words = child<QTextEdit>(window.get(), "words");
     views->setCurrentWidget(words);
     struct Row {
         const char* name;
@@ -668,15 +668,16 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
-    auto* words = child<QTextBrowser>(window.get(), "words");
+    auto* words = child<QTextEdit>(window.get(), "words");
     words->setFocus();
-    // The first card is the first period's, titled with its place; Tab goes on to the next
-    // link, the same card's lead, then the next period's (for the joker, the Joker again).
+    // The first card is the first period's, titled with its place; its picture and its lead
+    // are one stop for Tab, so the second Tab reaches the next period's (for the joker, the
+    // Joker again).
     struct Row {
         int tabs;
         QString heading;
     };
-    const Row rows[] = {{1, "The Joker: Mercury period"}, {2, "The Joker: Mercury period"}};
+    const Row rows[] = {{1, "The Joker: Mercury period"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tabs);
         closer.clear();
@@ -699,12 +700,61 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
                 window->reading().cards.begin())]
             .card;
     closer.clear();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         QTest::keyClick(words, Qt::Key_Tab);
     QTest::keyClick(words, Qt::Key_Return);
     ASSERT_EQ(closer.shown().size(), 1u);
     EXPECT_TRUE(closer.shown()[0].heading.startsWith(titleOf(ruling) + ": "))
         << closer.shown()[0].heading.toStdString();
+}
+
+// A screen reader hears each card's link by its place and card, once a card, and the next Tab
+// after the last leaves the words.
+TEST_F(ReadingInWords, TabNamesEachCardOnceThenLeavesTheWords)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
+    auto* words = child<QTextEdit>(window.get(), "words");
+    words->setFocus();
+    QTest::keyClick(words, Qt::Key_Home, Qt::ControlModifier);
+    QStringList heard;
+    for (int guard = 0; guard < 100 && QApplication::focusWidget() == words; ++guard) {
+        QTest::keyClick(words, Qt::Key_Tab);
+        if (QApplication::focusWidget() == words)
+            heard << words->accessibleDescription().trimmed();
+    }
+    EXPECT_NE(QApplication::focusWidget(), words);
+    QStringList cards;
+    for (const magi::WrittenSection& section : window->reading().written->sections)
+        for (const magi::WrittenParagraph& paragraph : section.paragraphs)
+            if (paragraph.kind == magi::WrittenParagraph::Kind::Lead && paragraph.card != 0)
+                cards << QString::fromStdString(magi::fullName(paragraph.card));
+    ASSERT_EQ(heard.size(), cards.size()) << heard.join(" | ").toStdString();
+    for (int i = 0; i < heard.size(); ++i)
+        EXPECT_TRUE(heard[i].endsWith(cards[i] + ", link")) << heard[i].toStdString();
+    EXPECT_EQ(heard.value(0), "Mercury period: the Ten of Hearts, link");
+}
+
+// The words take the longest to write; a window showing the spread does not write them.
+TEST_F(ReadingInWords, TheWordsAreWrittenWhenTheirTabIsShown)
+{
+    auto window = open({"3/17/1972", {2000, 6, 1}, spYearly, sBC});
+    auto* views = child<QTabWidget>(window.get(), "views");
+    auto* words = child<QTextEdit>(window.get(), "words");
+    EXPECT_TRUE(words->toPlainText().isEmpty());
+    child<QComboBox>(window.get(), "spread")->setCurrentIndex(sp7Day);
+    EXPECT_TRUE(words->toPlainText().isEmpty());
+    views->setCurrentWidget(words);
+    EXPECT_TRUE(words->toPlainText().contains("in the seven-day spread"));
+    views->setCurrentIndex(0);
+    child<QComboBox>(window.get(), "spread")->setCurrentIndex(spLife);
+    EXPECT_TRUE(words->toPlainText().contains("in the seven-day spread"));
+    views->setCurrentWidget(words);
+    EXPECT_TRUE(words->toPlainText().contains("in the life spread"))
+        << words->toPlainText().left(300).toStdString();
 }
 
 // Outside the main window's blue boxes a card's corners take the colour behind them.
@@ -911,6 +961,41 @@ TEST_F(ReadingOnPaper, PrintingGivesTheSamePages)
     QTest::mouseClick(child<QPushButton>(window.get(), "print"), Qt::LeftButton);
     EXPECT_GE(pages(target), 3);
     EXPECT_TRUE(pdfText(target).contains(bare("Your Birth Card is the Six of Diamonds.")));
+}
+
+// A file written shows nowhere on screen, so a screen reader is told of it at the control the
+// focus comes back to.
+TEST_F(ReadingOnPaper, EachFileWrittenIsTold)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    target = folder.filePath("reading.pdf");
+    const QString calendar = folder.filePath("year.ics");
+    struct Row {
+        const char* button;
+        QString told;
+    };
+    const Row rows[] = {{"save", "Saved the reading as reading.pdf"},
+                        {"exportCalendar", "Saved the calendar as year.ics"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        closer.inside("SaveCalendar", [&](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(calendar);
+            dialog.accept();
+        });
+        auto* button = child<QPushButton>(window.get(), row.button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_TRUE(closer.messages().empty()) << closer.texts().join("\n").toStdString();
+        // The window behind a dialog gets the focus back later; the news waits for it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        button->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->accessibleDescription() == row.told; }))
+            << button->accessibleDescription().toStdString();
+        closer.clear();
+    }
 }
 
 // Printed to a file and saved as PDF, the reading lays out the same pages, and every word
