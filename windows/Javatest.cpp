@@ -7,7 +7,6 @@
 #include "CardPictures.h"
 #include "CloseIcon.h"
 #include "ContentFiles.h"
-#include "DayText.h"
 #include "DayWatch.h"
 #include "DesignTime.h"
 #include "EngineText.h"

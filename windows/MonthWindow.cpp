@@ -4,7 +4,6 @@
 #include "Accessible.h"
 #include "Application.h"
 #include "CardTile.h"
-#include "DayText.h"
 #include "DayWatch.h"
 #include "PersonChoice.h"
 #include "ReadingControls.h"

@@ -2,7 +2,6 @@
 // own
 #include "WholeReading.h"
 #include "Cards.h"
-#include "DayText.h"
 #include "ReadingWords.h"
 
 // Std
