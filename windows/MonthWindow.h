@@ -4,6 +4,7 @@
 // own
 #include "Month.h"
 #include "ReadingControls.h"
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt

@@ -3,6 +3,7 @@
 
 // own
 #include "Magi.h"
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt

@@ -2,6 +2,7 @@
 #pragma once
 
 // own
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt

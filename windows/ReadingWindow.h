@@ -4,6 +4,7 @@
 // own
 #include "Magi.h"
 #include "ReadingControls.h"
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt

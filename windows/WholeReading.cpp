@@ -7,22 +7,6 @@
 // Std
 #include <exception>
 
-BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
-                      const TMagi::CuspQuestion& ask)
-{
-    const std::optional<platform::Date> birth = platform::TryStrToDate(person.birthday);
-    if (!birth)
-        throw platform::EConvertError::invalidDate(person.birthday);
-    magi::ReadingRequest request;
-    request.birth = *birth;
-    request.cusp = {cuspChoice, {}, person.planet, ask};
-    magi::BornReading born = magi::bornReading(request);
-    BornEngine engine{std::move(born.magi), {}, born.cuspChoice};
-    if (born.signs)
-        engine.signs = {fromView(born.signs->first), fromView(born.signs->second)};
-    return engine;
-}
-
 static QString cellWithName(const SpreadCell& cell, const QString& name)
 {
     QStringList held = cell.labels;
