@@ -1227,7 +1227,7 @@ TEST_F(WholeReadingWindows, TheMenuPrintsTheMainWindowsReading)
 
 // Another person chosen in "Read for": each window fits the new name in its heading and in
 // the list, with no sideways scrolling.
-TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindow)
+TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindowOnALaptopScreen)
 {
     content.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
     content.write("People.json", R"({"people": [{"name": "Teodor Alexandrovich Wennerstrom",
@@ -1253,6 +1253,12 @@ TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindow)
         EXPECT_TRUE(child<QLabel>(window, "person")->text().startsWith("Teodor Alexandrovich"));
         EXPECT_GE(choice->width(), choice->fontMetrics().horizontalAdvance(choice->currentText()))
             << "the list shows the whole name";
+        // ...inside what the window shows, not cut off at its edge.
+        const QWidget* shown = choice->window();
+        if (auto* area = window->findChild<QScrollArea*>(QStringLiteral("scroll")))
+            shown = area->viewport();
+        EXPECT_LE(choice->mapTo(shown->window(), QPoint(choice->width(), 0)).x(),
+                  shown->mapTo(shown->window(), QPoint(shown->width(), 0)).x());
         // Whole Reading is wider than this screen whoever it reads for.
         if (window == &form.monthWindow())
             EXPECT_FALSE(child<QScrollArea>(window, "scroll")->horizontalScrollBar()->isVisible());
