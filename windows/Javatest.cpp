@@ -699,12 +699,12 @@ void TForm1::FillInCards()
     const magi::DataFileHold hold;
     const platform::Date today = platform::Today();
     setAutoSizedText(Label13, TodayIs.arg(dateString(today)));
-    const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
+    const auto alive = (today - Magi1.BirthDate()).count();
     Label7->setText(aliveText(alive));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);
-    if (const auto period = magi::periodOn(Magi1, platform::StrToDate(Magi1.CurDate()))) {
+    if (const auto period = magi::periodOn(Magi1, Magi1.CurDateValue())) {
         setAutoSizedText(Label5, PeriodName.arg(planetWord(period->planet)));
         setAutoSizedText(Label9, BeginsOn + dateString(period->begin));
         setAutoSizedText(Label11, EndsOn + dateString(period->end));
@@ -723,7 +723,7 @@ void TForm1::GetDayCard(platform::LocalTime day)
     Magi1.SetSpreadType(sp7Day);
     Magi1.SetCurDate(platform::DateToStr(platform::DateOf(day)));
     // The engine keeps its date when asked for a day before the birth date.
-    const platform::Date shown = platform::StrToDate(Magi1.CurDate());
+    const platform::Date shown = Magi1.CurDateValue();
     if (const auto dayCard = magi::dayCardOn(Magi1, shown)) {
         m_dayTextRegion->setText(dayText(dayCard->planet, shown));
         drawCard(Image3, dayCard->card);

@@ -136,7 +136,7 @@ ReadingWindow::~ReadingWindow() = default;
 // own date) to the last date the engine reads on.
 void ReadingWindow::setDateRange()
 {
-    const platform::Date birth = platform::StrToDate(m_born.Birthday());
+    const platform::Date birth = m_born.BirthDate();
     m_date->setDateRange(std::min(toQDate(birth), toQDate(platform::Today())), lastReadable(birth));
 }
 
