@@ -133,14 +133,15 @@ std::optional<magi::ReadingTexts> textsBeside(const TMagi& magi, std::ostream& e
 }
 
 // The written reading of the reading the engine holds.
-int printWritten(const TMagi& magi, const std::string& person, platform::Date today,
+int printWritten(const magi::Reading& read, const std::string& person, platform::Date today,
                  bool cuspAnswered, std::ostream& out, std::ostream& err)
 {
-    const std::optional<magi::ReadingTexts> texts = textsBeside(magi, err);
+    const std::optional<magi::ReadingTexts> texts = textsBeside(read.reading, err);
     if (!texts)
         return 1;
-    out << magi::plainText(magi::writeReading(magi, *texts, person, today, cuspAnswered),
-                           writtenWidth(out));
+    out << magi::plainText(
+        magi::writeReading(read.reading, read.day, *texts, person, today, cuspAnswered),
+        writtenWidth(out));
     return 0;
 }
 
@@ -595,15 +596,15 @@ int printReading(magi::ReadingRequest request, const Request& r, std::ostream& o
     const Options& o = r.options;
     request.choices = {r.date, Spreads.at(o.spread), Significators.at(o.significator),
                        DayMethods.at(o.dayMethod)};
-    TMagi magi;
+    magi::Reading read;
     bool cuspAnswered = true;
     try {
-        std::variant<magi::BornReading, int> read =
+        std::variant<magi::BornReading, int> birth =
             bornFor(request, o.birthday, "--birthday", r, err);
-        if (const int* status = std::get_if<int>(&read))
+        if (const int* status = std::get_if<int>(&birth))
             return *status;
-        const TMagi& born = std::get<magi::BornReading>(read).magi;
-        cuspAnswered = std::get<magi::BornReading>(read).cuspAnswered;
+        const TMagi& born = std::get<magi::BornReading>(birth).magi;
+        cuspAnswered = std::get<magi::BornReading>(birth).cuspAnswered;
         if (r.month) {
             const auto [year, month] = *r.month;
             const std::vector<magi::MonthDay> days = magi::monthFrom(
@@ -621,7 +622,11 @@ int printReading(magi::ReadingRequest request, const Request& r, std::ostream& o
             return writeCalendar(magi::readingFrom(born, year),
                                  r.date.value_or(born.CurDateValue()), o, err, out);
         }
-        magi = magi::readingFrom(born, request.choices);
+        // The reading in words tells the day too, from the seven-day reading of the same date.
+        if (o.written)
+            read = magi::readingsFrom(born, request.choices);
+        else
+            read.reading = magi::readingFrom(born, request.choices);
     } catch (const platform::EInOutError& e) {
         err << "pellora-reading: " << request.dataFile << ": " << e.what() << "\n";
         return 1;
@@ -631,12 +636,12 @@ int printReading(magi::ReadingRequest request, const Request& r, std::ostream& o
     }
 
     if (o.written)
-        return printWritten(magi, o.person, r.today.value_or(platform::Today()), cuspAnswered, out,
+        return printWritten(read, o.person, r.today.value_or(platform::Today()), cuspAnswered, out,
                             err);
     if (o.json)
-        out << toJson(magi).dump(2) << "\n";
+        out << toJson(read.reading).dump(2) << "\n";
     else
-        printTable(magi, out);
+        printTable(read.reading, out);
     return 0;
 }
 
