@@ -2,6 +2,7 @@
 // own
 #include "CalendarExport.h"
 #include "Accessible.h"
+#include "FileBytes.h"
 #include "ReadingWords.h"
 #include "YearCalendar.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace calendarExport {
 
@@ -36,8 +36,7 @@ QString fileNameFor(const QString& person)
 void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,
                 const QString& person)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = ask(owner, QDir(folder).filePath(fileNameFor(person)));
+    const QString file = ask(owner, QDir(platform::SaveFolder()).filePath(fileNameFor(person)));
     if (file.isEmpty())
         return;
     calendar::writeYearFile(file.toStdString(), reading, date, person.toStdString(),

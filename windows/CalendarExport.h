@@ -27,8 +27,8 @@ QString askWhere(QWidget* owner, const QString& suggested);
 // blanks, runs of blanks one. "Pellora - Nell Vostra.ics"; "Pellora.ics" for no name left.
 QString fileNameFor(const QString& person);
 
-// Asks where to save, suggesting fileNameFor(person) in the user's documents folder, and writes
-// the reading year of `reading` that holds `date` there, whole or not at all. A cancelled
+// Asks where to save, suggesting fileNameFor(person) in the save folder (platform::SaveFolder), and
+// writes the reading year of `reading` that holds `date` there, whole or not at all. A cancelled
 // dialog writes nothing; throws what writing throws (the message names the file) and what
 // reading the texts throws.
 void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,
