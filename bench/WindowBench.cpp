@@ -8,6 +8,7 @@
 #include "Javatest.h"
 #include "ManagePeople.h"
 #include "MonthWindow.h"
+#include "PairWindow.h"
 #include "People.h"
 #include "ReadingWindow.h"
 #include "SavedPeople.h"
@@ -96,11 +97,17 @@ void BM_MonthWindowMonthChange(benchmark::State& state)
 // A folder whose People.json lists a thousand people, or as many as asked.
 class ThousandPeople {
 public:
-    explicit ThousandPeople(int count = 1000)
+    // All born on one day, or on days spread over the year and the century.
+    explicit ThousandPeople(int count = 1000, bool spread = false)
     {
         people::People many;
         for (int i = 1; i <= count; ++i)
-            many.people.push_back({"Person " + std::to_string(i), "3/17/1972", ""});
+            many.people.push_back({"Person " + std::to_string(i),
+                                   spread ? std::to_string(i % 12 + 1) + "/" +
+                                                std::to_string(i % 28 + 1) + "/" +
+                                                std::to_string(1920 + i % 90)
+                                          : "3/17/1972",
+                                   ""});
         QFile file(m_folder.filePath(QStringLiteral("People.json")));
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(QByteArray::fromStdString(people::format(many))) < 0)
@@ -141,6 +148,26 @@ void BM_ManagePeopleOfAThousand(benchmark::State& state)
         QApplication::processEvents();
     }
     state.counters["budget_ms"] = 1000;
+}
+
+// Two People comparing the first person with a thousand saved people, born on many days: each
+// read, ranked and listed, the list painted. It should fit a 16 ms frame.
+void BM_TwoPeopleEveryoneOfAThousand(benchmark::State& state)
+{
+    const ThousandPeople folder(1000, true);
+    SavedPeople saved;
+    saved.open(folder.path());
+    PairWindow window;
+    window.setSavedPeople(&saved);
+    window.setFirst({QStringLiteral("Nell Vostra"), "3/17/1972", {}});
+    window.findChild<QTabWidget*>(QStringLiteral("views"))->setCurrentIndex(2);
+    window.show();
+    auto* list = window.findChild<QTableWidget*>(QStringLiteral("Everyone saved"));
+    for (auto _ : state) {
+        window.compareWithEveryone();
+        list->repaint();
+    }
+    state.counters["budget_ms"] = 16;
 }
 
 // The question a change asks, answered as soon as it shows.
@@ -243,6 +270,7 @@ BENCHMARK(BM_ReadingWindowSignificatorChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthWindowMonthChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeopleMenuOfAThousand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagePeopleOfAThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoPeopleEveryoneOfAThousand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagePeopleMove)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagePeopleRename)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManagePeopleDelete)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "YearCalendar.h"
 #include "Files.h"
 #include "ICalText.h"
+#include "ReadingRequest.h"
 #include "WrittenReading.h"
 
 // Std
@@ -29,13 +30,12 @@ ECalendarWriteError::ECalendarWriteError(const fs::path& path, const std::string
 
 ReadingYear readingYear(const TMagi& reading, platform::Date date)
 {
-    if (date < platform::StrToDate(reading.Birthday()))
+    if (date < reading.BirthDate())
         throw EDateBeforeBirth(platform::DateToStr(date), reading.Birthday());
     // The year's readings are one action: its sixty-odd computations read the data file once.
     const magi::DataFileHold hold;
-    TMagi magi = reading;
-    magi.SetCurDate(platform::DateToStr(date));
-    magi.SetSpreadType(spYearly);
+    TMagi magi =
+        magi::readingFrom(reading, {date, spYearly, reading.Card(), reading.DayCardMethod()});
     ReadingYear year{magi.Birthday(), magi::periodSpans(magi), {},
                      magi.Card(),     magi.DayCardMethod(),    magi::Card(magi.LR())};
 

@@ -8,6 +8,7 @@
 #include "People.h"
 #include "ReadableDates.h"
 #include "Reading.h"
+#include "ReadingRequest.h"
 #include "ReadingTexts.h"
 #include "WrittenPair.h"
 #include "WrittenReading.h"
@@ -109,9 +110,6 @@ struct Options {
 
 // Whether a cusp question, if one was asked, had an answer (--cusp, a remembered sign or the
 // person at the terminal); the engine takes the first sign unasked otherwise.
-struct CuspAnswer {
-    bool answered = true;
-};
 
 // The written reading's width: what the terminal says when the reading goes to it.
 int writtenWidth(const std::ostream& out)
@@ -135,14 +133,15 @@ std::optional<magi::ReadingTexts> textsBeside(const TMagi& magi, std::ostream& e
 }
 
 // The written reading of the reading the engine holds.
-int printWritten(const TMagi& magi, const std::string& person, platform::Date today,
+int printWritten(const magi::Reading& read, const std::string& person, platform::Date today,
                  bool cuspAnswered, std::ostream& out, std::ostream& err)
 {
-    const std::optional<magi::ReadingTexts> texts = textsBeside(magi, err);
+    const std::optional<magi::ReadingTexts> texts = textsBeside(read.reading, err);
     if (!texts)
         return 1;
-    out << magi::plainText(magi::writeReading(magi, *texts, person, today, cuspAnswered),
-                           writtenWidth(out));
+    out << magi::plainText(
+        magi::writeReading(read.reading, read.day, *texts, person, today, cuspAnswered),
+        writtenWidth(out));
     return 0;
 }
 
@@ -348,9 +347,9 @@ int askCusp(std::istream& in, std::ostream& err, const std::string& sign1, const
 // The reading year of the date the engine holds, for the person named (or no one), to the file
 // or standard output. A date before the birth date is a bad date (2); a file that cannot be
 // written, or a description that cannot be read, fails the run (1) and leaves no file.
-int writeCalendar(const TMagi& magi, const Options& o, std::ostream& err, std::ostream& out)
+int writeCalendar(const TMagi& magi, platform::Date date, const Options& o, std::ostream& err,
+                  std::ostream& out)
 {
-    const platform::Date date = platform::StrToDate(magi.CurDate());
     // With --today the stamp is that day's start, so that the same arguments write the same bytes.
     const auto stamp =
         o.today.empty()
@@ -509,50 +508,42 @@ std::variant<Request, int> parseArguments(const std::vector<std::string>& args, 
 
 // The cusp question is answered by --cusp, else by the sign remembered for the person, else by
 // the person at the terminal; with none of them the engine takes the first sign.
-void answerCusp(TMagi& magi, const std::string& cusp, const std::optional<std::string>& savedSign,
-                std::istream* prompt, std::ostream& err, CuspAnswer& answer,
-                const std::string& whose = "Your birthday")
+magi::CuspAnswer cuspAnswer(const std::string& cusp, const std::optional<std::string>& savedSign,
+                            std::istream* prompt, std::ostream& err,
+                            const std::string& whose = "Your birthday")
 {
+    magi::CuspAnswer answer;
     if (!cusp.empty())
-        magi.SetOnCuspQuestion([second = cusp == "second"](const std::string&, const std::string&) {
-            return second ? 1 : 0;
-        });
-    else if (savedSign)
-        magi.SetOnCuspQuestion([sign = *savedSign, prompt, &err, whose,
-                                &answer](const std::string& a, const std::string& b) {
-            if (const std::optional<int> saved = people::cuspAnswerFrom(sign, a, b))
-                return *saved;
-            answer.answered = prompt != nullptr;
-            return prompt ? askCusp(*prompt, err, a, b, whose) : 0;
-        });
-    else if (prompt)
-        magi.SetOnCuspQuestion([prompt, &err, whose](const std::string& a, const std::string& b) {
+        answer.choice = cusp == "second" ? 1 : 0;
+    if (savedSign)
+        answer.remembered = [sign = *savedSign](const std::string& a, const std::string& b) {
+            return people::cuspAnswerFrom(sign, a, b);
+        };
+    if (prompt)
+        answer.ask = [prompt, &err, whose](const std::string& a, const std::string& b) {
             return askCusp(*prompt, err, a, b, whose);
-        });
-    else
-        magi.SetOnCuspQuestion([&answer](const std::string&, const std::string&) {
-            answer.answered = false;
-            return 0;
-        });
+        };
+    return answer;
 }
 
-// The reading, or the month of day cards, for the request's birth date on an engine whose data
-// file and questions are set.
 // A date the engine cannot read for the birth date is a bad argument like any other: the
 // message names the option that gave it and says which dates can be read.
 bool readable(const TMagi& magi, const Request& r, std::ostream& err,
               const std::string& birthOption = "--birthday")
 {
-    const platform::Date birth = platform::StrToDate(magi.Birthday());
+    const platform::Date birth = magi.BirthDate();
     // The reading in words tells the day too, whose seven-day reading reaches least far.
-    const TSpreadType spread = r.month || r.options.written ? sp7Day : Spreads.at(r.options.spread);
+    const TSpreadType spread =
+        r.month || (r.options.written && !r.pair) ? sp7Day : Spreads.at(r.options.spread);
     const magi::DateRange range = magi::readableDates(birth, spread);
-    platform::Date on = platform::StrToDate(magi.CurDate());
+    platform::Date on = r.date.value_or(magi.CurDateValue());
     std::string option = r.date ? "--date" : r.today ? "--today" : birthOption;
     // Without --date or --today the date read is the clock's; the birth date is what is off.
-    std::string given = option == birthOption ? "today, " + magi.CurDate() + "," : magi.CurDate();
-    std::string what = r.options.written ? "the reading in words"
-                                         : "the " + std::string(magi::SpreadChoices[spread].phrase);
+    const std::string onText = platform::DateToStr(on);
+    std::string given = option == birthOption ? "today, " + onText + "," : onText;
+    std::string what = r.options.written && !r.pair
+                           ? "the reading in words"
+                           : "the " + std::string(magi::SpreadChoices[spread].phrase);
     if (r.month) {
         const auto [year, month] = *r.month;
         on = platform::EncodeDate(year, month, platform::DaysInMonth(year, month));
@@ -573,55 +564,51 @@ bool readable(const TMagi& magi, const Request& r, std::ostream& err,
     return false;
 }
 
-// Gives the engine the birth date `option` gave and the request's date; 2 and the message when
-// either cannot be read, 0 when both are. A data file that cannot be read throws.
-int readBirthday(TMagi& magi, const std::string& birthday, const std::string& option,
-                 const Request& r, std::ostream& err)
+// The engine with the birth date `option` gave, alone, checked against the request's date: the
+// status 2 and the message when either cannot be read. A data file that cannot be read throws.
+std::variant<magi::BornReading, int> bornFor(magi::ReadingRequest& request,
+                                             const std::string& birthday, const std::string& option,
+                                             const Request& r, std::ostream& err)
 {
-    const Options& o = r.options;
-    bool invalidBirthday = false;
-    // The engine's two lines, in the form of every other bad argument.
-    auto refuseBirthday = [&](const std::string& line1, const std::string& line2) {
-        err << "pellora-reading: " << option << ": '" << birthday << "': " << line1 << "\n"
-            << "pellora-reading: " << option << ": " << line2 << "\n";
-        invalidBirthday = true;
-    };
-    magi.SetOnInvalidDate(refuseBirthday);
-    magi.SetBirthday(birthday);
-    if (birthday.empty())
-        refuseBirthday("Invalid or No Date.", "Please enter a valid Date");
-    if (invalidBirthday)
+    const std::optional<platform::Date> birth = platform::TryStrToDate(birthday);
+    if (!birth) {
+        // The engine's two lines, in the form of every other bad argument.
+        err << "pellora-reading: " << option << ": '" << birthday << "': Invalid or No Date.\n"
+            << "pellora-reading: " << option << ": Please enter a valid Date\n";
         return 2;
-    if (o.scorpioMars)
-        magi.SetScorpioMars(true);
-    if (r.date) {
-        if (*r.date < platform::StrToDate(magi.Birthday())) {
-            err << "pellora-reading: --date " << o.date << " lies before the birth date "
-                << birthday << "\n";
-            return 2;
-        }
-        magi.SetCurDate(o.date);
     }
-    return readable(magi, r, err, option) ? 0 : 2;
+    request.birth = *birth;
+    request.scorpioMars = r.options.scorpioMars;
+    magi::BornReading born = magi::bornReading(request);
+    if (r.date && *r.date < *birth) {
+        err << "pellora-reading: --date " << r.options.date << " lies before the birth date "
+            << birthday << "\n";
+        return 2;
+    }
+    if (!readable(born.magi, r, err, option))
+        return 2;
+    return born;
 }
 
-int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ostream& out,
+int printReading(magi::ReadingRequest request, const Request& r, std::ostream& out,
                  std::ostream& err)
 {
     const Options& o = r.options;
+    request.choices = {r.date, Spreads.at(o.spread), Significators.at(o.significator),
+                       DayMethods.at(o.dayMethod)};
+    magi::Reading read;
+    bool cuspAnswered = true;
     try {
-        if (const int status = readBirthday(magi, o.birthday, "--birthday", r, err))
-            return status;
+        std::variant<magi::BornReading, int> birth =
+            bornFor(request, o.birthday, "--birthday", r, err);
+        if (const int* status = std::get_if<int>(&birth))
+            return *status;
+        const TMagi& born = std::get<magi::BornReading>(birth).magi;
+        cuspAnswered = std::get<magi::BornReading>(birth).cuspAnswered;
         if (r.month) {
-            magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
-            magi.SetCard(Significators.at(o.significator));
-            // The month's own days are read, not today's, which may lie beyond a day card's reach.
             const auto [year, month] = *r.month;
-            const platform::Date first =
-                std::max(platform::EncodeDate(year, month, 1), magi.BirthDate());
-            if (first <= platform::EncodeDate(year, month, platform::DaysInMonth(year, month)))
-                magi.SetCurDate(platform::DateToStr(first));
-            const std::vector<magi::MonthDay> days = magi::monthOfDayCards(magi, year, month);
+            const std::vector<magi::MonthDay> days = magi::monthFrom(
+                born, request.choices.significator, request.choices.method, year, month);
             if (o.json)
                 out << monthJson(days).dump(2) << "\n";
             else
@@ -629,15 +616,19 @@ int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ost
             return 0;
         }
         if (!o.calendar.empty()) {
-            magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
-            magi.SetCard(Significators.at(o.significator));
-            return writeCalendar(magi, o, err, out);
+            magi::ReadingChoices year = request.choices;
+            year.date.reset();
+            year.spread = spYearly;
+            return writeCalendar(magi::readingFrom(born, year),
+                                 r.date.value_or(born.CurDateValue()), o, err, out);
         }
-        magi.SetSpreadType(Spreads.at(o.spread));
-        magi.SetDayCardMethod(DayMethods.at(o.dayMethod));
-        magi.SetCard(Significators.at(o.significator));
+        // The reading in words tells the day too, from the seven-day reading of the same date.
+        if (o.written)
+            read = magi::readingsFrom(born, request.choices);
+        else
+            read.reading = magi::readingFrom(born, request.choices);
     } catch (const platform::EInOutError& e) {
-        err << "pellora-reading: " << magi.DataFile() << ": " << e.what() << "\n";
+        err << "pellora-reading: " << request.dataFile << ": " << e.what() << "\n";
         return 1;
     } catch (const std::exception& e) {
         err << "pellora-reading: " << e.what() << "\n";
@@ -645,13 +636,12 @@ int printReading(TMagi& magi, const Request& r, const CuspAnswer& cusp, std::ost
     }
 
     if (o.written)
-        return printWritten(magi, o.person,
-                            o.today.empty() ? platform::Today() : platform::StrToDate(o.today),
-                            cusp.answered, out, err);
+        return printWritten(read, o.person, r.today.value_or(platform::Today()), cuspAnswered, out,
+                            err);
     if (o.json)
-        out << toJson(magi).dump(2) << "\n";
+        out << toJson(read.reading).dump(2) << "\n";
     else
-        printTable(magi, out);
+        printTable(read.reading, out);
     return 0;
 }
 
@@ -822,17 +812,24 @@ int printPair(const PairSide& a, const PairSide& b, const Request& r, std::ostre
     return 0;
 }
 
-int readPair(TMagi& first, TMagi& second, const Request& r, std::ostream& out, std::ostream& err)
+int readPair(magi::ReadingRequest first, magi::ReadingRequest second, const Request& r,
+             std::ostream& out, std::ostream& err)
 {
     try {
-        if (const int status = readBirthday(first, r.options.birthday, "--birthday", r, err))
-            return status;
-        if (const int status = readBirthday(second, r.options.withBirthday, "--with", r, err))
-            return status;
-        return printPair({first, r.byPerson ? r.options.person : ""},
-                         {second, r.withPerson ? r.options.withPerson : ""}, r, out, err);
+        std::variant<magi::BornReading, int> a =
+            bornFor(first, r.options.birthday, "--birthday", r, err);
+        if (const int* status = std::get_if<int>(&a))
+            return *status;
+        std::variant<magi::BornReading, int> b =
+            bornFor(second, r.options.withBirthday, "--with", r, err);
+        if (const int* status = std::get_if<int>(&b))
+            return *status;
+        TMagi one = magi::readingFrom(std::get<magi::BornReading>(a).magi, {r.date});
+        TMagi other = magi::readingFrom(std::get<magi::BornReading>(b).magi, {r.date});
+        return printPair({one, r.byPerson ? r.options.person : ""},
+                         {other, r.withPerson ? r.options.withPerson : ""}, r, out, err);
     } catch (const platform::EInOutError& e) {
-        err << "pellora-reading: " << first.DataFile() << ": " << e.what() << "\n";
+        err << "pellora-reading: " << first.dataFile << ": " << e.what() << "\n";
         return 1;
     } catch (const std::exception& e) {
         err << "pellora-reading: " << e.what() << "\n";
@@ -851,49 +848,44 @@ int readFor(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     // One run is one reading: the data file is read once, however many times the engine computes.
     const magi::DataFileHold hold;
-    TMagi magi;
+    magi::ReadingRequest request;
     if (r.today)
-        magi.SetClock([d = *r.today] { return d; });
-    magi.SetDataFile(r.options.content.empty() ? findDataFile()
-                                               : r.options.content + "/" + DataFileName);
+        request.clock = [d = *r.today] { return d; };
+    request.dataFile =
+        r.options.content.empty() ? findDataFile() : r.options.content + "/" + DataFileName;
     std::optional<std::string> savedSign;
     if (r.byPerson) {
         int status = 0;
-        const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
+        const auto person = findPerson(std::filesystem::path(request.dataFile).parent_path(),
                                        r.options.person, said, status);
         if (!person)
             return status;
         r.options.birthday = person->birthday;
         savedSign = person->sign;
     }
-    CuspAnswer cusp;
     if (!r.pair) {
-        answerCusp(magi, r.options.cusp, savedSign, prompt, terminal, cusp);
-        return printReading(magi, r, cusp, out, said);
+        request.cusp = cuspAnswer(r.options.cusp, savedSign, prompt, terminal);
+        return printReading(std::move(request), r, out, said);
     }
     // Of two people, the question names whose birthday it asks about.
-    answerCusp(magi, r.options.cusp, savedSign, prompt, terminal, cusp,
-               "The first birthday, " + r.options.birthday + ",");
+    magi::ReadingRequest with = request;
+    request.cusp = cuspAnswer(r.options.cusp, savedSign, prompt, terminal,
+                              "The first birthday, " + r.options.birthday + ",");
 
     // The second person is read as the first, from the same content folder.
-    TMagi with;
-    if (r.today)
-        with.SetClock([d = *r.today] { return d; });
-    with.SetDataFile(magi.DataFile());
     std::optional<std::string> withSign;
     if (r.withPerson) {
         int status = 0;
-        const auto person = findPerson(std::filesystem::path(magi.DataFile()).parent_path(),
+        const auto person = findPerson(std::filesystem::path(request.dataFile).parent_path(),
                                        r.options.withPerson, said, status, "--with-person");
         if (!person)
             return status;
         r.options.withBirthday = person->birthday;
         withSign = person->sign;
     }
-    CuspAnswer withCusp;
-    answerCusp(with, r.options.withCusp, withSign, prompt, terminal, withCusp,
-               "The second birthday, " + r.options.withBirthday + ",");
-    return readPair(magi, with, r, out, said);
+    with.cusp = cuspAnswer(r.options.withCusp, withSign, prompt, terminal,
+                           "The second birthday, " + r.options.withBirthday + ",");
+    return readPair(std::move(request), std::move(with), r, out, said);
 }
 
 // A bad argument is quoted by its first characters, so that a message stays readable whatever

@@ -5,7 +5,9 @@
 #include "Reading.h"
 
 // Std
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace magi {
@@ -32,6 +34,15 @@ constexpr Card dayCardBy(TDayCardMethod method, Card planetCard, int month, int 
 static_assert(dayCardBy(dcmSolar, 18, 2, 21) == 30 && dayCardBy(dcmCombination, 18, 2, 21) == 48);
 static_assert(dayCardBy(dcmCombination, 18, 1, 1) == 18 &&
               dayCardBy(dcmCombination, 53, 12, 31) == 54 - 52);
+
+// A month is laid out in weeks that run Sunday first, as the dates are written month first:
+// the names of the days by column, and the column of a date.
+inline constexpr std::array<std::string_view, 7> WeekDays = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+inline int weekColumn(platform::Date date)
+{
+    return int(std::chrono::weekday(date).c_encoding());
+}
 
 struct MonthDay {
     platform::Date date;

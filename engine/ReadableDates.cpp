@@ -13,8 +13,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr platform::Date FirstDate = sys_days(year(1) / January / 1);
-constexpr platform::Date LastDate = sys_days(year(9999) / December / 31);
+constexpr platform::Date FirstDate = sys_days(year(platform::DateYears.first) / January / 1);
+constexpr platform::Date LastDate = sys_days(year(platform::DateYears.last) / December / 31);
 
 // The days from the birth date that a count of `step`-day steps held in 16 bits reaches, as
 // the engine floor-divides them.

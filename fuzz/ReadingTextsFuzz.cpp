@@ -54,11 +54,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     files.emplace_back(fs::path("Places") / "Words.txt");
     for (const magi::PlaceInfo& place : magi::Places)
         files.emplace_back(fs::path("Places") / (std::string(place.file) + ".txt"));
+    files.emplace_back(fs::path("Places") / "HowToRead.txt");
+    files.emplace_back("DayPlanets.txt");
     for (magi::Card card = 1; card <= magi::JOKER; ++card) {
-        files.emplace_back(fs::path("basic") / (std::string(magi::shortName(card)) + ".txt"));
+        const std::string name = std::string(magi::shortName(card)) + ".txt";
+        files.emplace_back(fs::path("basic") / name);
         files.emplace_back(fs::path("BCards") / (std::to_string(card) + ".txt"));
+        files.emplace_back(fs::path("InPlace") / name);
     }
-    for (const char* sub : {"Places", "basic", "BCards"})
+    for (const char* sub : {"Places", "basic", "BCards", "InPlace"})
         fs::create_directory(folder / sub);
     for (const fs::path& file : files) {
         bytes.push_back(read(fs::path(PELLORA_CONTENT_DIR) / file));

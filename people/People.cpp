@@ -603,4 +603,25 @@ People PeopleFile::change(const std::function<void(People&)>& edit,
     return people;
 }
 
+std::string oneLine(std::string_view name)
+{
+    // U+2028 and U+2029 in UTF-8; a name is never cut inside a character.
+    constexpr std::string_view LineSeparator = "\xE2\x80\xA8";
+    constexpr std::string_view ParagraphSeparator = "\xE2\x80\xA9";
+    std::string line;
+    line.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string_view rest = name.substr(i);
+        if (rest.starts_with(LineSeparator) || rest.starts_with(ParagraphSeparator)) {
+            line += ' ';
+            i += 2;
+        } else if (name[i] == '\n' || name[i] == '\r' || name[i] == '\t') {
+            line += ' ';
+        } else {
+            line += name[i];
+        }
+    }
+    return line;
+}
+
 } // namespace people

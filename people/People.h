@@ -111,6 +111,9 @@ bool insert(People& people, Person person, std::size_t at);
 
 // Why a name cannot be saved, or nothing when it can.
 std::optional<std::string> refusedName(std::string_view name);
+// A name on one line, as every list, menu and question shows it: each line break, tab and line
+// or paragraph separator a blank, the rest as typed.
+std::string oneLine(std::string_view name);
 
 // People.json in a folder. Every change re-reads the file under a lock, applies itself and
 // replaces the file atomically, so that two running programs never lose each other's work.

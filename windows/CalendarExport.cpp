@@ -2,6 +2,7 @@
 // own
 #include "CalendarExport.h"
 #include "Accessible.h"
+#include "FileBytes.h"
 #include "ReadingWords.h"
 #include "YearCalendar.h"
 
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QStandardPaths>
 
 namespace calendarExport {
 
@@ -52,8 +52,8 @@ QString fileNameFor(const QString& person)
 void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,
                 const QString& person)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const Answer answer = ask(owner, QDir(folder).filePath(fileNameFor(person)));
+    const Answer answer =
+        ask(owner, QDir(platform::SaveFolder()).filePath(fileNameFor(person)));
     const QString& file = answer.file;
     if (file.isEmpty())
         return;

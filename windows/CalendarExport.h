@@ -36,9 +36,9 @@ Answer askWhere(QWidget* owner, const QString& suggested);
 // blanks, runs of blanks one. "Pellora - Nell Vostra.ics"; "Pellora.ics" for no name left.
 QString fileNameFor(const QString& person);
 
-// Asks where to save, suggesting fileNameFor(person) in the user's documents folder, and writes
-// there the twelve months from `date` (or, when asked, the reading year that holds it) of
-// `reading`, whole or not at all. A cancelled
+// Asks where to save, suggesting fileNameFor(person) in the save folder (platform::SaveFolder), and
+// writes there the twelve months from `date` (or, when asked, the reading year that holds it)
+// of `reading`, whole or not at all. A cancelled
 // dialog writes nothing; throws what writing throws (the message names the file) and what
 // reading the texts throws.
 void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,

@@ -19,14 +19,14 @@ void findFolder()
 
 QString cardPictureFile(int card)
 {
-    return ProgDir + QStringLiteral("bmps/") + cardName(card) + QStringLiteral(".bmp");
+    return ProgDir + QStringLiteral("bmps/") + shortCardName(card) + QStringLiteral(".bmp");
 }
 
 QString descriptionFile(int card, DescriptionBy by)
 {
     const QString name = by == DescriptionBy::Number
                              ? QStringLiteral("BCards/") + QString::number(card)
-                             : QStringLiteral("basic/") + cardName(card);
+                             : QStringLiteral("basic/") + shortCardName(card);
     return ProgDir + name + QStringLiteral(".txt");
 }
 

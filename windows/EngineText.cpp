@@ -2,6 +2,7 @@
 // own
 #include "EngineText.h"
 #include "Cards.h"
+#include "DayTexts.h"
 #include "WrittenReading.h"
 
 QString fromView(std::string_view text)
@@ -9,7 +10,7 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString cardName(int card)
+QString shortCardName(int card)
 {
     if (card == 0)
         return QStringLiteral("none");
@@ -59,4 +60,9 @@ QDate toQDate(platform::Date date)
 platform::Date fromQDate(const QDate& date)
 {
     return platform::EncodeDate(date.year(), date.month(), date.day());
+}
+
+QString dayText(magi::Planet planet, platform::Date day)
+{
+    return QString::fromStdString(magi::dayText(planet, day, platform::Today()));
 }

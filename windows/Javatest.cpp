@@ -7,7 +7,6 @@
 #include "CardPictures.h"
 #include "CloseIcon.h"
 #include "ContentFiles.h"
-#include "DayText.h"
 #include "DayWatch.h"
 #include "DesignTime.h"
 #include "EngineText.h"
@@ -243,7 +242,8 @@ void TForm1::buildInputs()
     };
     SpinEdit1 = spinEdit(QStringLiteral("SpinEdit1"), 1, 12, 1, MonthHint);
     SpinEdit2 = spinEdit(QStringLiteral("SpinEdit2"), 1, 31, 1, DayHint);
-    SpinEdit3 = spinEdit(QStringLiteral("SpinEdit3"), 1900, 2050, 1970, YearHint);
+    SpinEdit3 = spinEdit(QStringLiteral("SpinEdit3"), look::BirthYears.first, look::BirthYears.last,
+                         1970, YearHint);
     m_birthDate = std::make_unique<BirthDateBoxes>(SpinEdit1, SpinEdit2, SpinEdit3);
     for (QWidget* box : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(SpinEdit1),
                          static_cast<QWidget*>(SpinEdit2), static_cast<QWidget*>(SpinEdit3)}) {
@@ -615,6 +615,11 @@ std::optional<QString> TForm1::birthdayToSave() const
     return std::nullopt;
 }
 
+ReadingPerson TForm1::readingPerson() const
+{
+    return m_readingMenu->person();
+}
+
 QString TForm1::nameInBoxes() const
 {
     return Edit1->text();
@@ -631,6 +636,8 @@ void TForm1::renameInBoxes(const QString& name)
 {
     Edit1->setText(name);
     m_readingMenu->mainReadingChanged();
+    if (m_peopleMenu)
+        m_peopleMenu->mainReadingChanged();
 }
 
 QString TForm1::boxesDateText() const
@@ -645,6 +652,8 @@ void TForm1::readingFromBoxes()
     Magi1.SetBirthday(boxesDateText().toStdString());
     FillInCards();
     m_readingMenu->mainReadingChanged();
+    if (m_peopleMenu)
+        m_peopleMenu->mainReadingChanged();
     // After the message, the person goes on at the box to mend, not at the old reading.
     if (platform::SpinEdit* wrong = m_birthDate->boxAtFault()) {
         wrong->setFocus(Qt::OtherFocusReason);
@@ -699,12 +708,12 @@ void TForm1::FillInCards()
     const magi::DataFileHold hold;
     const platform::Date today = platform::Today();
     setAutoSizedText(Label13, TodayIs.arg(dateString(today)));
-    const auto alive = (today - platform::StrToDate(Magi1.Birthday())).count();
+    const auto alive = (today - Magi1.BirthDate()).count();
     Label7->setText(aliveText(alive));
     Magi1.SetCurDate(platform::DateToStr(today));
     drawCard(Image2, Magi1.BC());
     Magi1.SetSpreadType(spYearly);
-    if (const auto period = magi::periodOn(Magi1, platform::StrToDate(Magi1.CurDate()))) {
+    if (const auto period = magi::periodOn(Magi1, Magi1.CurDateValue())) {
         setAutoSizedText(Label5, PeriodName.arg(planetWord(period->planet)));
         setAutoSizedText(Label9, BeginsOn + dateString(period->begin));
         setAutoSizedText(Label11, EndsOn + dateString(period->end));
@@ -723,7 +732,7 @@ void TForm1::GetDayCard(platform::LocalTime day)
     Magi1.SetSpreadType(sp7Day);
     Magi1.SetCurDate(platform::DateToStr(platform::DateOf(day)));
     // The engine keeps its date when asked for a day before the birth date.
-    const platform::Date shown = platform::StrToDate(Magi1.CurDate());
+    const platform::Date shown = Magi1.CurDateValue();
     if (const auto dayCard = magi::dayCardOn(Magi1, shown)) {
         m_dayTextRegion->setText(dayText(dayCard->planet, shown));
         drawCard(Image3, dayCard->card);

@@ -6,6 +6,7 @@
 #include "DateText.h"
 #include "HelpMenu.h"
 #include "Magi.h"
+#include "MainReading.h"
 #include "ReadingMenu.h"
 
 // Qt
@@ -44,7 +45,7 @@ enum class DayShown : std::uint8_t { Yesterday, Today, Tomorrow };
 
 // The main window: name and birth date in, the four cards of today's reading out.
 // It owns the card engine Magi1 and drives it only through its properties.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public MainReading {
     Q_OBJECT
 
 public:
@@ -54,7 +55,7 @@ public:
     // The interpretation window that the card clicks fill and show: the one given, else one
     // built on first use.
     void setInterpretationWindow(TForm2* form) { m_form2 = form; }
-    TForm2& interpretationWindow();
+    TForm2& interpretationWindow() override;
     // What Button2 and Image1 open.
     void setInformationDialogs(std::function<void()> catalogue,
                                std::function<void()> specialInformation);
@@ -91,18 +92,19 @@ public:
     void openWholeReading() { m_readingMenu->openWholeReading(); }
     void openMonthOfDayCards() { m_readingMenu->openMonthOfDayCards(); }
     void showAbout() { m_helpMenu->showAbout(); }
+    // The person the windows of the menus read for: the one in the boxes.
+    ReadingPerson readingPerson() const;
 
-    // The people saved beside the settings, and the People menu's reach into the boxes.
-    SavedPeople& savedPeople() { return *m_people; }
-    QString nameInBoxes() const;
-    QString boxesDateText() const;
-    // The birth date the settings would keep: nothing while the boxes hold no date.
-    std::optional<QString> birthdayToSave() const;
-    // Puts a person in the boxes and reads as "GO!" does.
-    void readPerson(const QString& name, const QString& birthday);
-    // Another name in the name box for the person it holds, told to the windows that read for
-    // them; nothing is read again.
-    void renameInBoxes(const QString& name);
+    // What the menus ask of the main window.
+    QWidget& owner() override { return *this; }
+    SavedPeople& savedPeople() override { return *m_people; }
+    QString nameInBoxes() const override;
+    QString boxesDateText() const override;
+    std::optional<QString> birthdayToSave() const override;
+    const TMagi& reading() const override { return Magi1; }
+    void readNow() override { Button1Click(); }
+    void readPerson(const QString& name, const QString& birthday) override;
+    void renameInBoxes(const QString& name) override;
 
     TMagi Magi1; // the card engine
 

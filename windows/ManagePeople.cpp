@@ -3,7 +3,6 @@
 #include "ManagePeople.h"
 #include "Application.h"
 #include "DateText.h"
-#include "PeopleMenu.h"
 #include "SavedPeople.h"
 #include "WindowLook.h"
 
@@ -32,6 +31,11 @@ QString fromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
+QString oneLine(std::string_view name)
+{
+    return fromStd(people::oneLine(name));
+}
+
 QPushButton* button(const QString& text, const QString& name, const QString& accessible,
                     const QString& description, QWidget* parent)
 {
@@ -45,7 +49,7 @@ QPushButton* button(const QString& text, const QString& name, const QString& acc
 
 QString shown(const people::Person& person)
 {
-    return PeopleMenu::oneLine(person.name);
+    return oneLine(person.name);
 }
 } // namespace
 
@@ -89,6 +93,11 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
                QStringLiteral("Deletes the person chosen, after asking (Delete)"), this);
     m_undo = button(QStringLiteral("U&ndo"), QStringLiteral("undo"), QStringLiteral("Undo"),
                     QStringLiteral("Nothing to undo"), this);
+    m_twoPeople = button(QStringLiteral("&Two People..."), QStringLiteral("twoPeople"),
+                         QStringLiteral("Two people"),
+                         QStringLiteral("Closes the list and shows how the person chosen and the "
+                                        "main window's person meet"),
+                         this);
     auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_close = closeBox->button(QDialogButtonBox::Close);
     m_close->setObjectName(QStringLiteral("close"));
@@ -98,7 +107,7 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     m_close->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {m_add, m_rename, m_birthDate, m_up, m_down, m_delete})
+    for (QPushButton* b : {m_add, m_rename, m_birthDate, m_up, m_down, m_delete, m_twoPeople})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(m_undo);
@@ -130,6 +139,7 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     connect(m_up, &QPushButton::clicked, this, &ManagePeople::moveUpClick);
     connect(m_down, &QPushButton::clicked, this, &ManagePeople::moveDownClick);
     connect(m_delete, &QPushButton::clicked, this, &ManagePeople::deleteClick);
+    connect(m_twoPeople, &QPushButton::clicked, this, &ManagePeople::twoPeopleClick);
     connect(closeBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &ManagePeople::updateButtons);
     connect(m_list, &QTableWidget::cellDoubleClicked, this, &ManagePeople::renameClick);
@@ -196,7 +206,7 @@ void ManagePeople::fill()
 
 void ManagePeople::showPerson(int row, const people::Person& person, bool added)
 {
-    const QString name = PeopleMenu::oneLine(person.name);
+    const QString name = oneLine(person.name);
     const QString birthday = fromStd(person.birthday);
     if (added) {
         auto* item = new QTableWidgetItem(name);
@@ -213,6 +223,14 @@ void ManagePeople::showPerson(int row, const people::Person& person, bool added)
         m_list->item(row, 1)->setText(birthday);
 }
 
+void ManagePeople::twoPeopleClick()
+{
+    if (currentPerson() < 0)
+        return;
+    m_pairAsked = currentPerson();
+    accept();
+}
+
 void ManagePeople::updateButtons()
 {
     const int current = currentPerson();
@@ -220,6 +238,7 @@ void ManagePeople::updateButtons()
     m_rename->setEnabled(chosen);
     m_birthDate->setEnabled(chosen);
     m_delete->setEnabled(chosen);
+    m_twoPeople->setEnabled(chosen);
     m_up->setEnabled(current > 0);
     m_down->setEnabled(chosen && current + 1 < m_list->rowCount());
 }
@@ -312,9 +331,7 @@ void ManagePeople::add()
         typed = name->text().toStdString();
         std::optional<std::string> refused = people::refusedName(typed);
         if (!refused && people::find(m_people.list(), typed))
-            refused = QStringLiteral("%1 is saved already.")
-                          .arg(PeopleMenu::oneLine(typed))
-                          .toStdString();
+            refused = QStringLiteral("%1 is saved already.").arg(oneLine(typed)).toStdString();
         QLineEdit* wrong = refused ? name : nullptr;
         const auto when = platform::TryStrToDate(birthday->text().trimmed().toStdString());
         if (!refused && !when) {
@@ -338,7 +355,7 @@ void ManagePeople::add()
     if (at == saved.end())
         return;
     setCurrentPerson(int(at - saved.begin()));
-    setUndo(Undo{QStringLiteral("%1 added").arg(PeopleMenu::oneLine(typed)),
+    setUndo(Undo{QStringLiteral("%1 added").arg(oneLine(typed)),
                  [typed](people::People& list) { people::remove(list, typed); },
                  before,
                  {},
@@ -355,7 +372,7 @@ void ManagePeople::rename()
     QInputDialog ask(this);
     ask.setObjectName(QStringLiteral("RenamePerson"));
     ask.setWindowTitle(QStringLiteral("Rename"));
-    ask.setLabelText(QStringLiteral("New name for %1:").arg(PeopleMenu::oneLine(old)));
+    ask.setLabelText(QStringLiteral("New name for %1:").arg(oneLine(old)));
     ask.setTextValue(fromStd(old));
     if (ask.exec() != QDialog::Accepted)
         return;
@@ -366,16 +383,15 @@ void ManagePeople::rename()
         throw std::runtime_error(*refused);
     if (people::find(m_people.list(), name))
         throw std::runtime_error(
-            QStringLiteral("%1 is saved already.").arg(PeopleMenu::oneLine(name)).toStdString());
+            QStringLiteral("%1 is saved already.").arg(oneLine(name)).toStdString());
     m_people.change([&](people::People& list) { people::rename(list, old, name); });
     if (!people::find(m_people.list(), name))
         return; // renamed or removed meanwhile by another running Pellora
     people::Person after = before;
     after.name = name;
-    setUndo(Undo{
-        QStringLiteral("%1 renamed %2").arg(PeopleMenu::oneLine(old), PeopleMenu::oneLine(name)),
-        [old, name](people::People& list) { people::rename(list, name, old); }, current, after,
-        before});
+    setUndo(Undo{QStringLiteral("%1 renamed %2").arg(oneLine(old), oneLine(name)),
+                 [old, name](people::People& list) { people::rename(list, name, old); }, current,
+                 after, before});
     emit renamed(fromStd(old), fromStd(name), fromStd(before.birthday));
 }
 
@@ -389,7 +405,7 @@ void ManagePeople::changeBirthDate()
     ask.setObjectName(QStringLiteral("ChangeBirthDate"));
     ask.setWindowTitle(QStringLiteral("Change Birth Date"));
     ask.setLabelText(
-        QStringLiteral("Birth date of %1 (month/day/year):").arg(PeopleMenu::oneLine(person.name)));
+        QStringLiteral("Birth date of %1 (month/day/year):").arg(oneLine(person.name)));
     ask.setTextValue(fromStd(person.birthday));
     // A date refused is said and asked again with what was typed, to be put right.
     std::optional<platform::Date> date;
@@ -425,13 +441,12 @@ void ManagePeople::move(int by)
     const std::string other = m_people.list().people[std::size_t(target)].name;
     m_people.change([&](people::People& list) { people::swap(list, name, other); });
     setCurrentPerson(target);
-    setUndo(Undo{
-        QStringLiteral("%1 moved %2")
-            .arg(PeopleMenu::oneLine(name), by < 0 ? QStringLiteral("up") : QStringLiteral("down")),
-        [name, other](people::People& list) { people::swap(list, name, other); },
-        current,
-        {},
-        {}});
+    setUndo(Undo{QStringLiteral("%1 moved %2")
+                     .arg(oneLine(name), by < 0 ? QStringLiteral("up") : QStringLiteral("down")),
+                 [name, other](people::People& list) { people::swap(list, name, other); },
+                 current,
+                 {},
+                 {}});
 }
 
 void ManagePeople::remove()
@@ -442,7 +457,7 @@ void ManagePeople::remove()
     const people::Person person = m_people.list().people[std::size_t(current)];
     QMessageBox confirm(QMessageBox::Question, QStringLiteral("Delete Person"),
                         QStringLiteral("Delete %1, born %2, from your people?")
-                            .arg(PeopleMenu::oneLine(person.name), fromStd(person.birthday)),
+                            .arg(oneLine(person.name), fromStd(person.birthday)),
                         QMessageBox::Yes | QMessageBox::No, this);
     confirm.setObjectName(QStringLiteral("ConfirmDelete"));
     confirm.setDefaultButton(QMessageBox::No);

@@ -28,6 +28,8 @@ public:
     // The person chosen in the list, -1 for none.
     int currentPerson() const;
     void setCurrentPerson(int index);
+    // The person Two People was asked for, who closed the dialog; -1 for none.
+    int pairAsked() const { return m_pairAsked; }
 
     // Event handlers, each through the default error handler.
     void addClick();
@@ -37,6 +39,7 @@ public:
     void moveDownClick();
     void deleteClick();
     void undoClick();
+    void twoPeopleClick();
 
 signals:
     // A saved person now has another name, by a rename or by undoing one.
@@ -72,7 +75,9 @@ private:
     QPushButton* m_down;
     QPushButton* m_delete;
     QPushButton* m_undo;
+    QPushButton* m_twoPeople;
     QPushButton* m_close;
     std::vector<people::Person> m_shown; // the people as the rows show them
     std::optional<Undo> m_last;
+    int m_pairAsked = -1;
 };

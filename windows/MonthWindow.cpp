@@ -4,11 +4,11 @@
 #include "Accessible.h"
 #include "Application.h"
 #include "CardTile.h"
-#include "DayText.h"
 #include "DayWatch.h"
 #include "PersonChoice.h"
 #include "ReadingControls.h"
 #include "ReadingReport.h"
+#include "ReadingRequest.h"
 #include "ReadingWords.h"
 #include "SavedPeople.h"
 #include "Unit2.h"
@@ -32,13 +32,7 @@
 
 namespace {
 
-constexpr int Columns = 7;
-
-// Sunday first, as the date texts are month first.
-int weekColumn(platform::Date date)
-{
-    return int(std::chrono::weekday(date).c_encoding());
-}
+constexpr int Columns = int(magi::WeekDays.size());
 
 // The size the window was drawn for.
 const QSize Drawn(600, 720);
@@ -90,7 +84,7 @@ QHBoxLayout* MonthWindow::buildMonthChoice()
     m_yearPicker = new QSpinBox(this);
     m_yearPicker->setObjectName(QStringLiteral("yearPicker"));
     m_yearPicker->setAccessibleName(QStringLiteral("Year"));
-    m_yearPicker->setRange(1800, 2300);
+    m_yearPicker->setRange(look::MonthYears.first, look::MonthYears.last);
 
     auto* top = new QHBoxLayout;
     top->addWidget(methodLabel);
@@ -106,12 +100,11 @@ QHBoxLayout* MonthWindow::buildMonthChoice()
 // Six weeks of day tiles under the names of the days, Sunday first.
 QGridLayout* MonthWindow::buildGrid()
 {
-    const QLocale english(QLocale::English);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int column = 0; column < Columns; ++column) {
-        auto* head =
-            new QLabel(english.dayName(column == 0 ? 7 : column, QLocale::ShortFormat), this);
+        // "Sun", "Mon": the names' first three letters, as English shortens them.
+        auto* head = new QLabel(fromView(magi::WeekDays[std::size_t(column)].substr(0, 3)), this);
         head->setAlignment(Qt::AlignCenter);
         grid->addWidget(head, 0, column);
     }
@@ -205,7 +198,7 @@ void MonthWindow::connectHandlers()
     connect(m_method, &QComboBox::currentIndexChanged, this, &MonthWindow::methodChanged);
     connect(m_description, &QPushButton::clicked, this, &MonthWindow::descriptionClick);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
+    m_person.readWith([this](const ReadingPerson& person) { readFor(person); }, Drawn);
     auto* dayWatch = new platform::DayWatch(this);
     connect(dayWatch, &platform::DayWatch::dayChanged, this,
             [this](platform::Date before) { dayChanged(before); });
@@ -237,32 +230,28 @@ void MonthWindow::setSavedPeople(SavedPeople* people)
 
 void MonthWindow::followMainPerson(const ReadingPerson& person)
 {
-    if (m_person.choice()->currentIndex() <= 0)
-        setPerson(person);
-    else
-        m_person.choice()->renameMainPerson(person);
+    m_person.followMainPerson(person);
 }
 
 void MonthWindow::setPerson(const ReadingPerson& person)
 {
-    m_person.choice()->setMainPerson(person);
-    readFor(person);
+    m_person.setPerson(person);
 }
 
 void MonthWindow::readFor(const ReadingPerson& person)
 {
     const magi::DataFileHold hold;
-    m_engine = m_person.born(person).magi;
-    m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
-    m_person.name(person, m_engine.Birthday());
+    m_born = m_person.born(person).magi;
+    m_person.name(person, m_born.Birthday());
     const platform::YMD today = platform::DecodeDate(platform::Today());
     showMonth(today.year, today.month);
 }
 
 void MonthWindow::showMonth(int year, int month)
 {
-    std::vector<magi::MonthDay> days = magi::monthOfDayCards(m_engine, year, month);
-    const int lead = weekColumn(days.front().date);
+    std::vector<magi::MonthDay> days =
+        magi::monthFrom(m_born, sBC, TDayCardMethod(m_method->currentIndex()), year, month);
+    const int lead = magi::weekColumn(days.front().date);
     const platform::Date today = platform::Today();
     const QLocale english(QLocale::English);
     int chosen = -1;
@@ -362,12 +351,12 @@ void MonthWindow::choose(int dayIndex)
         m_dayTextLabel->clear();
     } else {
         // "Wednesday, 12/16/2026: Uranus day, the Ace of Clubs"
-        const QString weekday = QLocale(QLocale::English).dayName(toQDate(day->date).dayOfWeek());
+        const QString weekday = fromView(magi::WeekDays[std::size_t(magi::weekColumn(day->date))]);
         m_dayLine->setText(QStringLiteral("%1, %2: %3 day, %4")
                                .arg(weekday, dateString(day->date),
                                     planetWord(day->dayCard->planet), cardPhrase(card)));
         m_dayTextLabel->setText(dayText(day->dayCard->planet, day->date));
-        m_meaningLabel->setText(cardMeaning(card));
+        m_meaningLabel->setText(readCardMeaning(card));
     }
     m_dayCard->setAccessibleName(m_dayLine->text());
     m_dayCard->setAccessibleDescription(m_dayTextLabel->text().isEmpty()
@@ -422,19 +411,9 @@ void MonthWindow::methodChanged()
 {
     platform::Guarded([this] {
         const magi::DataFileHold hold;
-        m_engine.SetDayCardMethod(TDayCardMethod(m_method->currentIndex()));
         const int chosen = m_chosen;
         showMonth(m_year, m_month);
         choose(chosen);
-    });
-}
-
-void MonthWindow::personChosen(const ReadingPerson& person)
-{
-    platform::Guarded([this, &person] {
-        readFor(person);
-        // Another name in the heading and the list may want more room than the window has.
-        look::growToFit(this, Drawn);
     });
 }
 

@@ -4,6 +4,7 @@
 // own
 #include "Month.h"
 #include "ReadingControls.h"
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt
@@ -62,7 +63,6 @@ public:
     void nextClick();
     void pickerChanged();
     void methodChanged();
-    void personChosen(const ReadingPerson& person);
     void dayActivated(int cell);
     void descriptionClick();
 
@@ -95,7 +95,7 @@ private:
     QPushButton* m_description;
     QPushButton* m_close;
 
-    TMagi m_engine;
+    TMagi m_born; // the person's engine with the birth date alone
     int m_year = 0;
     int m_month = 0;
     int m_lead = 0; // cells before the month's first day

@@ -3,8 +3,9 @@
 #include "PeopleMenu.h"
 #include "Accessible.h"
 #include "Application.h"
-#include "Javatest.h"
+#include "MainReading.h"
 #include "ManagePeople.h"
+#include "PairWindow.h"
 #include "SavedPeople.h"
 
 // Qt
@@ -23,8 +24,8 @@ constexpr int StatusWidth = 280;
 
 } // namespace
 
-PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
-    : QMenu(QStringLiteral("&People"), parent), m_form(form), m_people(people)
+PeopleMenu::PeopleMenu(MainReading& main, SavedPeople& people, QWidget* parent)
+    : QMenu(QStringLiteral("&People"), parent), m_main(main), m_people(people)
 {
     setObjectName(QStringLiteral("PeopleMenu"));
     m_save = addAction(QStringLiteral("&Save This Person"), this, &PeopleMenu::saveThisPerson);
@@ -34,6 +35,7 @@ PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
     m_nobody->setEnabled(false);
     addSeparator();
     m_manage = addAction(QStringLiteral("&Manage People..."), this, &PeopleMenu::managePeople);
+    m_twoPeople = addAction(QStringLiteral("&Two People..."), this, [this] { openTwoPeople(); });
     m_changeSign =
         addAction(QStringLiteral("&Change Sun Sign..."), this, &PeopleMenu::changeSunSign);
     m_statusTime = new QTimer(this);
@@ -55,19 +57,9 @@ PeopleMenu::PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent)
     rebuildPeople();
 }
 
-QString PeopleMenu::oneLine(std::string_view name)
-{
-    QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    for (QChar& c : text)
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = u' ';
-    return text;
-}
-
 QString PeopleMenu::itemText(std::string_view name)
 {
-    return oneLine(name).replace(u'&', QStringLiteral("&&"));
+    return QString::fromStdString(people::oneLine(name)).replace(u'&', QStringLiteral("&&"));
 }
 
 // The items are made again for every change of the list: a menu of twenty costs nothing, and
@@ -94,7 +86,7 @@ void PeopleMenu::rebuildPeople()
 // Only a cusp birth date has a question to ask again.
 bool PeopleMenu::cuspInBoxes() const
 {
-    const auto birthday = platform::TryStrToDate(m_form.boxesDateText().toStdString());
+    const auto birthday = platform::TryStrToDate(m_main.boxesDateText().toStdString());
     if (!birthday)
         return false;
     const std::chrono::year_month_day day(*birthday);
@@ -112,14 +104,14 @@ void PeopleMenu::aboutToOpen()
 void PeopleMenu::saveThisPerson()
 {
     platform::Guarded([this] {
-        const std::string name = m_form.nameInBoxes().toStdString();
+        const std::string name = m_main.nameInBoxes().toStdString();
         if (const std::optional<std::string> refused = people::refusedName(name))
             throw std::runtime_error(*refused);
-        const std::optional<QString> birthday = m_form.birthdayToSave();
+        const std::optional<QString> birthday = m_main.birthdayToSave();
         if (!birthday)
             throw std::runtime_error(
                 QStringLiteral("%1 is not a date, so no one was saved.\nPlease enter a valid date.")
-                    .arg(m_form.boxesDateText())
+                    .arg(m_main.boxesDateText())
                     .toStdString());
         save(name, birthday->toStdString());
     });
@@ -129,14 +121,14 @@ void PeopleMenu::saveThisPerson()
 // same person with the date put right.
 void PeopleMenu::save(const std::string& name, const std::string& birthday)
 {
-    const QString who = oneLine(name);
+    const QString who = QString::fromStdString(people::oneLine(name));
     const QString date = QString::fromStdString(platform::DateToStr(platform::StrToDate(birthday)));
     if (const people::Person* saved = people::find(m_people.list(), name);
         saved && !people::sameBirthday(saved->birthday, birthday)) {
         QMessageBox ask(QMessageBox::Question, QStringLiteral("Save This Person"),
                         QStringLiteral("%1 is saved already, born %2.\nSave %1 as born %3 instead?")
                             .arg(who, QString::fromStdString(saved->birthday), date),
-                        QMessageBox::Yes | QMessageBox::No, &m_form);
+                        QMessageBox::Yes | QMessageBox::No, &m_main.owner());
         ask.setObjectName(QStringLiteral("ConfirmReplace"));
         ask.setDefaultButton(QMessageBox::No);
         if (ask.exec() != QMessageBox::Yes) {
@@ -159,9 +151,9 @@ void PeopleMenu::tell(const QString& text)
 // The name box keeps naming the person it holds, so that saving them again saves no one twice.
 void PeopleMenu::followRename(const QString& from, const QString& to, const QString& birthday)
 {
-    if (m_form.nameInBoxes() == from &&
-        people::sameBirthday(m_form.boxesDateText().toStdString(), birthday.toStdString()))
-        m_form.renameInBoxes(to);
+    if (m_main.nameInBoxes() == from &&
+        people::sameBirthday(m_main.boxesDateText().toStdString(), birthday.toStdString()))
+        m_main.renameInBoxes(to);
 }
 
 void PeopleMenu::readPerson(int index)
@@ -171,7 +163,7 @@ void PeopleMenu::readPerson(int index)
         if (index < 0 || index >= int(saved.size()))
             return;
         const people::Person& person = saved[std::size_t(index)];
-        m_form.readPerson(QString::fromStdString(person.name),
+        m_main.readPerson(QString::fromStdString(person.name),
                           QString::fromStdString(person.birthday));
     });
 }
@@ -179,9 +171,43 @@ void PeopleMenu::readPerson(int index)
 void PeopleMenu::managePeople()
 {
     platform::Guarded([this] {
-        ManagePeople dialog(m_people, &m_form);
+        ManagePeople dialog(m_people, &m_main.owner());
         connect(&dialog, &ManagePeople::renamed, this, &PeopleMenu::followRename);
         dialog.exec();
+        // The dialog is modal: the window it asked for opens once it has closed.
+        if (dialog.pairAsked() >= 0)
+            openTwoPeople(dialog.pairAsked());
+    });
+}
+
+PairWindow& PeopleMenu::pairWindow()
+{
+    if (!m_pairWindow) {
+        m_pairWindow = new PairWindow(&m_form);
+        m_pairWindow->setInterpretationWindow(&m_form.interpretationWindow());
+        m_pairWindow->setSavedPeople(&m_people);
+    }
+    return *m_pairWindow;
+}
+
+void PeopleMenu::mainReadingChanged()
+{
+    platform::Guarded([this] {
+        if (m_pairWindow && m_pairWindow->isVisible())
+            m_pairWindow->followMainPerson(m_form.readingPerson());
+    });
+}
+
+void PeopleMenu::openTwoPeople(int second)
+{
+    platform::Guarded([this, second] {
+        PairWindow& window = pairWindow();
+        window.setFirst(m_form.readingPerson());
+        if (second >= 0)
+            window.chooseSecond(second);
+        window.show();
+        window.raise();
+        window.activateWindow();
     });
 }
 
@@ -190,7 +216,7 @@ void PeopleMenu::changeSunSign()
     platform::Guarded([this] {
         if (!cuspInBoxes())
             return;
-        if (m_people.changeSign(m_form.nameInBoxes(), m_form.boxesDateText().toStdString()))
-            m_form.Button1Click();
+        if (m_people.changeSign(m_main.nameInBoxes(), m_main.boxesDateText().toStdString()))
+            m_main.readNow();
     });
 }

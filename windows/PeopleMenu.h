@@ -14,8 +14,9 @@ class QTimer;
 namespace platform {
 class Notice;
 }
+class PairWindow;
 class SavedPeople;
-class TForm1;
+class MainReading;
 
 // The main window's People menu: saves the person in the boxes, reads a saved person as "GO!"
 // reads, opens the dialog that manages the people, and asks the cusp question again. The
@@ -29,10 +30,8 @@ public:
     static constexpr int Listed = 20;
     static constexpr int WithKeys = 9;
 
-    PeopleMenu(TForm1& form, SavedPeople& people, QWidget* parent);
+    PeopleMenu(MainReading& main, SavedPeople& people, QWidget* parent);
 
-    // A name on one line, as every list and question shows it.
-    static QString oneLine(std::string_view name);
     // A name as a menu item shows it: on one line, its ampersands its own.
     static QString itemText(std::string_view name);
 
@@ -46,6 +45,12 @@ public:
     void readPerson(int index);
     void managePeople();
     void changeSunSign();
+    // Two People for the main window's person, with the saved person at `second` when given.
+    void openTwoPeople(int second = -1);
+    // Made on first use.
+    PairWindow& pairWindow();
+    // After the main window has read: Two People, when open, follows its person.
+    void mainReadingChanged();
 
 private:
     void aboutToOpen();
@@ -53,12 +58,14 @@ private:
     void tell(const QString& text);
     void followRename(const QString& from, const QString& to, const QString& birthday);
 
-    TForm1& m_form;
+    MainReading& m_main;
     SavedPeople& m_people;
     QAction* m_save;
     QAction* m_nobody; // stands in for the items while no one is saved
     QAction* m_manage; // "Manage People..."
     QAction* m_changeSign;
+    QAction* m_twoPeople;
+    PairWindow* m_pairWindow = nullptr;
     std::vector<QAction*> m_items;
     platform::Notice* m_status = nullptr; // beside the menus
     QTimer* m_statusTime;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "PersonChoice.h"
-#include "PeopleMenu.h"
 #include "SavedPeople.h"
 
 // Qt
@@ -15,7 +14,8 @@ namespace {
 QString entry(const QString& name, const std::string& birthday)
 {
     return QStringLiteral("%1, born %2")
-        .arg(PeopleMenu::oneLine(name.toStdString()), QString::fromStdString(birthday));
+        .arg(QString::fromStdString(people::oneLine(name.toStdString())),
+             QString::fromStdString(birthday));
 }
 
 } // namespace

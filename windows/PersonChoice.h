@@ -2,7 +2,7 @@
 #pragma once
 
 // own
-#include "WholeReading.h"
+#include "ReadingPerson.h"
 
 // Qt
 #include <QComboBox>

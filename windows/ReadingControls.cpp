@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // own
 #include "ReadingControls.h"
+#include "Application.h"
 #include "PersonChoice.h"
 #include "SavedPeople.h"
+#include "WindowLook.h"
 
 // Qt
 #include <QComboBox>
@@ -22,7 +24,7 @@ QComboBox* choiceBox(const QString& name, const QString& accessible,
 
 PersonRow::PersonRow(QWidget* window)
     : m_heading(new QLabel(window)), m_choice(new PersonChoice(window)),
-      m_choiceLabel(new QLabel(QStringLiteral("Re&ad for:"), window))
+      m_choiceLabel(new QLabel(QStringLiteral("Re&ad for:"), window)), m_window(window)
 {
     m_heading->setObjectName(QStringLiteral("person"));
     QFont bold = m_heading->font();
@@ -46,6 +48,32 @@ void PersonRow::setSavedPeople(SavedPeople* people)
 {
     m_people = people;
     m_choice->setSavedPeople(people);
+}
+
+void PersonRow::readWith(std::function<void(const ReadingPerson&)> readFor, QSize drawn)
+{
+    m_readFor = std::move(readFor);
+    m_choice->setOnChosen([this, drawn](const ReadingPerson& person) {
+        platform::Guarded([this, drawn, &person] {
+            m_readFor(person);
+            // Another name in the heading and the list may want more room than the window has.
+            look::growToFit(m_window, drawn);
+        });
+    });
+}
+
+void PersonRow::followMainPerson(const ReadingPerson& person)
+{
+    if (m_choice->currentIndex() <= 0)
+        setPerson(person);
+    else
+        m_choice->renameMainPerson(person);
+}
+
+void PersonRow::setPerson(const ReadingPerson& person)
+{
+    m_choice->setMainPerson(person);
+    m_readFor(person);
 }
 
 BornEngine PersonRow::born(const ReadingPerson& person) const

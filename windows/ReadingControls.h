@@ -3,12 +3,17 @@
 
 // own
 #include "Magi.h"
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt
 #include <QString>
 
+// Qt
+#include <QSize>
+
 // Std
+#include <functional>
 #include <span>
 
 class PersonChoice;
@@ -37,6 +42,14 @@ public:
     QHBoxLayout* layout() const;
 
     void setSavedPeople(SavedPeople* people);
+    // How the window reads for a person: called for the person set or chosen in the selector,
+    // after which the window grows to its drawn size when the new names want more room.
+    void readWith(std::function<void(const ReadingPerson&)> readFor, QSize drawn);
+    // The main window's person, read unless a saved person is chosen, who stays read; the
+    // selector takes the main person's new name either way.
+    void followMainPerson(const ReadingPerson& person);
+    // Chooses the main window's person and reads for them.
+    void setPerson(const ReadingPerson& person);
     // The engine right after the person's birth date went in: the cusp answer the main window's
     // engine was given shows in the ruler it found; a saved person's is the one remembered, or
     // asked. Throws what bornEngine throws.
@@ -49,4 +62,6 @@ private:
     PersonChoice* m_choice;
     QLabel* m_choiceLabel;
     SavedPeople* m_people = nullptr;
+    QWidget* m_window;
+    std::function<void(const ReadingPerson&)> m_readFor;
 };

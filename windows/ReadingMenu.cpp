@@ -3,8 +3,9 @@
 #include "ReadingMenu.h"
 #include "Application.h"
 #include "CalendarExport.h"
-#include "Javatest.h"
+#include "MainReading.h"
 #include "MonthWindow.h"
+#include "ReadingRequest.h"
 #include "ReadingWindow.h"
 #include "SavedPeople.h"
 #include "WindowLook.h"
@@ -24,20 +25,20 @@ void bringUp(Window& window, const ReadingPerson& person)
 // A window of the menu, made on first use: it describes cards in the main window's
 // interpretation window and chooses among the main window's people.
 template <typename Window>
-Window& madeOnFirstUse(Window*& window, TForm1& form, const QString& name)
+Window& madeOnFirstUse(Window*& window, MainReading& main, const QString& name)
 {
     if (!window) {
-        window = look::named(new Window(&form), name);
-        window->setInterpretationWindow(&form.interpretationWindow());
-        window->setSavedPeople(&form.savedPeople());
+        window = look::named(new Window(&main.owner()), name);
+        window->setInterpretationWindow(&main.interpretationWindow());
+        window->setSavedPeople(&main.savedPeople());
     }
     return *window;
 }
 
 } // namespace
 
-ReadingMenu::ReadingMenu(TForm1& form, QWidget* parent)
-    : QMenu(QStringLiteral("&Reading"), parent), m_form(form)
+ReadingMenu::ReadingMenu(MainReading& main, QWidget* parent)
+    : QMenu(QStringLiteral("&Reading"), parent), m_main(main)
 {
     auto add = [this](const QString& text, const QKeySequence& keys, void (ReadingMenu::*slot)()) {
         addAction(text, this, slot)->setShortcut(keys);
@@ -55,7 +56,7 @@ ReadingMenu::ReadingMenu(TForm1& form, QWidget* parent)
         &ReadingMenu::exportYearToCalendar);
     addSeparator();
     // Quitting closes the window as Close does, so the settings are saved.
-    addAction(QStringLiteral("&Quit"), &m_form, &QWidget::close)
+    addAction(QStringLiteral("&Quit"), &m_main.owner(), &QWidget::close)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
@@ -63,12 +64,12 @@ ReadingMenu::ReadingMenu(TForm1& form, QWidget* parent)
 // birth date the engine last accepted when the boxes hold no date.
 ReadingPerson ReadingMenu::person() const
 {
-    std::string birthday = m_form.boxesDateText().toStdString();
+    std::string birthday = m_main.boxesDateText().toStdString();
     if (!platform::TryStrToDate(birthday))
-        birthday = m_form.Magi1.Birthday();
-    const auto accepted = platform::TryStrToDate(m_form.Magi1.Birthday());
+        birthday = m_main.reading().Birthday();
+    const auto accepted = platform::TryStrToDate(m_main.reading().Birthday());
     const bool same = accepted && accepted == platform::TryStrToDate(birthday);
-    return {m_form.nameInBoxes(), birthday, same ? m_form.Magi1.Planet() : std::string()};
+    return {m_main.nameInBoxes(), birthday, same ? m_main.reading().Planet() : std::string()};
 }
 
 void ReadingMenu::mainReadingChanged()
@@ -83,12 +84,12 @@ void ReadingMenu::mainReadingChanged()
 
 ReadingWindow& ReadingMenu::readingWindow()
 {
-    return madeOnFirstUse(m_readingWindow, m_form, QStringLiteral("ReadingWindow"));
+    return madeOnFirstUse(m_readingWindow, m_main, QStringLiteral("ReadingWindow"));
 }
 
 MonthWindow& ReadingMenu::monthWindow()
 {
-    return madeOnFirstUse(m_monthWindow, m_form, QStringLiteral("MonthWindow"));
+    return madeOnFirstUse(m_monthWindow, m_main, QStringLiteral("MonthWindow"));
 }
 
 void ReadingMenu::openWholeReading()
@@ -107,22 +108,22 @@ WholeReading ReadingMenu::mainReading() const
 {
     const ReadingPerson who = person();
     const TMagi born =
-        bornEngine(who, std::nullopt, m_form.savedPeople().questionFor(who.name, who.birthday))
+        bornEngine(who, std::nullopt, m_main.savedPeople().questionFor(who.name, who.birthday))
             .magi;
-    WholeReading pages =
-        readWhole(born, who.name, {platform::Today(), spYearly, sBC, m_form.Magi1.DayCardMethod()});
+    WholeReading pages = readWhole(
+        born, who.name, {platform::Today(), spYearly, sBC, m_main.reading().DayCardMethod()});
     addMonthPage(pages, born);
     return pages;
 }
 
 void ReadingMenu::printReading()
 {
-    platform::Guarded([this] { readingWindow().printReading(mainReading(), &m_form); });
+    platform::Guarded([this] { readingWindow().printReading(mainReading(), &m_main.owner()); });
 }
 
 void ReadingMenu::saveReadingAsPdf()
 {
-    platform::Guarded([this] { readingWindow().saveReading(mainReading(), &m_form); });
+    platform::Guarded([this] { readingWindow().saveReading(mainReading(), &m_main.owner()); });
 }
 
 // The main window's reading: the yearly spread, the Birth Card as significator and the main
@@ -132,10 +133,9 @@ void ReadingMenu::exportYearToCalendar()
     platform::Guarded([this] {
         const ReadingPerson who = person();
         const magi::DataFileHold hold;
-        TMagi reading = bornEngine(who).magi;
-        reading.SetDayCardMethod(m_form.Magi1.DayCardMethod());
-        reading.SetCard(sBC);
-        calendarExport::exportYear(&m_form, calendarExport::askWhere, reading, platform::Today(),
-                                   who.name);
+        const TMagi reading = magi::readingFrom(
+            bornEngine(who).magi, {std::nullopt, spYearly, sBC, m_main.reading().DayCardMethod()});
+        calendarExport::exportYear(&m_main.owner(), calendarExport::askWhere, reading,
+                                   platform::Today(), who.name);
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 // own
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt
@@ -9,7 +10,7 @@
 
 class MonthWindow;
 class ReadingWindow;
-class TForm1;
+class MainReading;
 
 // The main window's Reading menu: the whole reading and the month of day cards for the person in
 // the boxes, the reading printed or saved as PDF, its year exported to a calendar, and Quit. Its
@@ -18,7 +19,7 @@ class ReadingMenu : public QMenu {
     Q_OBJECT
 
 public:
-    ReadingMenu(TForm1& form, QWidget* parent);
+    ReadingMenu(MainReading& main, QWidget* parent);
 
     ReadingWindow& readingWindow();
     MonthWindow& monthWindow();
@@ -31,12 +32,13 @@ public:
     void printReading();
     void saveReadingAsPdf();
     void exportYearToCalendar();
+    // The person the menu's windows read for.
+    ReadingPerson person() const;
 
 private:
-    ReadingPerson person() const;
     WholeReading mainReading() const;
 
-    TForm1& m_form;
+    MainReading& m_main;
     ReadingWindow* m_readingWindow = nullptr;
     MonthWindow* m_monthWindow = nullptr;
 };

@@ -206,6 +206,13 @@ ReadingReport::ReadingReport(WholeReading reading) : m_reading(std::move(reading
                 need(paragraph.card);
 }
 
+ReadingReport ReadingReport::twoPeople(WholeReading words)
+{
+    ReadingReport report(std::move(words));
+    report.m_spreadPages = false;
+    return report;
+}
+
 QString ReadingReport::monthTitle(int year, int month)
 {
     return QLocale(QLocale::English).standaloneMonthName(month) + u' ' + QString::number(year);
@@ -279,7 +286,9 @@ void ReadingReport::savePdf(const QString& fileName) const
 
 QString ReadingReport::title() const
 {
-    return QString::fromStdString(magi::readingTitle(m_reading.name.toStdString()));
+    return QString::fromStdString(m_reading.written
+                                      ? m_reading.written->title
+                                      : magi::readingTitle(m_reading.name.toStdString()));
 }
 
 void ReadingReport::paint(QPagedPaintDevice& device) const
@@ -309,6 +318,10 @@ int ReadingReport::paintPages(QPagedPaintDevice& device, int total) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Pages pages(device, painter, title(), QStringLiteral("Read for ") + m_reading.date, total);
     paintWords(pages);
+    if (!m_spreadPages) {
+        painter.end();
+        return pages.pageCount();
+    }
     pages.newPage();
     paintSpread(pages);
     if (!m_reading.monthDays.empty()) {
@@ -500,19 +513,17 @@ void ReadingReport::paintMonth(Pages& pages) const
                     sized(10), body.left(), body.width());
     pages.y += 10 * pt;
 
-    const QLocale english(QLocale::English);
     const double cellWidth = body.width() / 7;
     painter.setFont(sized(9, true));
     for (int column = 0; column < 7; ++column) {
-        // Qt counts Monday as day 1 and Sunday as 7.
-        const QString name = english.dayName(column == 0 ? 7 : column);
+        const QString name = fromView(magi::WeekDays[std::size_t(column)]);
         painter.drawText(QRectF(body.left() + column * cellWidth, pages.y, cellWidth,
                                 pages.lineHeight(sized(9, true))),
                          int(Qt::AlignHCenter | Qt::AlignTop), name);
     }
     pages.y += pages.lineHeight(sized(9, true)) + 2 * pt;
 
-    const int lead = int(std::chrono::weekday(r.monthDays.front().date).c_encoding());
+    const int lead = magi::weekColumn(r.monthDays.front().date);
     const int weeks = (lead + int(r.monthDays.size()) + 6) / 7;
     const double cellHeight = std::min((body.bottom() - pages.y) / weeks, cellWidth * 1.75);
     const QFont number = sized(9, true);

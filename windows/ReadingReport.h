@@ -22,6 +22,8 @@ class ReadingReport {
 public:
     // Reads every card picture the pages need; throws what loading one throws.
     explicit ReadingReport(WholeReading reading);
+    // The reading of two people: the words alone, each page headed by the two names.
+    static ReadingReport twoPeople(WholeReading words);
 
     // Prints the pages; throws platform::Exception when the printer cannot be started.
     void print(QPrinter& printer) const;
@@ -54,5 +56,6 @@ private:
 
     WholeReading m_reading;
     QMap<int, QImage> m_pictures;
+    bool m_spreadPages = true;
     mutable bool m_counting = false; // laying out without pictures, to count the pages
 };

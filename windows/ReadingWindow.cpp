@@ -6,6 +6,7 @@
 #include "CardPictures.h"
 #include "DateBox.h"
 #include "DayWatch.h"
+#include "FileBytes.h"
 #include "PersonChoice.h"
 #include "Printing.h"
 #include "ReadableDates.h"
@@ -29,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -136,7 +136,7 @@ ReadingWindow::~ReadingWindow() = default;
 // own date) to the last date the engine reads on.
 void ReadingWindow::setDateRange()
 {
-    const platform::Date birth = platform::StrToDate(m_born.Birthday());
+    const platform::Date birth = m_born.BirthDate();
     m_date->setDateRange(std::min(toQDate(birth), toQDate(platform::Today())), lastReadable(birth));
 }
 
@@ -310,7 +310,7 @@ void ReadingWindow::connectHandlers()
     for (QComboBox* box : {m_spread, m_significator, m_method})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(m_cusp, &QComboBox::currentIndexChanged, this, [this] { cuspChanged(); });
-    m_person.choice()->setOnChosen([this](const ReadingPerson& person) { personChosen(person); });
+    m_person.readWith([this](const ReadingPerson& person) { readFor(person); }, Drawn);
     connect(m_picture, &SpreadPicture::cardActivated, this, &ReadingWindow::cardActivated);
     connect(m_cards, &QTableWidget::cellClicked, this, [this](int row) { listActivated(row); });
     connect(m_periods, &QTableWidget::cellClicked, this, [this](int row) { periodActivated(row); });
@@ -360,16 +360,12 @@ void ReadingWindow::setSavedPeople(SavedPeople* people)
 
 void ReadingWindow::followMainPerson(const ReadingPerson& person)
 {
-    if (m_person.choice()->currentIndex() <= 0)
-        setPerson(person);
-    else
-        m_person.choice()->renameMainPerson(person);
+    m_person.followMainPerson(person);
 }
 
 void ReadingWindow::setPerson(const ReadingPerson& person)
 {
-    m_person.choice()->setMainPerson(person);
-    readFor(person);
+    m_person.setPerson(person);
 }
 
 void ReadingWindow::readFor(const ReadingPerson& person)
@@ -504,15 +500,6 @@ void ReadingWindow::cuspChanged()
     });
 }
 
-void ReadingWindow::personChosen(const ReadingPerson& person)
-{
-    platform::Guarded([this, &person] {
-        readFor(person);
-        // Another name in the heading and the list may want more room than the window has.
-        look::growToFit(this, Drawn);
-    });
-}
-
 void ReadingWindow::cardActivated(int slot)
 {
     platform::Guarded([this, slot] {
@@ -561,10 +548,8 @@ WholeReading ReadingWindow::printable()
 {
     writeWords();
     WholeReading pages = m_reading;
-    if (m_monthPage->isChecked()) {
-        const magi::DataFileHold hold;
+    if (m_monthPage->isChecked())
         addMonthPage(pages, m_born);
-    }
     return pages;
 }
 
@@ -587,11 +572,8 @@ void ReadingWindow::printReading(const WholeReading& pages, QWidget* owner)
 
 void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 {
-    // A dialog given a folder that does not exist opens in the current one, the content folder.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(ReadingReport::suggestedFileName(pages.name));
+    const QString suggested =
+        QDir(platform::SaveFolder()).filePath(ReadingReport::suggestedFileName(pages.name));
     const QString file = m_saveRunner(owner, suggested);
     if (file.isEmpty())
         return;
@@ -602,9 +584,8 @@ void ReadingWindow::saveReading(const WholeReading& pages, QWidget* owner)
 void ReadingWindow::exportCalendar()
 {
     const magi::DataFileHold hold;
-    TMagi reading = m_born;
-    reading.SetDayCardMethod(m_reading.method);
-    reading.SetCard(m_reading.significator);
+    const TMagi reading = magi::readingFrom(
+        m_born, {std::nullopt, spYearly, m_reading.significator, m_reading.method});
     calendarExport::exportYear(this, calendarExport::askWhere, reading, fromQDate(m_date->date()),
                                m_reader.name);
 }

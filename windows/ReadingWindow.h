@@ -4,6 +4,7 @@
 // own
 #include "Magi.h"
 #include "ReadingControls.h"
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 
 // Qt
@@ -79,7 +80,6 @@ public:
     // Event handlers, each through the default error handler.
     void choiceChanged();
     void cuspChanged();
-    void personChosen(const ReadingPerson& person);
     void cardActivated(int slot);
     void listActivated(int row);
     void periodActivated(int row);

@@ -7,7 +7,6 @@
 #include "Reading.h"
 
 // Qt
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -28,16 +27,14 @@ const magi::ReadingTexts& readingTexts()
     return *loaded.insert(ProgDir, std::move(*texts.texts));
 }
 
-QString cardMeaning(int card)
+QString readCardMeaning(int card)
 {
-    const QString name = content::descriptionFile(card, DescriptionBy::ShortName);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::EFOpenError(name.toStdString());
-    const QByteArray bytes = file.readAll();
-    const std::vector<std::string> paragraphs =
-        magi::paragraphsOf(magi::decodeText(std::string_view(bytes.constData(), bytes.size())));
-    return paragraphs.empty() ? QString() : QString::fromStdString(paragraphs.front());
+    std::string meaning;
+    if (magi::ReadingTexts::readMeaning(std::filesystem::path(ProgDir.toStdString()),
+                                        static_cast<magi::Card>(card), meaning))
+        throw platform::EFOpenError(
+            content::descriptionFile(card, DescriptionBy::ShortName).toStdString());
+    return QString::fromStdString(meaning);
 }
 
 QString keepCodesWhole(const QString& text)

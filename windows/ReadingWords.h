@@ -16,9 +16,9 @@
 // what is wrong with them.
 const magi::ReadingTexts& readingTexts();
 
-// A card's short meaning: the first paragraph of basic/<short name>.txt. Throws EFOpenError for
-// a missing file.
-QString cardMeaning(int card);
+// A card's short meaning read from the content folder on its own, as ReadingTexts reads it, for
+// a window that needs no other text. Throws EFOpenError for a file that cannot be read.
+QString readCardMeaning(int card);
 
 // Spaces that would let a line break inside a card's number and short name, "(52, KS)", or part
 // it from the name before it, become no-break spaces, so no line starts with a lone "KS)".

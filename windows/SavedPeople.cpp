@@ -77,9 +77,8 @@ int SavedPeople::answer(const QString& name, const std::string& birthday, const 
                         const std::string& sign2)
 {
     const std::string who = name.toStdString();
-    const std::optional<std::string> known = people::signFor(m_list, who, birthday);
     if (const std::optional<int> remembered =
-            known ? people::cuspAnswerFrom(*known, sign1, sign2) : std::nullopt)
+            people::CuspAnswers::remembered(m_list, who, birthday, sign1, sign2))
         return *remembered;
     if (!m_ask)
         return 0;
@@ -88,13 +87,8 @@ int SavedPeople::answer(const QString& name, const std::string& birthday, const 
                                            QString::fromStdString(sign2), 0, false});
     const int choice = reply.sign != 0 ? 1 : 0;
     const std::string& sign = choice == 0 ? sign1 : sign2;
-    std::erase_if(m_closedAnswers, [&](const people::CuspAnswer& c) {
-        return people::sameBirthday(c.birthday, birthday);
-    });
-    if (!reply.given) {
-        m_closedAnswers.push_back({birthday, sign});
+    if (!m_answers.take(birthday, sign, reply.given))
         return choice;
-    }
     // The reading goes on with the answer even when it cannot be kept.
     platform::Guarded(
         [&] { change([&](people::People& p) { people::rememberSign(p, who, birthday, sign); }); });
@@ -113,16 +107,9 @@ bool SavedPeople::changeSign(const QString& name, const std::string& birthday)
     const std::string sign1(signs->first), sign2(signs->second);
 
     const std::string who = name.toStdString();
-    std::optional<int> selected;
-    if (const std::optional<std::string> known = people::signFor(m_list, who, birthday))
-        selected = people::cuspAnswerFrom(*known, sign1, sign2);
-    for (const people::CuspAnswer& closed : m_closedAnswers)
-        if (!selected && people::sameBirthday(closed.birthday, birthday))
-            selected = people::cuspAnswerFrom(closed.sign, sign1, sign2);
-
-    const TGetRuler::Answer reply =
-        m_ask({shownDate(birthday), name, QString::fromStdString(sign1),
-               QString::fromStdString(sign2), selected.value_or(0), true});
+    const int selected = m_answers.selected(m_list, who, birthday, sign1, sign2);
+    const TGetRuler::Answer reply = m_ask({shownDate(birthday), name, QString::fromStdString(sign1),
+                                           QString::fromStdString(sign2), selected, true});
     if (reply.cancelled)
         return false;
     const std::string& sign = reply.sign != 0 ? sign2 : sign1;

@@ -2,6 +2,7 @@
 #pragma once
 
 // own
+#include "CuspAnswers.h"
 #include "GetRPDlg.h"
 #include "Magi.h"
 #include "People.h"
@@ -14,12 +15,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 // The people saved in the content folder as every window sees them, and the one answer every
-// window's engine gets to the cusp question: the sign remembered for the person or the birth
-// date when it is one of the two offered, else the user's answer, which is remembered only when
-// the user gave it (Done), not when the question was closed.
+// window's engine gets to the cusp question: the remembered one that counts (CuspAnswers), else
+// the user's answer, which is remembered only when the user gave it (Done), not when the
+// question was closed.
 class SavedPeople : public QObject {
     Q_OBJECT
 
@@ -60,6 +60,5 @@ private:
     std::optional<people::PeopleFile> m_file;
     people::People m_list;
     Ask m_ask;
-    // Answers given by closing the question, for this session's readings alone.
-    std::vector<people::CuspAnswer> m_closedAnswers;
+    people::CuspAnswers m_answers;
 };

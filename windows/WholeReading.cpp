@@ -2,47 +2,10 @@
 // own
 #include "WholeReading.h"
 #include "Cards.h"
-#include "DayText.h"
 #include "ReadingWords.h"
 
 // Std
 #include <exception>
-
-BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
-                      const TMagi::CuspQuestion& ask)
-{
-    const magi::DataFileHold hold;
-    auto take = [&person](const TMagi::CuspQuestion& question) {
-        BornEngine born;
-        born.magi.SetOnCuspQuestion(
-            [&born, &question](const std::string& sign1, const std::string& sign2) {
-                born.signs = {QString::fromStdString(sign1), QString::fromStdString(sign2)};
-                born.cuspChoice = question(sign1, sign2) != 0 ? 1 : 0;
-                return born.cuspChoice;
-            });
-        born.magi.SetBirthday(person.birthday);
-        born.magi.SetOnCuspQuestion({});
-        if (born.magi.Birthday().empty())
-            throw platform::EConvertError::invalidDate(person.birthday);
-        return born;
-    };
-    auto choice = [](int given) {
-        return [given](const std::string&, const std::string&) { return given; };
-    };
-    if (cuspChoice)
-        return take(choice(*cuspChoice));
-    if (person.planet.empty())
-        return take(ask ? ask : choice(0));
-    BornEngine born = take(choice(0));
-    const std::chrono::year_month_day birth(born.magi.BirthDate());
-    const auto cusp = magi::cuspSigns(birth.month() / birth.day());
-    if (cusp && born.magi.Planet() != person.planet) {
-        BornEngine second = take(choice(1));
-        if (second.magi.Planet() == person.planet)
-            return second;
-    }
-    return born;
-}
 
 static QString cellWithName(const SpreadCell& cell, const QString& name)
 {
@@ -124,7 +87,7 @@ WholeReading WholeReading::of(const QString& name, const TMagi& reading, const T
 
     whole.periods = magi::periodSpans(reading);
 
-    const platform::Date day = platform::StrToDate(dayReading.CurDate());
+    const platform::Date day = dayReading.CurDateValue();
     if (std::optional<magi::DayCardOn> dayCard = magi::dayCardOn(dayReading, day)) {
         whole.dayPlanet = dayCard->planet;
         whole.dayCard = dayReading.CurDayCard();
@@ -145,68 +108,50 @@ QString WholeReading::spreadLine() const
 
 namespace {
 
-// The engine of the reading and the engine of its day card (a seven-day reading).
-std::pair<TMagi, TMagi> engines(const TMagi& born, const ReadingChoices& choices)
-{
-    const bool dated = choices.date >= platform::StrToDate(born.Birthday());
-    auto read = [&](TSpreadType type) {
-        TMagi magi = born;
-        if (dated)
-            magi.SetCurDate(platform::DateToStr(choices.date));
-        magi.SetSpreadType(type);
-        magi.SetDayCardMethod(choices.method);
-        magi.SetCard(choices.significator);
-        return magi;
-    };
-    TMagi reading = read(choices.spread);
-    TMagi day = choices.spread == sp7Day ? reading : read(sp7Day);
-    return {std::move(reading), std::move(day)};
-}
-
-void writeWords(WholeReading& whole, const TMagi& reading, const TMagi& day)
+void writeWords(WholeReading& whole, const magi::Reading& read)
 {
     whole.written.reset();
     whole.writtenError.clear();
     try {
-        whole.written = magi::writeReading(reading, day, readingTexts(), whole.name.toStdString(),
-                                           platform::Today());
+        whole.written = magi::writeReading(read.reading, read.day, readingTexts(),
+                                           whole.name.toStdString(), platform::Today());
     } catch (const std::exception& e) {
         // The spread and the lists stand without the words, which say why.
         whole.writtenError = QString::fromUtf8(e.what());
     }
 }
 
+WholeReading cardsOf(const QString& name, const magi::Reading& read)
+{
+    WholeReading whole = WholeReading::of(name, read.reading, read.day);
+    if (whole.dayPlanet)
+        whole.dayText = dayText(*whole.dayPlanet, read.day.CurDateValue());
+    return whole;
+}
+
 } // namespace
 
 WholeReading readCards(const TMagi& born, const QString& name, const ReadingChoices& choices)
 {
-    const auto [reading, day] = engines(born, choices);
-    WholeReading whole = WholeReading::of(name, reading, day);
-    if (whole.dayPlanet)
-        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
-    return whole;
+    return cardsOf(name, magi::readingsFrom(born, choices));
 }
 
 void addWords(WholeReading& whole, const TMagi& born, const ReadingChoices& choices)
 {
-    const auto [reading, day] = engines(born, choices);
-    writeWords(whole, reading, day);
+    writeWords(whole, magi::readingsFrom(born, choices));
 }
 
 WholeReading readWhole(const TMagi& born, const QString& name, const ReadingChoices& choices)
 {
-    const auto [reading, day] = engines(born, choices);
-    WholeReading whole = WholeReading::of(name, reading, day);
-    if (whole.dayPlanet)
-        whole.dayText = dayText(*whole.dayPlanet, platform::StrToDate(day.CurDate()));
-    writeWords(whole, reading, day);
+    const magi::DataFileHold hold;
+    const magi::Reading read = magi::readingsFrom(born, choices);
+    WholeReading whole = cardsOf(name, read);
+    writeWords(whole, read);
     return whole;
 }
 
 void addMonthPage(WholeReading& reading, const TMagi& born)
 {
-    TMagi month = born;
-    month.SetDayCardMethod(reading.method);
-    month.SetCard(reading.significator);
-    reading.monthDays = magi::monthOfDayCards(month, reading.year, reading.month);
+    reading.monthDays =
+        magi::monthFrom(born, reading.significator, reading.method, reading.year, reading.month);
 }

@@ -7,6 +7,7 @@
 #include "Month.h"
 #include "PeriodSpans.h"
 #include "Reading.h"
+#include "ReadingRequest.h"
 #include "SpreadLayout.h"
 #include "WrittenReading.h"
 
@@ -18,27 +19,6 @@
 #include <array>
 #include <optional>
 #include <vector>
-
-// Whose reading it is: the name and the birth date text the main window holds, and the ruling
-// planet its engine found, which tells the answer given to a cusp question.
-struct ReadingPerson {
-    QString name;
-    std::string birthday;
-    std::string planet;
-};
-
-// The engine right after a person's birth date went in, alone, as the reading tool starts its
-// own: the cusp question answered by the given choice (0 the first sign, 1 the second), or
-// without one by the answer that gives the person's ruling planet, or without that by the
-// question asked (the first sign when there is none to ask). Throws EConvertError for a birth
-// date that is not a date and what the engine throws.
-struct BornEngine {
-    TMagi magi;
-    QStringList signs; // the two signs of a cusp birth date, else none
-    int cuspChoice = 0;
-};
-BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice = std::nullopt,
-                      const TMagi::CuspQuestion& ask = {});
 
 // One card of the reading as the list shows it and its description opens.
 struct ReadingCard {
@@ -83,13 +63,8 @@ struct WholeReading {
     QString spreadLine() const;
 };
 
-// What a whole reading is read with besides the birth date.
-struct ReadingChoices {
-    platform::Date date;
-    TSpreadType spread = spYearly;
-    TSignificator significator = sBC;
-    TDayCardMethod method = dcmQuadrate;
-};
+// What a whole reading is read with besides the birth date: the request's choices.
+using ReadingChoices = magi::ReadingChoices;
 
 // The whole reading of the engine that holds only the birth date, with the day's text and the
 // reading in words. The choices go in in the reading tool's order, so every value is the one

@@ -4,6 +4,9 @@
 // The look the program's windows share: their colours and pixel-sized fonts, the frame of a
 // dialog, where a window first shows and where its controls stand.
 
+// own
+#include "DateText.h"
+
 // Qt
 #include <QApplication>
 #include <QColor>
@@ -27,6 +30,15 @@
 #include <initializer_list>
 
 namespace look {
+
+// The years the date boxes offer: the main window's birth year as its form gives it, and the
+// month window's year, both within the years a date can hold.
+inline constexpr platform::YearRange BirthYears{1900, 2050};
+inline constexpr platform::YearRange MonthYears{1800, 2300};
+static_assert(platform::DateYears.contains(BirthYears.first) &&
+              platform::DateYears.contains(BirthYears.last) &&
+              platform::DateYears.contains(MonthYears.first) &&
+              platform::DateYears.contains(MonthYears.last));
 
 inline const QColor Lime(0, 255, 0);
 inline const QColor Blue(0, 0, 255);

@@ -46,6 +46,11 @@ platform::FileError readFile(const std::filesystem::path& path, std::string& tex
     return error;
 }
 
+std::filesystem::path meaningFile(Card card)
+{
+    return std::filesystem::path("basic") / (std::string(shortName(card)) + ".txt");
+}
+
 // The placeholder name with its first letter small, and whether it was a capital.
 std::pair<std::string, bool> lowered(std::string name)
 {
@@ -235,6 +240,17 @@ std::string ReadingTexts::filled(std::string_view text, TSpreadType spread, int 
     return out;
 }
 
+platform::FileError ReadingTexts::readMeaning(const std::filesystem::path& folder, Card card,
+                                              std::string& meaning)
+{
+    std::string text;
+    const platform::FileError error = readFile(folder / meaningFile(card), text);
+    const std::vector<std::string> paragraphs =
+        error ? std::vector<std::string>() : paragraphsOf(text);
+    meaning = paragraphs.empty() ? std::string() : paragraphs.front();
+    return error;
+}
+
 ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
 {
     namespace fs = std::filesystem;
@@ -344,13 +360,11 @@ ReadingTexts::Loaded ReadingTexts::load(const std::filesystem::path& folder)
 
     // The cards' meanings and the Birth Card descriptions.
     for (Card card = 1; card <= JOKER; ++card) {
-        const fs::path meaning = fs::path("basic") / (std::string(shortName(card)) + ".txt");
-        if (const platform::FileError error = readFile(folder / meaning, text))
+        const fs::path meaning = meaningFile(card);
+        if (const platform::FileError error = readMeaning(folder, card, texts.m_meanings[card]))
             return fail(shown(folder, meaning) + ": " + error.text());
-        const std::vector<std::string> paragraphs = paragraphsOf(text);
-        if (paragraphs.empty())
+        if (texts.m_meanings[card].empty())
             return fail(shown(folder, meaning) + ": holds no text");
-        texts.m_meanings[card] = paragraphs.front();
 
         const fs::path birth = fs::path("BCards") / (std::to_string(card) + ".txt");
         if (const platform::FileError error = readFile(folder / birth, text))

@@ -9,6 +9,7 @@
 // description (BCards/<number>.txt).
 
 // own
+#include "Files.h"
 #include "Magi.h"
 
 // Std
@@ -131,6 +132,10 @@ public:
     // naming the file (and line) at fault. Files are UTF-8 or Windows-1252 as the windows read
     // them.
     static Loaded load(const std::filesystem::path& folder);
+    // One card's general meaning, read from the folder as load reads it: the first paragraph of
+    // basic/<short name>.txt, empty when the file holds none; the error when it cannot be read.
+    static platform::FileError readMeaning(const std::filesystem::path& folder, Card card,
+                                           std::string& meaning);
 
     // A place's text with the words of a spread filled in, and the card it names.
     std::string placeText(Place place, TSpreadType spread, int card = 0) const;

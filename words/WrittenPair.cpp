@@ -296,7 +296,7 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
                         : capitalised(names.first) + " and " + names.second;
     auto add = [](WrittenSection& section, Kind kind, std::string text, Card card = 0) {
         for (std::string& paragraph : paragraphsOf(text))
-            section.paragraphs.push_back({kind, capitalised(std::move(paragraph)), card});
+            section.paragraphs.push_back({kind, capitalised(std::move(paragraph)), card, {}});
     };
 
     WrittenSection meet{"How the two of you meet", {}};

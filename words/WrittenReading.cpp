@@ -216,7 +216,7 @@ struct Calendar {
 
 Calendar calendarOf(const TMagi& reading, platform::Date today)
 {
-    Calendar c{periodSpans(reading), 0, platform::StrToDate(reading.CurDate()), false, {}};
+    Calendar c{periodSpans(reading), 0, reading.CurDateValue(), false, {}};
     c.today = c.date == today;
     for (std::size_t i = 0; i < c.spans.size(); ++i)
         if (c.spans[i].current)
@@ -258,7 +258,7 @@ void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std:
     const PeriodSpan& now = c.spans[c.current];
     std::string first = date(c.spans.front().begin);
     // A February 29 birthday is kept on another day in a common year.
-    const platform::YMD born = platform::DecodeDate(platform::StrToDate(reading.Birthday()));
+    const platform::YMD born = platform::DecodeDate(reading.BirthDate());
     const platform::YMD opens = platform::DecodeDate(c.spans.front().begin);
     if (w.spread() == spYearly && born.month == 2 && born.day == 29 && opens.day != 29)
         first += " (February 29 comes only in a leap year)";
@@ -296,7 +296,7 @@ void writeOpening(Writer& w, const TMagi& reading, const TMagi& dayReading, std:
     }
     w.add(Kind::Summary, next, c.current + 1 < c.spans.size() ? c.spans[c.current + 1].card : 0);
 
-    const platform::Date day = platform::StrToDate(dayReading.CurDate());
+    const platform::Date day = dayReading.CurDateValue();
     if (const std::optional<DayCardOn> on = dayCardOn(dayReading, day)) {
         const std::vector<std::string> todo = sentencesOf(texts.dayCardText(on->card));
         // A seven-day spread's period of the day is the day card's own.
@@ -384,7 +384,7 @@ void writeWholeSpan(Writer& w, const TMagi& reading)
 
 void writeDay(Writer& w, const TMagi& dayReading, const Calendar& c)
 {
-    const platform::Date day = platform::StrToDate(dayReading.CurDate());
+    const platform::Date day = dayReading.CurDateValue();
     const std::optional<DayCardOn> on = dayCardOn(dayReading, day);
     if (!on)
         return;
@@ -514,7 +514,7 @@ std::string readingTitle(std::string_view person)
 
 SunSign sunSignOf(const TMagi& reading, bool cuspAnswered)
 {
-    const platform::YMD birth = platform::DecodeDate(platform::StrToDate(reading.Birthday()));
+    const platform::YMD birth = platform::DecodeDate(reading.BirthDate());
     const std::chrono::month_day day{std::chrono::month{unsigned(birth.month)},
                                      std::chrono::day{unsigned(birth.day)}};
     SunSign sign{std::string(sunSign(day, reading.Planet())), "", cuspAnswered};
@@ -559,8 +559,7 @@ WrittenReading writeReading(const TMagi& reading, const TMagi& dayReading,
                             reading.Plu(), reading.Res(), reading.BC()};
     for (const PeriodSpan& span : c.spans)
         ownWords.insert(span.card);
-    if (const std::optional<DayCardOn> on =
-            dayCardOn(dayReading, platform::StrToDate(dayReading.CurDate())))
+    if (const std::optional<DayCardOn> on = dayCardOn(dayReading, dayReading.CurDateValue()))
         ownWords.insert(on->card);
     writeOthers(w, reading, ownWords);
     writeHowTo(w, reading);

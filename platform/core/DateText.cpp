@@ -70,7 +70,7 @@ Date AnniversaryIn(Date date, int year, LeapDayIn moved)
 
 std::optional<Date> TryEncodeDate(int year, int month, int day)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+    if (!DateYears.contains(year) || month < 1 || month > 12 || day < 1 ||
         day > DaysInMonth(year, month))
         return std::nullopt;
     return Date(std::chrono::year{year} / std::chrono::month{unsigned(month)} /

@@ -28,6 +28,14 @@ struct YMD {
     int month;
     int day;
 };
+
+// The years a date can hold, as every date text and calendar reads them: 1/1/0001 to 12/31/9999.
+struct YearRange {
+    int first;
+    int last;
+    constexpr bool contains(int year) const { return year >= first && year <= last; }
+};
+inline constexpr YearRange DateYears{1, 9999};
 YMD DecodeDate(Date date);
 // Throws EConvertError when the parts name no real day.
 Date EncodeDate(int year, int month, int day);

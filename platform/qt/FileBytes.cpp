@@ -3,7 +3,9 @@
 #include "FileBytes.h"
 
 // Qt
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 // Std
 #include <cerrno>
@@ -41,6 +43,12 @@ std::optional<QByteArray> ReadFileBytes(const QString& fullName, qint64 maxSize,
 FileError ReplaceFile(const QString& fullName, const QByteArray& bytes)
 {
     return ReplaceFile(pathOf(fullName), std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+QString SaveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 } // namespace platform

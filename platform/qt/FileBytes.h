@@ -22,4 +22,8 @@ std::optional<QByteArray> ReadFileBytes(const QString& fullName, qint64 maxSize 
 // ReplaceFile for a name and bytes as Qt holds them.
 FileError ReplaceFile(const QString& fullName, const QByteArray& bytes);
 
+// The folder a save dialog opens in: the user's documents folder, or their home folder when
+// there is none (a dialog given a folder that does not exist opens in the current one).
+QString SaveFolder();
+
 } // namespace platform

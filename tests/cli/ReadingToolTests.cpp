@@ -61,6 +61,17 @@ TEST(ReadingTool, JsonHasEveryPropertyByName)
         EXPECT_TRUE(j.contains(key)) << key;
 }
 
+// A date goes in as a day, whichever way it was written, and comes out as every date does.
+TEST(ReadingTool, DatesAreWrittenAsTheReadingWritesThem)
+{
+    ToolRun r =
+        run({"--birthday", "03/07/1972", "--date", "06/01/2026", "--content", Content, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["Birthday"], "3/7/1972");
+    EXPECT_EQ(j["CurDate"], "6/1/2026");
+}
+
 TEST(ReadingTool, TableNamesPositionsAndMarksCurrentPeriod)
 {
     ToolRun r = run({"--birthday", "1/10/1980", "--today", "6/1/2000", "--content", Content});

@@ -128,3 +128,11 @@ TEST(PeriodSpans, EachPeriodEndsWhereTheNextBeginsAndNeptuneWithItsSpan)
         EXPECT_EQ(platform::DateToStr(spans.back().end), r.neptuneEnd);
     }
 }
+
+// The window and the printed month lay weeks out alike: Sunday first, each date under its name.
+TEST(Month, WeeksRunSundayFirst)
+{
+    EXPECT_EQ(magi::WeekDays[std::size_t(magi::weekColumn(day("1/3/2027")))], "Sunday");
+    EXPECT_EQ(magi::WeekDays[std::size_t(magi::weekColumn(day("1/1/2027")))], "Friday");
+    EXPECT_EQ(magi::WeekDays[std::size_t(magi::weekColumn(day("2/29/2028")))], "Tuesday");
+}

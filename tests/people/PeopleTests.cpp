@@ -360,3 +360,21 @@ TEST(PeopleEdits, ApplyToTheListAsItIsNow)
 }
 
 } // namespace
+
+// Every list shows a name on one line; a character that only looks like a separator stays.
+TEST(People, OneLine)
+{
+    struct Row {
+        const char* name;
+        const char* shown;
+    } rows[] = {
+        {"Nell\nVostra", "Nell Vostra"},
+        {"Nell\r\nVostra", "Nell  Vostra"},
+        {"\tNell", " Nell"},
+        {"Nell\xE2\x80\xA8Vostra\xE2\x80\xA9", "Nell Vostra "},
+        {"Z\xC3\xA9lie\xE2\x80\xA7", "Z\xC3\xA9lie\xE2\x80\xA7"},
+        {"", ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(people::oneLine(r.name), r.shown) << r.name;
+}

@@ -391,8 +391,8 @@ TEST_F(PeopleWindows, ManagePeopleIsKeyboardUsableNamedAndLegible)
         reached.insert(focus->objectName());
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(reached,
-              (QSet<QString>{"people", "add", "rename", "birthDate", "down", "delete", "close"}))
+    EXPECT_EQ(reached, (QSet<QString>{"people", "add", "rename", "birthDate", "down", "delete",
+                                      "twoPeople", "close"}))
         << "Move Up is disabled on the first person, Undo with nothing to undo";
 
     struct Pair {

@@ -1506,6 +1506,35 @@ TEST(CalendarFileName, IsSafeOnEverySystem)
         EXPECT_EQ(calendarExport::fileNameFor(name), file) << name.toStdString();
 }
 
+// Both save dialogs open where a person keeps files: the documents folder, or home without one,
+// never the current folder a dialog falls back to.
+TEST(SaveFolder, IsTheDocumentsFolderOrHome)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    auto suggestedFolder = [] {
+        QString suggested;
+        calendarExport::exportYear(
+            nullptr,
+            [&suggested](QWidget*, const QString& name) {
+                suggested = name;
+                return QString();
+            },
+            TMagi(), platform::Today(), QStringLiteral("Nell"));
+        return QFileInfo(suggested).absolutePath().toStdString();
+    };
+    EXPECT_EQ(suggestedFolder(), QDir(home.path()).absolutePath().toStdString());
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    EXPECT_EQ(suggestedFolder(), QDir(home.path() + "/Documents").absolutePath().toStdString());
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 // The SUMMARY lines of a calendar file, in order: what each event says it is.
 QStringList summaries(const QString& text)
 {
