@@ -93,7 +93,7 @@ public:
     void openMonthOfDayCards() { m_readingMenu->openMonthOfDayCards(); }
     void showAbout() { m_helpMenu->showAbout(); }
     // The person the windows of the menus read for: the one in the boxes.
-    ReadingPerson readingPerson() const;
+    ReadingPerson readingPerson() const override;
 
     // What the menus ask of the main window.
     QWidget& owner() override { return *this; }

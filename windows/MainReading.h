@@ -3,6 +3,7 @@
 
 // own
 #include "Magi.h"
+#include "ReadingPerson.h"
 
 // Qt
 #include <QString>
@@ -29,6 +30,8 @@ public:
     virtual std::optional<QString> birthdayToSave() const = 0;
     // The main window's own reading, as it last read.
     virtual const TMagi& reading() const = 0;
+    // Whose reading that is: the name and birth date it was read for.
+    virtual ReadingPerson readingPerson() const = 0;
 
     // Reads the boxes as "GO!" does.
     virtual void readNow() = 0;

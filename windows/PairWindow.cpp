@@ -7,7 +7,7 @@
 #include "ContentFiles.h"
 #include "DateBox.h"
 #include "EngineText.h"
-#include "PeopleMenu.h"
+#include "People.h"
 #include "PersonChoice.h"
 #include "Printing.h"
 #include "ReadableDates.h"
@@ -392,7 +392,7 @@ void PairWindow::fillSecond()
     if (m_people) {
         const auto& saved = m_people->list().people;
         for (std::size_t i = 0; i < saved.size(); ++i) {
-            const QString name = PeopleMenu::oneLine(saved[i].name);
+            const QString name = QString::fromStdString(people::oneLine(saved[i].name));
             m_secondChoice->addItem(
                 QStringLiteral("%1, born %2").arg(name, QString::fromStdString(saved[i].birthday)),
                 QString::fromStdString(saved[i].name));
@@ -517,8 +517,8 @@ void PairWindow::setDateRange()
 
 QString PairWindow::nameOf(magi::Whose whose) const
 {
-    return whose == magi::Whose::First ? PeopleMenu::oneLine(m_firstPerson.name.toStdString())
-                                       : PeopleMenu::oneLine(m_secondName.toStdString());
+    return QString::fromStdString(people::oneLine(
+        (whose == magi::Whose::First ? m_firstPerson.name : m_secondName).toStdString()));
 }
 
 QString PairWindow::pairTitle() const
@@ -700,7 +700,7 @@ void PairWindow::compareWithEveryone()
                             x.whose == magi::Whose::First ? QStringLiteral("their")
                                                           : QStringLiteral("your"),
                             placeName(x));
-        const QString name = PeopleMenu::oneLine(person.name);
+        const QString name = QString::fromStdString(people::oneLine(person.name));
         const QStringList cells = {name, QString::fromStdString(person.birthday),
                                    QString::number(c.connections.connections.size()),
                                    how.isEmpty() ? QStringLiteral("none") : how.join(u"; ")};

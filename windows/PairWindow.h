@@ -4,6 +4,7 @@
 // own
 #include "Connections.h"
 #include "Magi.h"
+#include "ReadingPerson.h"
 #include "WholeReading.h"
 #include "WrittenReading.h"
 

@@ -183,8 +183,8 @@ void PeopleMenu::managePeople()
 PairWindow& PeopleMenu::pairWindow()
 {
     if (!m_pairWindow) {
-        m_pairWindow = new PairWindow(&m_form);
-        m_pairWindow->setInterpretationWindow(&m_form.interpretationWindow());
+        m_pairWindow = new PairWindow(&m_main.owner());
+        m_pairWindow->setInterpretationWindow(&m_main.interpretationWindow());
         m_pairWindow->setSavedPeople(&m_people);
     }
     return *m_pairWindow;
@@ -194,7 +194,7 @@ void PeopleMenu::mainReadingChanged()
 {
     platform::Guarded([this] {
         if (m_pairWindow && m_pairWindow->isVisible())
-            m_pairWindow->followMainPerson(m_form.readingPerson());
+            m_pairWindow->followMainPerson(m_main.readingPerson());
     });
 }
 
@@ -202,7 +202,7 @@ void PeopleMenu::openTwoPeople(int second)
 {
     platform::Guarded([this, second] {
         PairWindow& window = pairWindow();
-        window.setFirst(m_form.readingPerson());
+        window.setFirst(m_main.readingPerson());
         if (second >= 0)
             window.chooseSecond(second);
         window.show();
