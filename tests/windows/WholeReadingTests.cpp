@@ -1017,12 +1017,15 @@ TEST_F(ReadingOnPaper, PagesKeepWordsClearOfPicturesAndLeadsWithTheirWords)
                     EXPECT_FALSE(on.texts[t].adjusted(1, 1, -1, -1).intersects(picture))
                         << '"' << on.words[int(t)].toStdString() << "\" over a picture";
             // Words that name no card stand below the card before, not beside its picture.
-            for (std::size_t t = 0; t < on.texts.size(); ++t)
-                if (on.words[int(t)].contains("no card lies there"))
-                    for (const QRectF& picture : on.pictures)
-                        EXPECT_FALSE(on.texts[t].top() < picture.bottom() &&
-                                     on.texts[t].bottom() > picture.top())
-                            << on.words[int(t)].toStdString();
+            for (std::size_t t = 0; t < on.texts.size(); ++t) {
+                if (!on.words[int(t)].contains("no card lies there"))
+                    continue;
+                for (const QRectF& picture : on.pictures) {
+                    EXPECT_FALSE(on.texts[t].top() < picture.bottom() &&
+                                 on.texts[t].bottom() > picture.top())
+                        << on.words[int(t)].toStdString();
+                }
+            }
             const QString p = QString::number(page);
             pageTexts << bare(support::toolOutput(PDFTOTEXT, {"-f", p, "-l", p, target, "-"}));
         }
@@ -1520,7 +1523,7 @@ TEST(SaveFolder, IsTheDocumentsFolderOrHome)
             nullptr,
             [&suggested](QWidget*, const QString& name) {
                 suggested = name;
-                return QString();
+                return calendarExport::Answer{};
             },
             TMagi(), platform::Today(), QStringLiteral("Nell"));
         return QFileInfo(suggested).absolutePath().toStdString();
