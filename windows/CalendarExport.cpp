@@ -52,8 +52,7 @@ QString fileNameFor(const QString& person)
 void exportYear(QWidget* owner, const Ask& ask, const TMagi& reading, platform::Date date,
                 const QString& person)
 {
-    const Answer answer =
-        ask(owner, QDir(platform::SaveFolder()).filePath(fileNameFor(person)));
+    const Answer answer = ask(owner, QDir(platform::SaveFolder()).filePath(fileNameFor(person)));
     const QString& file = answer.file;
     if (file.isEmpty())
         return;
