@@ -414,7 +414,10 @@ void ReadingReport::paintWords(Pages& pages) const
                 pages.y = std::max(pages.y, pages.pictureBottom + 4 * pt);
                 pictured = 0;
             }
-            pages.paragraph(words, paragraph.kind == Kind::Lead ? lead : text, column, columnWidth);
+            // Words beside no picture take the page's width, as the titles above them do.
+            const bool beside = pictured != 0;
+            pages.paragraph(words, paragraph.kind == Kind::Lead ? lead : text,
+                            beside ? column : body.left(), beside ? columnWidth : body.width());
             pages.y += 5 * pt;
         }
     }
