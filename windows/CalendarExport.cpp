@@ -41,10 +41,7 @@ Answer askWhere(QWidget* owner, const QString& suggested)
 
 QString fileNameFor(const QString& person)
 {
-    QString plain;
-    for (const QChar c : person)
-        plain += c.isLetterOrNumber() || c == u'-' || c == u'_' ? c : QChar(u' ');
-    plain = plain.simplified().left(80).trimmed();
+    const QString plain = platform::FileNamePart(person);
     return plain.isEmpty() ? QStringLiteral("Pellora.ics")
                            : QStringLiteral("Pellora - %1.ics").arg(plain);
 }

@@ -243,22 +243,7 @@ void ReadingReport::print(QPrinter& printer) const
 
 QString ReadingReport::suggestedFileName(const QString& name)
 {
-    // Long enough for any name a person has, short of the file systems' 255 bytes.
-    constexpr qsizetype MostCharacters = 80;
-    QString plain;
-    for (const QChar c : name) {
-        if (c == u'"' || c == u'`')
-            plain += u'\'';
-        else if (c == u'/' || c == u'\\' || c == u'|' || c == u':')
-            plain += u'-';
-        else if (c == u'*' || c == u'?' || c == u'<' || c == u'>')
-            plain += u'_';
-        else if (!c.isPrint() || c.isSpace())
-            plain += u' ';
-        else
-            plain += c;
-    }
-    plain = plain.simplified().left(MostCharacters).trimmed();
+    const QString plain = platform::FileNamePart(name);
     return QStringLiteral("Reading for %1.pdf")
         .arg(plain.isEmpty() ? QStringLiteral("you") : plain);
 }

@@ -1496,7 +1496,7 @@ TEST(CalendarFileName, IsSafeOnEverySystem)
 {
     const std::pair<QString, QString> rows[] = {
         {"Nell Vostra", "Pellora - Nell Vostra.ics"},
-        {"Ann \"Nan\" O'Hara", "Pellora - Ann Nan O Hara.ics"},
+        {"Ann \"Nan\" O'Hara", "Pellora - Ann 'Nan' O'Hara.ics"},
         {"a/b\\c\nd\te\r", "Pellora - a b c d e.ics"},
         {QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m"),
          QStringLiteral("Pellora - Zo\u00EB \u00C5ngstr\u00F6m.ics")},
@@ -1605,7 +1605,7 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     saveAs(file, &suggested);
     QTest::keySequence(&form, QKeySequence("Ctrl+E"));
     EXPECT_FALSE(closer.waiting("SaveCalendar"));
-    EXPECT_EQ(suggested, "Pellora - Nell Vost ra.ics");
+    EXPECT_EQ(suggested, "Pellora - Nell 'Vost ra'.ics");
     const QString written = readText(file);
     EXPECT_TRUE(written.startsWith("BEGIN:VCALENDAR"));
     EXPECT_EQ(written.count("BEGIN:VEVENT"), periods + days + 1);
