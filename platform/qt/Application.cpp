@@ -2,6 +2,7 @@
 // own
 #include "Application.h"
 #include "Accessible.h"
+#include "MenuShortcuts.h"
 
 // Qt
 #include <QKeyEvent>
@@ -42,6 +43,12 @@ Application::~Application()
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     endAltAfterShortcut(receiver, event);
+    // Left unclaimed, the key goes on to the menu's shortcut, in every window with a menu.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isMenuShortcut(receiver, *static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return false;
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

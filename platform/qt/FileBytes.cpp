@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 // Std
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -43,6 +44,29 @@ std::optional<QByteArray> ReadFileBytes(const QString& fullName, qint64 maxSize,
 FileError ReplaceFile(const QString& fullName, const QByteArray& bytes)
 {
     return ReplaceFile(pathOf(fullName), std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+QString FileNamePart(const QString& name)
+{
+    // Long enough for any name a person has, short of the file systems' 255 bytes.
+    constexpr qsizetype MostCharacters = 80;
+    static const QString kept = QStringLiteral("-_'.,&()+");
+    QString plain;
+    for (const QChar c : name) {
+        if (c == u'"' || c == u'`')
+            plain += u'\'';
+        else if (c.isLetterOrNumber() || kept.contains(c))
+            plain += c;
+        else
+            plain += u' ';
+    }
+    plain = plain.simplified().left(MostCharacters).trimmed();
+    // A name of marks alone ("..", "-") names no one, and a leading dot hides the file.
+    if (std::none_of(plain.begin(), plain.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return {};
+    while (plain.startsWith(u'.'))
+        plain.remove(0, 1);
+    return plain;
 }
 
 QString SaveFolder()

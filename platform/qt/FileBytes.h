@@ -26,4 +26,10 @@ FileError ReplaceFile(const QString& fullName, const QByteArray& bytes);
 // there is none (a dialog given a folder that does not exist opens in the current one).
 QString SaveFolder();
 
+// A person's name as part of a file name a save dialog suggests, safe on every system the file
+// may travel to: letters, digits, blanks and the marks names are written with (- _ ' . , & ( ) +)
+// stay, double quotes become apostrophes, every other mark, line break or control character a
+// blank; at most 80 characters. Empty when nothing but marks is left ("../..").
+QString FileNamePart(const QString& name);
+
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "Printing.h"
 #include "ReadingTool.h"
 #include "ReadingWindow.h"
+#include "ReadingWords.h"
 #include "SpinEdit.h"
 #include "SpreadPicture.h"
 #include "TestPaths.h"
@@ -708,6 +709,95 @@ TEST_F(ReadingInWords, ACardInTheWordsOpensItsDescription)
         << closer.shown()[0].heading.toStdString();
 }
 
+// A description opened from a place starts with what the card brings there, not with what it
+// means anywhere: each list, the spread, a period, the day and the words.
+TEST_F(ReadingInWords, ADescriptionOpensWithTheCardsWordsForItsPlace)
+{
+    const Choices choices{"3/17/1972", {2000, 6, 1}, spYearly, sBC};
+    auto window = open(choices);
+    const magi::ReadingTexts& texts = readingTexts();
+    const WholeReading& reading = window->reading();
+    auto cardAt = [&](const QString& label) {
+        return std::find_if(reading.cards.begin(), reading.cards.end(),
+                            [&](const ReadingCard& c) { return c.label == label; })
+            ->card;
+    };
+    auto own = [&](const QString& label, magi::Place place) {
+        return QString::fromStdString(texts.inPlace(cardAt(label), place, spYearly));
+    };
+    auto line = [&](const QString& label, magi::Place place) {
+        return QString::fromStdString(texts.placeText(place, spYearly, cardAt(label)));
+    };
+    QTableWidget* list = child<QTableWidget>(window.get(), "Reading");
+    QTableWidget* periods = child<QTableWidget>(window.get(), "Periods");
+    auto rowOf = [&](const QString& label) {
+        return list->findItems(label, Qt::MatchStartsWith).value(0)->row();
+    };
+    struct Row {
+        QString label;
+        QTableWidget* table;
+        int row;
+        QString first;
+        QString second; // the card's general meaning, but for the Birth Card's own words
+    };
+    const int venus = cardAt("Direct Venus");
+    const int birth = cardAt("Birth Card");
+    const auto meaning = [&](int card) { return QString::fromStdString(texts.cardMeaning(card)); };
+    const Row rows[] = {
+        {"Direct Venus", list, rowOf("Direct Venus"), own("Direct Venus", magi::Place::Venus),
+         meaning(venus)},
+        {"Long Range Card", list, rowOf("Long Range Card"),
+         own("Long Range Card", magi::Place::LongRange), meaning(cardAt("Long Range Card"))},
+        {"Pluto", list, rowOf("Pluto"), own("Pluto", magi::Place::Pluto), meaning(cardAt("Pluto"))},
+        {"Moon Card", list, rowOf("Moon Card"), line("Moon Card", magi::Place::Moon),
+         meaning(cardAt("Moon Card"))},
+        {"Birth Card", list, rowOf("Birth Card"), line("Birth Card", magi::Place::BirthCard),
+         QString::fromStdString(texts.birthCardText(birth).front())},
+        {"Day Card", list, rowOf("Day Card"),
+         QString::fromStdString(texts.dayCardText(reading.dayCard)), meaning(reading.dayCard)},
+        {"Venus Period", periods, 1, own("Direct Venus", magi::Place::Venus), meaning(venus)},
+    };
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label.toStdString());
+        closer.clear();
+        row.table->scrollToItem(row.table->item(row.row, 0));
+        QTest::mouseClick(row.table->viewport(), Qt::LeftButton, {},
+                          row.table->visualItemRect(row.table->item(row.row, 0)).center());
+        ASSERT_EQ(closer.shown().size(), 1u);
+        EXPECT_TRUE(closer.shown()[0].heading.endsWith(": " + row.label))
+            << closer.shown()[0].heading.toStdString();
+        const QStringList paragraphs = closer.shown()[0].text.split("\n\n");
+        ASSERT_GE(paragraphs.size(), 2);
+        EXPECT_EQ(paragraphs[0], row.first);
+        EXPECT_EQ(paragraphs[1], row.second);
+    }
+
+    // The spread's tile of the Venus card, which may hold other places too, tells it as Venus.
+    auto* picture = child<SpreadPicture>(window.get(), "picture");
+    for (int slot = 1; slot <= magi::CARD_NB; ++slot)
+        if (picture->tileAt(slot)->card() == venus) {
+            closer.clear();
+            picture->tileAt(slot)->setFocus();
+            QTest::keyClick(picture->tileAt(slot), Qt::Key_Return);
+            ASSERT_EQ(closer.shown().size(), 1u);
+            EXPECT_TRUE(closer.shown()[0].heading.contains("Direct Venus"));
+            EXPECT_TRUE(closer.shown()[0].text.startsWith(own("Direct Venus", magi::Place::Venus)));
+        }
+
+    // The words' first card is the Mercury period's.
+    child<QTabWidget>(window.get(), "views")->setCurrentIndex(1);
+    auto* words = child<QTextEdit>(window.get(), "words");
+    words->setFocus();
+    closer.clear();
+    QTest::keyClick(words, Qt::Key_Tab);
+    QTest::keyClick(words, Qt::Key_Return);
+    ASSERT_EQ(closer.shown().size(), 1u);
+    EXPECT_TRUE(closer.shown()[0].text.startsWith(own("Direct Mercury", magi::Place::Mercury)));
+}
+
 // A screen reader hears each card's link by its place and card, once a card, and the next Tab
 // after the last leaves the words.
 TEST_F(ReadingInWords, TabNamesEachCardOnceThenLeavesTheWords)
@@ -827,8 +917,9 @@ QString bare(QString text)
 QString pdfText(const QString& pdf)
 {
     QString text = support::toolOutput(PDFTOTEXT, {pdf, "-"});
-    text.remove(QRegularExpression("Whole Reading for [^\\n]*\\n"));
-    text.remove(QRegularExpression("\\nPage \\d+\\n"));
+    text.remove(QRegularExpression("The reading of [^\\n]*\\n"));
+    text.remove(QRegularExpression("Read for [^\\n]*\\n"));
+    text.remove(QRegularExpression("\\nPage \\d+ of \\d+\\n"));
     return bare(text);
 }
 
@@ -854,13 +945,111 @@ TEST_F(ReadingOnPaper, PdfHoldsTheWrittenReadingThenTheSpreadThenTheMonth)
     }
     // Every page is numbered and names the person at its head.
     const QString raw = support::toolOutput(PDFTOTEXT, {target, "-"});
-    EXPECT_EQ(raw.count("Whole Reading for Nell Vostra"), withMonth);
-    EXPECT_TRUE(raw.contains(QStringLiteral("Page %1").arg(withMonth)));
+    EXPECT_EQ(raw.count("The reading of Nell Vostra"), withMonth + 1);
+    EXPECT_TRUE(raw.contains(QStringLiteral("Page %1 of %1").arg(withMonth)));
 
     child<QCheckBox>(window.get(), "monthPage")->setChecked(false);
     save();
     EXPECT_EQ(pages(target), withMonth - 1);
     EXPECT_FALSE(pdfText(target).contains(bare("Day Cards for June 2000")));
+}
+
+// Every text box and picture box of a PDF's pages as poppler places them, by page.
+struct PageBoxes {
+    std::vector<QRectF> texts;
+    std::vector<QRectF> pictures;
+    QStringList words;
+};
+std::vector<PageBoxes> boxesOf(const QString& pdf)
+{
+    QTemporaryDir out;
+    support::toolOutput(PDFTOHTML, {"-xml", "-q", "-zoom", "1", pdf, out.filePath("pages")});
+    QFile xml(out.filePath("pages.xml"));
+    EXPECT_TRUE(xml.open(QIODevice::ReadOnly)) << pdf.toStdString();
+    const QString all = QString::fromUtf8(xml.readAll());
+    static const QRegularExpression box(
+        R"re(<(image|text) top="(-?[\d.]+)" left="(-?[\d.]+)" width="([\d.]+)" height="([\d.]+)"[^>]*>(?:(.*?)</text>)?)re");
+    std::vector<PageBoxes> pages;
+    const QStringList chunks = all.split("<page ");
+    for (qsizetype c = 1; c < chunks.size(); ++c) {
+        PageBoxes& page = pages.emplace_back();
+        for (const QRegularExpressionMatch& m : box.globalMatch(chunks[c])) {
+            const QRectF r(m.captured(3).toDouble(), m.captured(2).toDouble(),
+                           m.captured(4).toDouble(), m.captured(5).toDouble());
+            if (m.captured(1) == "image") {
+                page.pictures.push_back(r);
+            } else {
+                page.texts.push_back(r);
+                page.words << QString(m.captured(6)).remove(QRegularExpression("<[^>]*>"));
+            }
+        }
+    }
+    return pages;
+}
+
+// The pages of two readings, one of them the joker's: no words over a picture, one title, each
+// page numbered of the whole, and a card's lead on the page of what it says first.
+TEST_F(ReadingOnPaper, PagesKeepWordsClearOfPicturesAndLeadsWithTheirWords)
+{
+    for (const char* birthday : {"3/17/1972", "12/31/1980"}) {
+        SCOPED_TRACE(birthday);
+        window = open({birthday, {2000, 6, 1}, spYearly, sBC});
+        window->setSaveRunner([this](QWidget*, const QString&) { return target; });
+        target = folder.filePath("reading.pdf");
+        save();
+        if (qEnvironmentVariableIsSet("KEEP_PDF"))
+            QFile::copy(target, qEnvironmentVariable("KEEP_PDF") + birthday[0] + ".pdf");
+        ASSERT_TRUE(closer.shown().empty()) << closer.texts().join("\n").toStdString();
+        const QString info = support::toolOutput(PDFINFO, {target});
+        EXPECT_TRUE(info.contains(QRegularExpression("Title: +The reading of Nell Vostra\n")))
+            << info.toStdString();
+        const int count = pages(target);
+        const std::vector<PageBoxes> boxes = boxesOf(target);
+        ASSERT_EQ(int(boxes.size()), count);
+        QStringList pageTexts;
+        for (int page = 1; page <= count; ++page) {
+            SCOPED_TRACE(page);
+            const PageBoxes& on = boxes[std::size_t(page - 1)];
+            EXPECT_TRUE(on.words.contains(QStringLiteral("Page %1 of %2").arg(page).arg(count)))
+                << on.words.join(" | ").toStdString();
+            for (std::size_t t = 0; t < on.texts.size(); ++t)
+                for (const QRectF& picture : on.pictures)
+                    EXPECT_FALSE(on.texts[t].adjusted(1, 1, -1, -1).intersects(picture))
+                        << '"' << on.words[int(t)].toStdString() << "\" over a picture";
+            // Words that name no card stand below the card before, not beside its picture.
+            for (std::size_t t = 0; t < on.texts.size(); ++t) {
+                if (!on.words[int(t)].contains("no card lies there"))
+                    continue;
+                for (const QRectF& picture : on.pictures) {
+                    EXPECT_FALSE(on.texts[t].top() < picture.bottom() &&
+                                 on.texts[t].bottom() > picture.top())
+                        << on.words[int(t)].toStdString();
+                }
+            }
+            const QString p = QString::number(page);
+            pageTexts << bare(support::toolOutput(PDFTOTEXT, {"-f", p, "-l", p, target, "-"}));
+        }
+        auto pageOf = [&](const std::string& text) {
+            const QString start = bare(QString::fromStdString(text)).left(40);
+            for (int i = 0; i < pageTexts.size(); ++i)
+                if (pageTexts[i].contains(start))
+                    return i;
+            return -1;
+        };
+        for (const magi::WrittenSection& section : window->reading().written->sections) {
+            if (!section.paragraphs.empty()) {
+                EXPECT_EQ(pageOf(section.title), pageOf(section.paragraphs.front().text))
+                    << section.title;
+            }
+            for (std::size_t i = 0; i + 1 < section.paragraphs.size(); ++i)
+                if (section.paragraphs[i].kind == magi::WrittenParagraph::Kind::Lead &&
+                    section.paragraphs[i].card != 0) {
+                    EXPECT_EQ(pageOf(section.paragraphs[i].text),
+                              pageOf(section.paragraphs[i + 1].text))
+                        << section.paragraphs[i].text;
+                }
+        }
+    }
 }
 
 // The weekday printed over the column where day 1 of the month page stands, read back from
@@ -1307,7 +1496,7 @@ TEST(CalendarFileName, IsSafeOnEverySystem)
 {
     const std::pair<QString, QString> rows[] = {
         {"Nell Vostra", "Pellora - Nell Vostra.ics"},
-        {"Ann \"Nan\" O'Hara", "Pellora - Ann Nan O Hara.ics"},
+        {"Ann \"Nan\" O'Hara", "Pellora - Ann 'Nan' O'Hara.ics"},
         {"a/b\\c\nd\te\r", "Pellora - a b c d e.ics"},
         {QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m"),
          QStringLiteral("Pellora - Zo\u00EB \u00C5ngstr\u00F6m.ics")},
@@ -1334,7 +1523,7 @@ TEST(SaveFolder, IsTheDocumentsFolderOrHome)
             nullptr,
             [&suggested](QWidget*, const QString& name) {
                 suggested = name;
-                return QString();
+                return calendarExport::Answer{};
             },
             TMagi(), platform::Today(), QStringLiteral("Nell"));
         return QFileInfo(suggested).absolutePath().toStdString();
@@ -1416,7 +1605,7 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
     saveAs(file, &suggested);
     QTest::keySequence(&form, QKeySequence("Ctrl+E"));
     EXPECT_FALSE(closer.waiting("SaveCalendar"));
-    EXPECT_EQ(suggested, "Pellora - Nell Vost ra.ics");
+    EXPECT_EQ(suggested, "Pellora - Nell 'Vost ra'.ics");
     const QString written = readText(file);
     EXPECT_TRUE(written.startsWith("BEGIN:VCALENDAR"));
     EXPECT_EQ(written.count("BEGIN:VEVENT"), periods + days + 1);
@@ -1459,6 +1648,74 @@ TEST_F(ReadingInWords, ExportYearToCalendarWritesTheYearThroughTheSaveDialog)
                                                        calendar::Cover::TwelveMonths),
                                 "Nell \"Vost/ra\"", {}, std::chrono::sys_seconds{}))));
     EXPECT_NE(ownSummaries, summaries(written));
+}
+
+// The menu's shortcut from inside the text boxes, which take Ctrl+E for the end of the line,
+// and the save step's choice of the reading year alone, by its key and by a click.
+TEST_F(ReadingInWords, ExportFromATextBoxAndChooseTheReadingYear)
+{
+    shipped.write("Pellora.ini", "[Main]\nName=Nell\nBirthday=3/17/1972\n");
+    TForm1 form;
+    form.setInterpretationWindow(&form2);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTemporaryDir folder;
+    const auto readText = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    TMagi engine;
+    engine.SetBirthday("3/17/1972");
+    const auto expected = [&](calendar::Cover cover) {
+        return summaries(QString::fromStdString(
+            calendar::calendarText(calendar::calendarSpan(engine, platform::Today(), cover), "Nell",
+                                   {}, std::chrono::sys_seconds{})));
+    };
+    ASSERT_NE(expected(calendar::Cover::TwelveMonths), expected(calendar::Cover::ReadingYear));
+
+    enum class Choose { Nothing, Key, Click };
+    struct Row {
+        const char* box;
+        Choose choose;
+        calendar::Cover cover;
+    };
+    const Row rows[] = {
+        {"Edit1", Choose::Nothing, calendar::Cover::TwelveMonths},
+        {"SpinEdit1", Choose::Key, calendar::Cover::ReadingYear},
+        {"SpinEdit3", Choose::Click, calendar::Cover::ReadingYear},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.box);
+        const QString file = folder.filePath(QString::number(++n) + ".ics");
+        closer.clear();
+        closer.inside("SaveCalendar", [&](QDialog& dialog) {
+            auto* yearOnly = dialog.findChild<QCheckBox*>("readingYearOnly");
+            ASSERT_TRUE(yearOnly);
+            EXPECT_FALSE(yearOnly->isChecked());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            if (row.choose == Choose::Key)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            else if (row.choose == Choose::Click)
+                QTest::mouseClick(yearOnly, Qt::LeftButton, {}, QPoint(4, yearOnly->height() / 2));
+            // A button's key clicks it a moment later, as it shows the press.
+            if (row.choose != Choose::Nothing) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return yearOnly->isChecked(); }));
+            }
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            dialog.accept();
+        });
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QWidget* box = form.findChild<QWidget*>(row.box);
+        ASSERT_TRUE(box);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        EXPECT_FALSE(closer.waiting("SaveCalendar"));
+        EXPECT_TRUE(summaries(readText(file)) == expected(row.cover));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 // Qt
 #include <QString>
+#include <QStringList>
 
 // The written reading's texts as the windows read them from the content folder.
 
@@ -22,3 +23,11 @@ QString readCardMeaning(int card);
 // Spaces that would let a line break inside a card's number and short name, "(52, KS)", or part
 // it from the name before it, become no-break spaces, so no line starts with a lone "KS)".
 QString keepCodesWhole(const QString& text);
+
+// What a description opened from a place says, paragraph by paragraph: the card's own words for
+// the place it lies in (the first of `places`, as the windows name them, that has such words;
+// the day card's words for "Day Card"), or else the place's short line, then the card's
+// general meaning; a Birth Card by its number is told by its own description instead. Throws
+// what reading the texts throws.
+QStringList wordsInPlace(int card, const QStringList& places, TSpreadType spread,
+                         bool byNumber = false);

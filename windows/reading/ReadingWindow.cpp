@@ -291,8 +291,8 @@ void ReadingWindow::describeControls()
         {m_monthPage, QStringLiteral("Prints the month of the reading's date after it")},
         {m_print, QStringLiteral("Prints the reading")},
         {m_save, QStringLiteral("Writes the reading to a PDF file")},
-        {m_export, QStringLiteral("Writes the reading year of the date to a calendar file, with "
-                                  "this window's significator and day-card method")},
+        {m_export, QStringLiteral("Writes the twelve months from the date to a calendar file, "
+                                  "with this window's significator and day-card method")},
         {m_close, QStringLiteral("Closes the window")},
     };
     for (const auto& [widget, description] : described)
@@ -533,13 +533,14 @@ void ReadingWindow::periodActivated(int row)
     });
 }
 
-// As the main window's cards: a Birth Card by its number, every other card by its short name;
-// the title names the card before its place, "The Ace of Clubs: Direct Mars".
+// The card's words for the place it was opened from, under a title that names the card before
+// its place, "The Ace of Clubs: Direct Mars".
 void ReadingWindow::showDescription(const QString& place, int card, bool byNumber)
 {
     if (m_form2 && card != 0)
-        m_form2->describe(this, cardTitle(card) + QStringLiteral(": ") + place, card,
-                          byNumber ? DescriptionBy::Number : DescriptionBy::ShortName);
+        m_form2->describeInPlace(this, cardTitle(card) + QStringLiteral(": ") + place, card,
+                                 place.split(QStringLiteral(", ")), m_reading.spread,
+                                 byNumber ? DescriptionBy::Number : DescriptionBy::ShortName);
 }
 
 // The reading on show, with the month of its date for the second page when that is asked for.

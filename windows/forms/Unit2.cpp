@@ -2,6 +2,8 @@
 // own
 #include "Unit2.h"
 #include "CloseIcon.h"
+#include "Errors.h"
+#include "ReadingWords.h"
 #include "TextDecode.h"
 #include "WindowLook.h"
 
@@ -59,6 +61,27 @@ void TForm2::describe(QWidget* owner, const QString& title, int card, Descriptio
 {
     setTitle(title);
     loadDescription(content::descriptionFile(card, by));
+    showOver(owner);
+}
+
+void TForm2::describeInPlace(QWidget* owner, const QString& title, int card,
+                             const QStringList& places, TSpreadType spread, DescriptionBy by)
+{
+    QStringList paragraphs;
+    try {
+        paragraphs = wordsInPlace(card, places, spread, by == DescriptionBy::Number);
+    } catch (const platform::Exception&) {
+        // The reading in words says what is wrong with its texts; the card is still described.
+        describe(owner, title, card, by);
+        return;
+    }
+    setTitle(title);
+    Memo1->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
+    showOver(owner);
+}
+
+void TForm2::showOver(QWidget* owner)
+{
     QWidget* const keeper = parentWidget();
     if (owner && owner != keeper)
         setParent(owner, windowFlags());

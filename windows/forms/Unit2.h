@@ -3,9 +3,11 @@
 
 // own
 #include "ContentFiles.h"
+#include "Magi.h"
 
 // Qt
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,6 +25,10 @@ public:
     // open, so that the focus goes back there when it closes. Throws EFOpenError when the file
     // cannot be opened, and then shows nothing.
     void describe(QWidget* owner, const QString& title, int card, DescriptionBy by);
+    // The same with the card's words for the place it was opened from (wordsInPlace); when the
+    // reading's texts cannot be read, the card's description file as above.
+    void describeInPlace(QWidget* owner, const QString& title, int card, const QStringList& places,
+                         TSpreadType spread, DescriptionBy by);
 
     void setTitle(const QString& title);
     // Replaces the description with the whole text file; throws EFOpenError when it
@@ -35,6 +41,7 @@ protected:
 
 private:
     void placeControls();
+    void showOver(QWidget* owner);
 
     QLabel* Label1;        // the title: which card is described
     QPlainTextEdit* Memo1; // the description; edits are never saved

@@ -44,12 +44,18 @@ public:
 private:
     class Pages;
     void paint(QPagedPaintDevice& device) const;
+    // Paints every page, numbered of `total` (0: not yet known); gives the number of pages.
+    int paintPages(QPagedPaintDevice& device, int total) const;
+    // "The reading of Nell Vostra": the PDF's title, the head of each page, the printer's job.
+    QString title() const;
     void paintWords(Pages& pages) const;
     void paintSpread(Pages& pages) const;
     void paintMonth(Pages& pages) const;
+    std::optional<SpreadCell> significatorApart() const;
     void drawCard(QPainter& painter, const QRectF& place, int card) const;
 
     WholeReading m_reading;
     QMap<int, QImage> m_pictures;
     bool m_spreadPages = true;
+    mutable bool m_counting = false; // laying out without pictures, to count the pages
 };

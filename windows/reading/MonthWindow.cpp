@@ -435,7 +435,7 @@ void MonthWindow::descriptionClick()
         if (!m_form2 || m_chosen < 0 || !m_days[std::size_t(m_chosen)].dayCard)
             return;
         const int card = m_days[std::size_t(m_chosen)].dayCard->card;
-        m_form2->describe(this, cardTitle(card) + QStringLiteral(": Day Card"), card,
-                          DescriptionBy::ShortName);
+        m_form2->describeInPlace(this, cardTitle(card) + QStringLiteral(": Day Card"), card,
+                                 {QStringLiteral("Day Card")}, sp7Day, DescriptionBy::ShortName);
     });
 }

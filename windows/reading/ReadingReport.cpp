@@ -58,8 +58,11 @@ const QMarginsF PaperMargins(18, 15, 18, 15);
 // between them, filled from the top.
 class ReadingReport::Pages {
 public:
-    Pages(QPagedPaintDevice& device, QPainter& painter, const QString& head)
-        : m_device(device), m_painter(painter), m_head(head), pt(device.logicalDpiY() / 72.0)
+    // `total` pages in all, 0 while they are being counted.
+    Pages(QPagedPaintDevice& device, QPainter& painter, const QString& head, const QString& date,
+          int total)
+        : m_device(device), m_painter(painter), m_head(head), m_date(date), m_total(total),
+          pt(device.logicalDpiY() / 72.0)
     {
         const QRectF page(0, 0, device.width(), device.height());
         const double headHeight = QFontMetricsF(sized(8), &device).height();
@@ -69,6 +72,7 @@ public:
     }
 
     QPainter& painter() { return m_painter; }
+    int pageCount() const { return m_number; }
     QPaintDevice* device() { return &m_device; }
     double bottom() const { return body.bottom(); }
     bool fits(double height) const { return y + height <= body.bottom() + 0.5; }
@@ -162,6 +166,7 @@ private:
         m_painter.setFont(sized(8));
         const QRectF head(m_page.left(), m_page.top(), m_page.width(), body.top() - m_page.top());
         m_painter.drawText(head, int(Qt::AlignLeft | Qt::AlignTop), m_head);
+        m_painter.drawText(head, int(Qt::AlignRight | Qt::AlignTop), m_date);
         m_painter.setPen(QPen(RuleColour, 0.5 * pt));
         const double rule = m_page.top() + QFontMetricsF(sized(8), &m_device).height() + 3 * pt;
         m_painter.drawLine(QPointF(m_page.left(), rule), QPointF(m_page.right(), rule));
@@ -169,13 +174,16 @@ private:
         const QRectF foot(m_page.left(), body.bottom(), m_page.width(),
                           m_page.bottom() - body.bottom());
         m_painter.drawText(foot, int(Qt::AlignHCenter | Qt::AlignBottom),
-                           QStringLiteral("Page %1").arg(m_number));
+                           m_total > 0 ? QStringLiteral("Page %1 of %2").arg(m_number).arg(m_total)
+                                       : QStringLiteral("Page %1").arg(m_number));
         m_painter.setPen(Qt::black);
     }
 
     QPagedPaintDevice& m_device;
     QPainter& m_painter;
     QString m_head;
+    QString m_date;
+    int m_total;
     QRectF m_page;
     int m_number = 0;
 };
@@ -217,7 +225,7 @@ double ReadingReport::widestCard()
 
 void ReadingReport::print(QPrinter& printer) const
 {
-    printer.setDocName(QStringLiteral("Whole Reading"));
+    printer.setDocName(title());
     // The printer's own least margins win where they are wider.
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Millimeter);
@@ -235,22 +243,7 @@ void ReadingReport::print(QPrinter& printer) const
 
 QString ReadingReport::suggestedFileName(const QString& name)
 {
-    // Long enough for any name a person has, short of the file systems' 255 bytes.
-    constexpr qsizetype MostCharacters = 80;
-    QString plain;
-    for (const QChar c : name) {
-        if (c == u'"' || c == u'`')
-            plain += u'\'';
-        else if (c == u'/' || c == u'\\' || c == u'|' || c == u':')
-            plain += u'-';
-        else if (c == u'*' || c == u'?' || c == u'<' || c == u'>')
-            plain += u'_';
-        else if (!c.isPrint() || c.isSpace())
-            plain += u' ';
-        else
-            plain += c;
-    }
-    plain = plain.simplified().left(MostCharacters).trimmed();
+    const QString plain = platform::FileNamePart(name);
     return QStringLiteral("Reading for %1.pdf")
         .arg(plain.isEmpty() ? QStringLiteral("you") : plain);
 }
@@ -261,7 +254,7 @@ void ReadingReport::savePdf(const QString& fileName) const
     pages.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&pages);
-        pdf.setTitle(QStringLiteral("Whole Reading for ") + m_reading.name);
+        pdf.setTitle(title());
         pdf.setCreator(QStringLiteral("Pellora"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(PaperMargins, QPageLayout::Millimeter);
@@ -276,7 +269,31 @@ void ReadingReport::savePdf(const QString& fileName) const
                               QFileInfo(fileName).fileName());
 }
 
+QString ReadingReport::title() const
+{
+    return QString::fromStdString(m_reading.written
+                                      ? m_reading.written->title
+                                      : magi::readingTitle(m_reading.name.toStdString()));
+}
+
 void ReadingReport::paint(QPagedPaintDevice& device) const
+{
+    // The pages are laid out once without their pictures to count them, for "Page 2 of 7".
+    int total = 0;
+    {
+        QBuffer nowhere;
+        nowhere.open(QIODevice::WriteOnly);
+        QPdfWriter counter(&nowhere);
+        counter.setResolution(device.logicalDpiY());
+        counter.setPageLayout(device.pageLayout());
+        m_counting = true;
+        total = paintPages(counter, 0);
+        m_counting = false;
+    }
+    paintPages(device, total);
+}
+
+int ReadingReport::paintPages(QPagedPaintDevice& device, int total) const
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -284,16 +301,11 @@ void ReadingReport::paint(QPagedPaintDevice& device) const
     // Pictures go in with their own pixels, uncompressed by lossy means.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QString who =
-        m_reading.name.isEmpty() ? QStringLiteral("born ") + m_reading.birthday : m_reading.name;
-    Pages pages(device, painter,
-                m_spreadPages
-                    ? QStringLiteral("Whole Reading for %1 \u2013 %2").arg(who, m_reading.date)
-                    : QStringLiteral("%1 \u2013 %2").arg(m_reading.name, m_reading.date));
+    Pages pages(device, painter, title(), QStringLiteral("Read for ") + m_reading.date, total);
     paintWords(pages);
     if (!m_spreadPages) {
         painter.end();
-        return;
+        return pages.pageCount();
     }
     pages.newPage();
     paintSpread(pages);
@@ -302,11 +314,12 @@ void ReadingReport::paint(QPagedPaintDevice& device) const
         paintMonth(pages);
     }
     painter.end();
+    return pages.pageCount();
 }
 
 void ReadingReport::drawCard(QPainter& painter, const QRectF& place, int card) const
 {
-    if (card == 0)
+    if (card == 0 || m_counting)
         return;
     painter.drawImage(place, m_pictures.value(card));
 }
@@ -328,8 +341,7 @@ void ReadingReport::paintWords(Pages& pages) const
     const double cardHeight = cardWidth * CardAspect;
 
     if (!m_reading.written) {
-        pages.paragraph(QStringLiteral("Whole Reading for ") + m_reading.name, title, body.left(),
-                        body.width());
+        pages.paragraph(this->title(), title, body.left(), body.width());
         pages.paragraph(QStringLiteral("The reading in words could not be written: ") +
                             m_reading.writtenError,
                         text, body.left(), body.width());
@@ -338,16 +350,35 @@ void ReadingReport::paintWords(Pages& pages) const
     const magi::WrittenReading& written = *m_reading.written;
     pages.paragraph(QString::fromStdString(written.title), title, body.left(), body.width());
     pages.y += 4 * pt;
+    // A card's lead with the paragraphs about that card after it, as tall as they stand in the
+    // column: all of it starts on one page where a page holds it.
+    auto group = [&](const std::vector<magi::WrittenParagraph>& paragraphs, std::size_t at) {
+        const magi::WrittenParagraph& first = paragraphs[at];
+        if (first.kind != Kind::Lead || first.card == 0)
+            return pages.height(QString::fromStdString(first.text), text, columnWidth) + 5 * pt;
+        double height = pages.height(QString::fromStdString(first.text), lead, columnWidth);
+        for (std::size_t i = at + 1; i < paragraphs.size() && paragraphs[i].kind != Kind::Lead &&
+                                     paragraphs[i].kind != Kind::Heading && i <= at + 2;
+             ++i)
+            height += 5 * pt +
+                      pages.height(QString::fromStdString(paragraphs[i].text), text, columnWidth);
+        return std::min(std::max(cardHeight + 4 * pt, height), body.height() * 0.9);
+    };
+    int pictured = 0; // the card whose picture the column stands beside
     for (const magi::WrittenSection& section : written.sections) {
         const QString sectionTitle = QString::fromStdString(section.title);
         if (!sectionTitle.isEmpty()) {
-            // A title stays with the start of what it heads.
+            // Below the picture before, and with the start of what it heads.
+            pages.y = std::max(pages.y, pages.pictureBottom);
+            pictured = 0;
             pages.y += 10 * pt;
-            pages.keep(pages.lineHeight(sectionFont) + 4 * pt + cardHeight);
+            const double first = section.paragraphs.empty() ? 0 : group(section.paragraphs, 0);
+            pages.keep(pages.lineHeight(sectionFont) + 4 * pt + first);
             pages.paragraph(sectionTitle, sectionFont, body.left(), body.width());
             pages.y += 4 * pt;
         }
-        for (const magi::WrittenParagraph& paragraph : section.paragraphs) {
+        for (std::size_t i = 0; i < section.paragraphs.size(); ++i) {
+            const magi::WrittenParagraph& paragraph = section.paragraphs[i];
             const QString words = QString::fromStdString(paragraph.text);
             if (paragraph.kind == Kind::Heading) {
                 pages.paragraph(words, heading, body.left(), body.width());
@@ -355,15 +386,23 @@ void ReadingReport::paintWords(Pages& pages) const
                 continue;
             }
             if (paragraph.kind == Kind::Lead && paragraph.card != 0) {
-                // The picture and the lead's first lines share a page, apart from the one above.
+                // The picture, the lead and what follows about its card share a page, apart
+                // from the picture above.
                 pages.y = std::max(pages.y, pages.pictureBottom + 4 * pt);
-                pages.keep(std::max(cardHeight, pages.height(words, lead, columnWidth) +
-                                                    2 * pages.lineHeight(text)));
+                pages.keep(group(section.paragraphs, i));
                 const QRectF picture(body.left(), pages.y + 2 * pt, cardWidth, cardHeight);
                 drawCard(pages.painter(), picture, paragraph.card);
                 pages.pictureBottom = picture.bottom();
+                pictured = paragraph.card;
+            } else if (paragraph.card != pictured || paragraph.kind == Kind::Lead) {
+                // Words about another card, or none, never stand beside this card's picture.
+                pages.y = std::max(pages.y, pages.pictureBottom + 4 * pt);
+                pictured = 0;
             }
-            pages.paragraph(words, paragraph.kind == Kind::Lead ? lead : text, column, columnWidth);
+            // Words beside no picture take the page's width, as the titles above them do.
+            const bool beside = pictured != 0;
+            pages.paragraph(words, paragraph.kind == Kind::Lead ? lead : text,
+                            beside ? column : body.left(), beside ? columnWidth : body.width());
             pages.y += 5 * pt;
         }
     }
@@ -393,8 +432,15 @@ void ReadingReport::paintSpread(Pages& pages) const
     const double tileWidth = cardWidth + 8 * pt;
     const double left = body.left() + (body.width() - tileWidth * magi::GRID_COLUMNS) / 2;
     QPainter& painter = pages.painter();
-    for (const SpreadCell& cell : m_reading.cells) {
-        const QPoint at = SpreadPicture::screenPlace(cell.slot);
+    std::vector<SpreadCell> cells(m_reading.cells.begin(), m_reading.cells.end());
+    // A significator outside the 52 cards, the joker, stands apart at the end of the crown's row.
+    if (std::none_of(cells.begin(), cells.end(),
+                     [](const SpreadCell& c) { return c.significator; }))
+        if (std::optional<SpreadCell> apart = significatorApart())
+            cells.push_back(*apart);
+    for (const SpreadCell& cell : cells) {
+        const QPoint at = cell.slot > 0 ? SpreadPicture::screenPlace(cell.slot)
+                                        : QPoint(magi::GRID_COLUMNS - 1, 0);
         const QRectF tile(left + at.x() * tileWidth, pages.y + at.y() * tileHeight, tileWidth,
                           tileHeight);
         const QRectF picture(tile.left() + 4 * pt, tile.top() + 2 * pt, cardWidth,
@@ -407,6 +453,8 @@ void ReadingReport::paintSpread(Pages& pages) const
             painter.setPen(Qt::black);
         }
         QStringList labels;
+        if (cell.significator)
+            labels << QStringLiteral("Significator");
         for (const QString& label : cell.labels)
             labels << shortLabel(label);
         painter.setFont(caption);
@@ -415,6 +463,29 @@ void ReadingReport::paintSpread(Pages& pages) const
                          int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap),
                          labels.join(QStringLiteral(", ")));
     }
+}
+
+// The significator when no slot of the spread holds it, labelled with the places it holds; a
+// card in every place says so rather than naming them all.
+std::optional<SpreadCell> ReadingReport::significatorApart() const
+{
+    const auto found =
+        std::find_if(m_reading.cards.begin(), m_reading.cards.end(), [](const ReadingCard& c) {
+            return c.label == QStringLiteral("Significator");
+        });
+    if (found == m_reading.cards.end() || found->card == 0)
+        return std::nullopt;
+    SpreadCell cell{0, found->card, {}, {}, true};
+    int places = 0;
+    for (const ReadingCard& c : m_reading.cards) {
+        if (&c == &*found || c.card != found->card)
+            continue;
+        ++places;
+        cell.labels << c.label;
+    }
+    if (places > 3)
+        cell.labels = QStringList{QStringLiteral("every place")};
+    return cell;
 }
 
 void ReadingReport::paintMonth(Pages& pages) const
