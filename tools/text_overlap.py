@@ -9,7 +9,7 @@ outside 35..90 words (a period's past-tense line: 10..35), a sentence shared by 
 cards), two texts of one card sharing more than 5% of their 5-word sequences, a word hunspell
 (en_US) does not know. With --card only those cards' files are held to it, but every file is
 read for the sentences shared across cards. Without --card the other texts a reading is made of
-(BCards/, basic/, Places/, Pairs/, DayPlanets.txt) are spell-checked too.
+(BCards/, basic/, Places/, Pairs/ with Pairs/InTheirs/, DayPlanets.txt) are spell-checked too.
 """
 
 import os
@@ -108,7 +108,7 @@ def main():
                 seen.setdefault(s, card)
     allwords = "\n".join(t for c in held for t in texts[c].values())
     if not only:
-        for sub in ("BCards", "basic", "Places", "Pairs"):
+        for sub in ("BCards", "basic", "Places", "Pairs", os.path.join("Pairs", "InTheirs")):
             for name in sorted(os.listdir(os.path.join(content, sub))):
                 if name.endswith(".txt") and name != "Words.txt":
                     with open(os.path.join(content, sub, name), encoding="utf-8") as f:

@@ -6,6 +6,7 @@
 
 // Std
 #include <algorithm>
+#include <regex>
 
 namespace magi {
 
@@ -75,24 +76,95 @@ std::string briefly(const ReadingTexts& texts, Card card)
     return out;
 }
 
+// How the reading names each person. It speaks to the first person: inside a text always
+// "you"; in the leads and the opening by saved name, or "you" and "the person born 10/25/1980".
 struct Names {
-    std::string first, second;
-    const std::string& of(Whose whose) const { return whose == Whose::First ? first : second; }
-    const std::string& otherThan(Whose whose) const
+    std::string first, second; // saved names, either may be empty
+    std::string secondBorn;
+
+    const std::string& name(Whose w) const { return w == Whose::First ? first : second; }
+    static Whose otherThan(Whose w) { return w == Whose::First ? Whose::Second : Whose::First; }
+    std::string subject(Whose w) const
     {
-        return whose == Whose::First ? second : first;
+        if (!name(w).empty())
+            return name(w);
+        return w == Whose::First ? "you" : "the person born " + secondBorn;
+    }
+    // "Ivo's life spread", "your life spread", "the life spread of the person born 10/25/1980".
+    std::string of(Whose w, std::string_view thing) const
+    {
+        if (!name(w).empty())
+            return possessive(name(w)) + " " + std::string(thing);
+        if (w == Whose::First)
+            return "your " + std::string(thing);
+        return "the " + std::string(thing) + " of the person born " + secondBorn;
+    }
+    // Inside a text the lead above has just named them by birth date.
+    std::string inText(Whose w) const
+    {
+        if (w == Whose::First)
+            return "you";
+        return name(w).empty() ? "the other person" : name(w);
+    }
+    // The opening names an unnamed second person once by birth date, then as "they".
+    mutable bool secondMet = false;
+    std::string shortOf(Whose w, std::string_view thing) const
+    {
+        if (w == Whose::First || !name(w).empty() || !secondMet) {
+            secondMet = secondMet || w == Whose::Second;
+            return of(w, thing);
+        }
+        return "their " + std::string(thing);
+    }
+    std::string possessiveInText(Whose w) const
+    {
+        if (w == Whose::First)
+            return "your";
+        return name(w).empty() ? "their" : possessive(name(w));
     }
 };
 
 // "Ivo's Birth Card is Nell's Venus card": a connection as the opening names it.
 std::string named(const Connection& c, const Names& names)
 {
-    std::string s = possessive(names.of(c.whose)) + " " + kindWords(c.kind) + " is " +
-                    possessive(names.otherThan(c.whose)) + " " +
-                    pairPlaceWords(c.position, c.spread);
+    std::string s = names.shortOf(c.whose, kindWords(c.kind)) + " is ";
+    s += names.shortOf(Names::otherThan(c.whose), pairPlaceWords(c.position, c.spread));
     if (c.spread == spYearly)
         s += " " + days(c);
     return s;
+}
+
+// Who was not yet born on the reading's date has no yearly spread: said, never left out.
+std::string unborn(const PersonCards& first, const PersonCards& second, const Names& names)
+{
+    if (first.joker() || second.joker() || (first.year && second.year))
+        return {};
+    if (!first.year && !second.year)
+        return "Neither of you was born yet on this reading's date, so no yearly spread is read.";
+    const Whose missing = first.year ? Whose::Second : Whose::First;
+    const bool you = missing == Whose::First && names.first.empty();
+    return capitalised(names.subject(missing)) + (you ? " were" : " was") +
+           " not yet born on this reading's date, so only " +
+           names.shortOf(Names::otherThan(missing), "yearly spread") + " is read this year.";
+}
+
+// The other's Birth Card in a line of its own, in the third person: the first sentence of its
+// general meaning that does not speak to "you", its "your" told as "their".
+std::string aboutTheirCard(const ReadingTexts& texts, Card card)
+{
+    static const std::regex you(R"(\b[Yy]ou(rself|'re|'ll|'ve)?\b)"), your(R"(\byour\b)"),
+        capitalYour(R"(\bYour\b)");
+    const std::string& meaning = texts.cardMeaning(card);
+    for (std::size_t from = 0; from < meaning.size();) {
+        std::size_t end = meaning.find(". ", from);
+        end = end == std::string::npos ? meaning.size() : end + 1;
+        const std::string sentence = meaning.substr(from, end - from);
+        from = end + 1;
+        if (!std::regex_search(sentence, you))
+            return std::regex_replace(std::regex_replace(sentence, your, "their"), capitalYour,
+                                      "Their");
+    }
+    return {};
 }
 
 std::string listed(const std::vector<std::string>& items)
@@ -123,8 +195,8 @@ std::string sharedWords(const Shared& s, const PersonCards& first, const PersonC
     switch (s.kind) {
     case SharedKind::SameBirthCard: return "the same Birth Card, " + cardPhrase(s.card);
     case SharedKind::BirthCardRules:
-        return possessive(names.of(s.whose)) + " Birth Card as " +
-               possessive(names.otherThan(s.whose)) + " ruling card";
+        return names.shortOf(s.whose, "Birth Card") + " as " +
+               names.shortOf(Names::otherThan(s.whose), "ruling card");
     case SharedKind::SameRulingCard: return "the same ruling card, " + cardPhrase(s.card);
     case SharedKind::SameSuit: return "a suit, " + std::string(PluralSuits[(first.bc - 1) / 13]);
     case SharedKind::SameRank: return "a rank, " + std::string(PluralRanks[(second.bc - 1) % 13]);
@@ -142,9 +214,14 @@ std::string opening(const PersonCards& first, const PersonCards& second, const C
     if (!life.empty())
         text = "For life, your cards meet in " + countWords(life.size()) +
                (life.size() == 1 ? " place: " : " places: ") + someNamed(life, names) + ".";
+    else if (all.firstJoker && all.secondJoker)
+        text = "For life, you both hold the Joker, which stands outside the spreads, so neither "
+               "card lies in the other's life spread.";
     else if (all.firstJoker || all.secondJoker)
-        text = "For life, the Joker stands outside the spreads, so no card of the one lies in the "
-               "other's life spread.";
+        text = "For life, " +
+               names.shortOf(all.firstJoker ? Whose::First : Whose::Second, "Birth Card") +
+               " is the Joker, which stands outside the spreads, so neither of you has a card in "
+               "the other's life spread.";
     else
         text = "For life, neither of your cards lies in the other's life spread.";
     if (!year.empty() || (first.year && second.year && !(all.firstJoker || all.secondJoker))) {
@@ -153,6 +230,8 @@ std::string opening(const PersonCards& first, const PersonCards& second, const C
         else
             text += " This year, " + someNamed(year, names) + ".";
     }
+    if (const std::string line = unborn(first, second, names); !line.empty())
+        text += " " + line;
     std::vector<std::string> shared;
     for (const Shared& s : all.shared)
         shared.push_back(sharedWords(s, first, second, names));
@@ -167,10 +246,12 @@ std::string opening(const PersonCards& first, const PersonCards& second, const C
 
 } // namespace
 
-std::string pairTextName(Position position, TSpreadType spread)
+std::string pairTextName(Position position, TSpreadType spread, Whose whose)
 {
-    const std::string name(Places[std::size_t(placeOf(position))].file);
-    return spread == spYearly ? "Year" + name : name;
+    std::string name(Places[std::size_t(placeOf(position))].file);
+    if (spread == spYearly)
+        name = "Year" + name;
+    return whose == Whose::First ? "InTheirs/" + name : name;
 }
 
 std::string_view pairTextName(SharedKind kind)
@@ -186,6 +267,10 @@ std::vector<std::string> pairTextNames()
             names.push_back(pairTextName(p, spLife));
     for (Position p : YearPlaces)
         names.push_back(pairTextName(p, spYearly));
+    // The same places again, for the first person's card in the second's spread.
+    const std::size_t places = names.size();
+    for (std::size_t i = 0; i < places; ++i)
+        names.push_back("InTheirs/" + names[i]);
     for (std::string_view s : SharedNames)
         names.emplace_back(s);
     names.emplace_back("Joker");
@@ -283,17 +368,22 @@ std::string PairTexts::text(std::string_view name,
     return out;
 }
 
+std::string notYetBorn(const PersonCards& first, const PersonCards& second,
+                       std::string_view firstName, std::string_view secondName)
+{
+    return unborn(first, second,
+                  Names{std::string(firstName), std::string(secondName), second.birthday});
+}
+
 WrittenReading writePair(const PersonCards& first, const PersonCards& second,
                          const Connections& connections, const ReadingTexts& texts,
                          const PairTexts& pairTexts, std::string_view firstName,
                          std::string_view secondName)
 {
-    const Names names{firstName.empty() ? "the first person" : std::string(firstName),
-                      secondName.empty() ? "the second person" : std::string(secondName)};
+    const Names names{std::string(firstName), std::string(secondName), second.birthday};
     WrittenReading reading;
-    reading.title = firstName.empty() && secondName.empty()
-                        ? first.birthday + " and " + second.birthday
-                        : capitalised(names.first) + " and " + names.second;
+    reading.title = (firstName.empty() ? first.birthday : names.first) + " and " +
+                    (secondName.empty() ? second.birthday : names.second);
     auto add = [](WrittenSection& section, Kind kind, std::string text, Card card = 0) {
         for (std::string& paragraph : paragraphsOf(text))
             section.paragraphs.push_back({kind, capitalised(std::move(paragraph)), card, {}});
@@ -301,34 +391,40 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
 
     WrittenSection meet{"How the two of you meet", {}};
     add(meet, Kind::Heading,
-        capitalised(names.first) + ", born " + first.birthday + ", and " + names.second +
-            ", born " + second.birthday + ".");
+        (firstName.empty() ? "You" : names.first) + ", born " + first.birthday + ", and " +
+            (secondName.empty() ? names.subject(Whose::Second)
+                                : names.second + ", born " + second.birthday) +
+            ".");
     add(meet, Kind::Place, opening(first, second, connections, names));
+    names.secondMet = false;
     reading.sections.push_back(std::move(meet));
 
+    // The first person's Birth Card speaks to them; the other's is told about, in a line.
     WrittenSection cards{"The two Birth Cards", {}};
-    for (const PersonCards* person : {&first, &second}) {
-        const std::string& name = person == &first ? names.first : names.second;
-        add(cards, Kind::Lead, possessive(name) + " Birth Card is " + cardPhrase(person->bc) + ".",
-            person->bc);
-        add(cards, Kind::Description, briefly(texts, person->bc), person->bc);
+    for (const Whose whose : {Whose::First, Whose::Second}) {
+        const Card bc = whose == Whose::First ? first.bc : second.bc;
+        add(cards, Kind::Lead, names.of(whose, "Birth Card") + " is " + cardPhrase(bc) + ".", bc);
+        add(cards, Kind::Description,
+            whose == Whose::First ? briefly(texts, bc) : aboutTheirCard(texts, bc), bc);
     }
     reading.sections.push_back(std::move(cards));
 
     auto tell = [&](WrittenSection& section, const Connection& c) {
-        const std::string& whose = names.of(c.whose);
-        const std::string& owner = names.otherThan(c.whose);
-        std::string lead = possessive(whose) + " " + kindWords(c.kind) + ", " + cardPhrase(c.card) +
-                           ", in " + possessive(owner) +
-                           (c.spread == spLife ? " life spread: " : " yearly spread: ") +
-                           pairPlaceWords(c.position, c.spread);
+        const Whose owner = Names::otherThan(c.whose);
+        std::string lead = names.of(c.whose, kindWords(c.kind)) + ", " + cardPhrase(c.card) +
+                           ", in " +
+                           names.of(owner, c.spread == spLife ? "life spread" : "yearly spread") +
+                           ": " + pairPlaceWords(c.position, c.spread);
         if (c.spread == spYearly)
             lead += ", " + days(c);
         add(section, Kind::Lead, lead + ".", c.card);
+        // Both directions are told to the first person, naming the second.
         add(section, Kind::Place,
-            pairTexts.text(
-                pairTextName(c.position, c.spread),
-                {{"other", whose}, {"card", cardPhrase(c.card)}, {"kind", kindWords(c.kind)}}),
+            pairTexts.text(pairTextName(c.position, c.spread, c.whose),
+                           {{"other", names.inText(Whose::Second)},
+                            {"other's", names.possessiveInText(Whose::Second)},
+                            {"card", cardPhrase(c.card)},
+                            {"kind", kindWords(c.kind)}}),
             c.card);
     };
 
@@ -338,11 +434,11 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
             tell(life, c);
     // With a joker no card lies in the other's spread: the joker's text says why.
     if (connections.firstJoker || connections.secondJoker) {
-        const std::string one = connections.firstJoker && connections.secondJoker
-                                    ? names.first + " and " + names.second
-                                : connections.firstJoker ? names.first
-                                                         : names.second;
-        add(life, Kind::Place, pairTexts.text("Joker", {{"one", one}}), JOKER);
+        const std::string ones = connections.firstJoker && connections.secondJoker
+                                     ? "both your and " + names.possessiveInText(Whose::Second)
+                                 : connections.firstJoker ? names.possessiveInText(Whose::First)
+                                                          : names.possessiveInText(Whose::Second);
+        add(life, Kind::Place, pairTexts.text("Joker", {{"one's", ones}}), JOKER);
     } else if (life.paragraphs.empty()) {
         add(life, Kind::Place, pairTexts.text("None", {}));
     }
@@ -351,9 +447,12 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
     const bool anyYearly =
         std::any_of(connections.connections.begin(), connections.connections.end(),
                     [](const Connection& c) { return c.spread == spYearly; });
-    if (anyYearly ||
+    const std::string notBorn = unborn(first, second, names);
+    if (anyYearly || !notBorn.empty() ||
         (first.year && second.year && !(connections.firstJoker || connections.secondJoker))) {
         WrittenSection year{"This year", {}};
+        if (!notBorn.empty())
+            add(year, Kind::Place, notBorn);
         for (const Connection& c : connections.connections)
             if (c.spread == spYearly)
                 tell(year, c);
@@ -368,10 +467,13 @@ WrittenReading writePair(const PersonCards& first, const PersonCards& second,
     for (const Shared& s : connections.shared) {
         const Card other =
             s.kind == SharedKind::SameSuit || s.kind == SharedKind::SameRank ? second.bc : s.card;
+        const Whose theOther = Names::otherThan(s.whose);
         add(shared, Kind::Place,
             pairTexts.text(pairTextName(s.kind),
-                           {{"one", names.of(s.whose)},
-                            {"other", names.otherThan(s.whose)},
+                           {{"one", names.inText(s.whose)},
+                            {"one's", names.possessiveInText(s.whose)},
+                            {"other", names.inText(theOther)},
+                            {"other's", names.possessiveInText(theOther)},
                             {"card", cardPhrase(s.card)},
                             {"card2", cardPhrase(other)},
                             {"suit", std::string(PluralSuits[(s.card - 1) / 13 % 4])},

@@ -21,19 +21,21 @@ namespace magi {
 
 // The files of Pairs/, without their ".txt": a life place's is its place text's name
 // ("Venus", "Vertical"), a yearly place's the same after "Year" ("YearVenus", "YearLongRange").
-std::string pairTextName(Position position, TSpreadType spread);
+// Those for the first person's card in the second's spread are in InTheirs/ ("InTheirs/Venus").
+std::string pairTextName(Position position, TSpreadType spread, Whose whose = Whose::Second);
 // The file of what the two share.
 std::string_view pairTextName(SharedKind kind);
-// Every file the reading reads: the life places, the yearly places, the shared kinds, then
+// Every file the reading reads: the life places, the yearly places, the same in InTheirs/, the
+// shared kinds, then
 // "Joker" (one of the two stands outside the spreads) and "None" (no card lies in the other's).
 std::vector<std::string> pairTextNames();
 
-// The placeholders the texts may hold: {other} the other person, {card} the card, {kind} "Birth
-// Card" or "ruling card", {one} the person whose card it is in a shared text, {card2} the
-// other's Birth Card, {suit} and {rank} in plural words ("diamonds", "sixes"); a capital first
-// letter gives a capital.
-inline constexpr std::array<std::string_view, 7> PairWordNames = {"other", "card", "kind", "one",
-                                                                  "card2", "suit", "rank"};
+// The placeholders the texts may hold: {other} the other person and {other's} their possessive
+// ("Ivo's", "their"), {card} the card, {kind} "Birth Card" or "ruling card", {one} and {one's}
+// the person whose card it is in a shared text, {card2} the other's Birth Card, {suit} and
+// {rank} in plural words ("diamonds", "sixes"); a capital first letter gives a capital.
+inline constexpr std::array<std::string_view, 9> PairWordNames = {
+    "other", "other's", "card", "kind", "one", "one's", "card2", "suit", "rank"};
 
 class PairTexts {
 public:
@@ -60,8 +62,13 @@ struct PairTexts::Loaded {
 // "Mercury period card", "Long Range card".
 std::string pairPlaceWords(Position position, TSpreadType spread);
 
-// The two people's reading in words. A name may be empty: the person is then "the first person"
-// or "the second person", and the title gives the birth dates.
+// "Ivo was not yet born on this reading's date, so only your yearly spread is read this year.",
+// or "" when both have a card year (or a joker stands outside the spreads).
+std::string notYetBorn(const PersonCards& first, const PersonCards& second,
+                       std::string_view firstName, std::string_view secondName);
+
+// The two people's reading in words, told to the first person. A name may be empty: the first
+// person is then "you", the second "the person born 10/25/1980", and the title gives the dates.
 WrittenReading writePair(const PersonCards& first, const PersonCards& second,
                          const Connections& connections, const ReadingTexts& texts,
                          const PairTexts& pairTexts, std::string_view firstName,

@@ -10,6 +10,7 @@
 #include "WrittenPair.h"
 
 // Std
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,44 @@ std::size_t wordCount(std::string_view text)
     return words;
 }
 
+std::vector<std::string> lowerWords(std::string_view text)
+{
+    std::vector<std::string> out(1);
+    for (char c : text) {
+        if (std::isalnum((unsigned char)c) || c == '\'' || c == '{' || c == '}')
+            out.back() += char(std::tolower((unsigned char)c));
+        else if (!out.back().empty())
+            out.emplace_back();
+    }
+    if (out.back().empty())
+        out.pop_back();
+    return out;
+}
+
+std::set<std::vector<std::string>> fiveWordRuns(std::string_view text)
+{
+    const std::vector<std::string> w = lowerWords(text);
+    std::set<std::vector<std::string>> runs;
+    for (std::size_t i = 0; i + 5 <= w.size(); ++i)
+        runs.emplace(w.begin() + std::ptrdiff_t(i), w.begin() + std::ptrdiff_t(i + 5));
+    return runs;
+}
+
+std::set<std::string> sentencesOf(std::string_view text)
+{
+    std::set<std::string> out;
+    std::string current;
+    for (char c : text) {
+        current += char(std::tolower((unsigned char)c));
+        if (c == '.' || c == ':' || c == '!' || c == '?') {
+            if (lowerWords(current).size() >= 4)
+                out.insert(current.substr(current.find_first_not_of(" \n")));
+            current.clear();
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(PairTexts, EveryTextIsPresentDistinctAndFortyToNinetyWords)
@@ -47,7 +86,7 @@ TEST(PairTexts, EveryTextIsPresentDistinctAndFortyToNinetyWords)
     for (const magi::PlaceInfo& place : magi::Places)
         seen.insert(fileText(ContentDir / "Places" / (std::string(place.file) + ".txt")));
     const std::vector<std::string> names = magi::pairTextNames();
-    EXPECT_EQ(names.size(), 14u + 10u + 5u + 2u);
+    EXPECT_EQ(names.size(), 2 * (14u + 10u) + 5u + 2u);
     for (const std::string& name : names) {
         const std::filesystem::path file = ContentDir / "Pairs" / (name + ".txt");
         SCOPED_TRACE(file.string());
@@ -57,6 +96,29 @@ TEST(PairTexts, EveryTextIsPresentDistinctAndFortyToNinetyWords)
         EXPECT_GE(wordCount(text), 40u);
         EXPECT_LE(wordCount(text), 90u);
         EXPECT_TRUE(seen.insert(text).second) << "the same text as another";
+    }
+}
+
+// A place told from both sides says two different things: the other's card in your place, and
+// yours in theirs, share no sentence and few runs of five words.
+TEST(PairTexts, ThePlacesTwoDirectionsSayDifferentThings)
+{
+    for (const std::string& name : magi::pairTextNames()) {
+        if (!name.starts_with("InTheirs/"))
+            continue;
+        SCOPED_TRACE(name);
+        const std::string theirs = fileText(ContentDir / "Pairs" / (name + ".txt"));
+        const std::string yours =
+            fileText(ContentDir / "Pairs" / (name.substr(name.find('/') + 1) + ".txt"));
+        EXPECT_NE(theirs.find("Your {kind}"), std::string::npos) << "tells the first person's card";
+        const std::set<std::string> a = sentencesOf(theirs), b = sentencesOf(yours);
+        for (const std::string& sentence : a)
+            EXPECT_FALSE(b.contains(sentence)) << sentence;
+        const auto runs = fiveWordRuns(theirs), otherRuns = fiveWordRuns(yours);
+        std::size_t shared = 0;
+        for (const auto& run : runs)
+            shared += otherRuns.contains(run);
+        EXPECT_LE(shared * 20, runs.size()) << shared << " of " << runs.size() << " shared";
     }
 }
 
@@ -79,7 +141,7 @@ TEST(PairTexts, AnUnknownPlaceholderIsNamed)
     namespace fs = std::filesystem;
     const support::Folder scratch;
     const fs::path& folder = scratch.path();
-    fs::create_directories(folder / "Pairs");
+    fs::create_directories(folder / "Pairs" / "InTheirs");
     for (const std::string& name : magi::pairTextNames())
         fs::copy_file(ContentDir / "Pairs" / (name + ".txt"), folder / "Pairs" / (name + ".txt"));
     std::ofstream(folder / "Pairs" / "Venus.txt") << "{Partner}'s card is your Venus card.";

@@ -229,8 +229,20 @@ TEST(WrittenPair, TellsEveryConnectionWithTheOtherNamed)
           "Nell's ruling card, the Queen of Diamonds, in Ivo's life spread: Saturn card.",
           "Nell's Birth Card, the Six of Diamonds, in Ivo's yearly spread: Long Range card, from "
           "10/25/2000 to 10/24/2001.",
-          "Your Birth Card, the Six of Diamonds, is a card of scales held level."})
+          "Your Birth Card, the Six of Diamonds, is a card of scales held level.",
+          // Both directions speak to Nell: Ivo's card in her place, and hers in his.
+          "Ivo's ruling card is your Saturn card: the place of lessons and of limits. Ivo may test "
+          "your patience",
+          "Your ruling card is Ivo's Saturn card: in Ivo's life you stand for the firm line",
+          "Your Birth Card is Ivo's Long Range card in their card year: for these twelve months "
+          "you carry the theme of Ivo's year.",
+          // The other's Birth Card is told about, not to.
+          "Ivo's Birth Card is the Ten of Hearts.\n\nSuccess with people is the promise of the "
+          "Ten of Hearts."})
         EXPECT_NE(text.find(told), std::string::npos) << told;
+    for (const char* never : {"The Ten of Hearts is your Birth Card", "Nell's ruling card is your",
+                              "Nell may", "the first person", "the second person"})
+        EXPECT_EQ(text.find(never), std::string::npos) << never;
     EXPECT_EQ(text.find('{'), std::string::npos);
     const std::string& opening = w.sections.at(0).paragraphs.at(1).text;
     EXPECT_TRUE(opening.starts_with("For life, your cards meet in four places: Ivo's Birth Card "
@@ -253,11 +265,12 @@ TEST(WrittenPair, SaysWhyWhenNothingConnects)
           "Still, you share a suit, diamonds.", "you are both diamonds"}},
         {{"3/17/1972"},
          {"12/31/1980"},
-         {"The Joker is the second person's Birth Card", "the Joker stands outside the spreads",
-          "Your Birth Cards share neither suit nor rank"}},
+         {"For life, the Birth Card of the person born 12/31/1980 is the Joker, which stands "
+          "outside the spreads",
+          "The Joker is their Birth Card", "Your Birth Cards share neither suit nor rank"}},
         {{"12/31/1980"},
          {"12/31/1975"},
-         {"The Joker is the first person and the second person's Birth Card",
+         {"For life, you both hold the Joker", "The Joker is both your and their Birth Card",
           "You share the same Birth Card, the Joker."}},
     };
     for (const Row& r : table) {
@@ -267,6 +280,81 @@ TEST(WrittenPair, SaysWhyWhenNothingConnects)
             magi::writePair(a, b, magi::connect(a, b), readingTexts(), pairTexts(), "", ""), 1000);
         for (const std::string& told : r.told)
             EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
+    }
+}
+
+// Without saved names the reading speaks to the first person as "you" and names the second by
+// birth date, then "they"; with one name, the other still reads right.
+TEST(WrittenPair, WithoutNamesSpeaksToYouAndNamesTheOtherByBirthDate)
+{
+    const PersonCards nell = person({"3/17/1972"}, "1/1/2001"),
+                      ivo = person({"10/25/1980"}, "1/1/2001");
+    const Connections c = magi::connect(nell, ivo);
+    struct Row {
+        const char *first, *second;
+        std::vector<std::string> told;
+    } table[] = {
+        {"",
+         "",
+         {"You, born 3/17/1972, and the person born 10/25/1980.",
+          "For life, your cards meet in four places: the Birth Card of the person born 10/25/1980 "
+          "is your Venus card, their ruling card is your Cosmic Lesson card",
+          "and your Birth Card is their Long Range card from 10/25/2000",
+          "Your ruling card, the Queen of Diamonds, in the life spread of the person born "
+          "10/25/1980: Saturn card.",
+          "Your ruling card is their Saturn card: in their life you stand",
+          "Meet the other person with honesty"}},
+        {"Nell",
+         "",
+         {"Nell, born 3/17/1972, and the person born 10/25/1980.",
+          "Nell's ruling card, the Queen of Diamonds, in the life spread of the person born "
+          "10/25/1980: Saturn card."}},
+        {"",
+         "Ivo",
+         {"You, born 3/17/1972, and Ivo, born 10/25/1980.", "Ivo's Birth Card is your Venus card",
+          "Your Birth Card is Ivo's Long Range card"}},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(std::string(r.first) + " with " + r.second);
+        const std::string text = magi::plainText(
+            magi::writePair(nell, ivo, c, readingTexts(), pairTexts(), r.first, r.second), 1000);
+        for (const std::string& told : r.told)
+            EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
+        for (const char* never : {"first person", "second person", "You's", "you's",
+                                  "born 10/25/1980's", "Ten of Hearts is your"})
+            EXPECT_EQ(text.find(never), std::string::npos) << never << "\n" << text;
+    }
+}
+
+// Before one person's birth only the other's yearly spread exists: the words say so.
+TEST(WrittenPair, SaysWhoWasNotYetBornThisYear)
+{
+    struct Row {
+        const char *first, *second, *on, *told;
+    } table[] = {
+        {"3/17/1972", "11/23/1960", "1/2/1965",
+         "Nell was not yet born on this reading's date, so only Ivo's yearly spread is read this "
+         "year."},
+        {"11/23/1960", "3/17/1972", "1/2/1965",
+         "Nell was not yet born on this reading's date, so only Ivo's yearly spread is read this "
+         "year."},
+        {"3/17/1972", "11/23/1980", "1/2/1965",
+         "Neither of you was born yet on this reading's date, so no yearly spread is read."},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(std::string(r.first) + " with " + r.second);
+        PersonCards a = person({r.first}, r.on), b = person({r.second}, r.on);
+        // As the window reads them: no card year before the birth date.
+        for (PersonCards* p : {&a, &b})
+            if (day(r.on) < day(p->birthday.c_str()))
+                p->year.reset();
+        const bool nellFirst = std::string(r.first) == "3/17/1972";
+        const magi::WrittenReading w =
+            magi::writePair(a, b, magi::connect(a, b), readingTexts(), pairTexts(),
+                            nellFirst ? "Nell" : "Ivo", nellFirst ? "Ivo" : "Nell");
+        const std::string text = magi::plainText(w, 1000);
+        EXPECT_NE(w.sections.at(0).paragraphs.at(1).text.find(r.told), std::string::npos) << text;
+        EXPECT_NE(text.find("This year\n"), std::string::npos) << text;
     }
 }
 

@@ -187,6 +187,13 @@ TEST_F(PairWindows, SavedPeopleAreNamedAndTheFirstIsYou)
     EXPECT_FALSE(words.contains("second person", Qt::CaseInsensitive));
     EXPECT_TRUE(words.contains("Ivo Vostra"));
     EXPECT_TRUE(words.contains("your", Qt::CaseInsensitive));
+    // Nell's card in Ivo's spread is told to Nell too, and Ivo's Birth Card is told about.
+    EXPECT_TRUE(words.contains("Your ruling card is Ivo Vostra's Saturn card:"))
+        << words.toStdString();
+    EXPECT_TRUE(words.contains("Ivo Vostra's Birth Card is the Ten of Hearts."));
+    for (const char* never :
+         {"is your Birth Card", "Nell Vostra's ruling card is your", "Nell Vostra may"})
+        EXPECT_FALSE(words.contains(never)) << never;
 
     const WholeReading pages = window.pages();
     EXPECT_EQ(pages.name, "Nell Vostra and Ivo Vostra");
@@ -216,6 +223,32 @@ TEST_F(PairWindows, TheJokerAndABadDateAreToldInTheWindow)
     window.setSecondBirthday("2/30/1980");
     EXPECT_TRUE(summary->text().contains("not a birth date")) << summary->text().toStdString();
     EXPECT_EQ(window.second()->bc, magi::JOKER);
+}
+
+// A date before the second person's birth reads only the first one's year: the connections and
+// the words say so, where the tool refuses the date.
+TEST_F(PairWindows, ADateBeforeTheSecondBirthIsSaid)
+{
+    support::ContentFolder shipped{support::ContentFolder::Shipped};
+    ProgDir = shipped.path();
+    shipped.write("People.json",
+                  QByteArray::fromStdString(people::format(
+                      {{{"Ivo Vostra", "11/23/1960", ""}, {"Nell Vostra", "3/17/1972", ""}}, {}})));
+    SavedPeople saved;
+    saved.open(shipped.path());
+    PairWindow window;
+    window.setSavedPeople(&saved);
+    window.setFirst({QStringLiteral("Ivo Vostra"), "11/23/1960", {}});
+    window.findChild<QDateEdit*>("date")->setDate(QDate(1965, 1, 2));
+    const QString line = "Nell Vostra was not yet born on this reading's date, so only Ivo "
+                         "Vostra's yearly spread is read this year.";
+    EXPECT_TRUE(window.findChild<QLabel*>("summary")->text().contains(line))
+        << window.findChild<QLabel*>("summary")->text().toStdString();
+    EXPECT_TRUE(list(window, "Connections")->accessibleDescription().contains(line));
+    EXPECT_TRUE(window.findChild<WrittenView*>()->toPlainText().contains(line));
+
+    window.findChild<QDateEdit*>("date")->setDate(QDate(1975, 1, 2));
+    EXPECT_FALSE(window.findChild<QLabel*>("summary")->text().contains("not yet born"));
 }
 
 // Every card opens its description as the other windows open one: a line of the list by the

@@ -613,6 +613,12 @@ void PairWindow::display()
                                                       : QStringLiteral("connections"))
                                  .arg(life)
                                  .arg(all.size() - life);
+    // The tool refuses a date before a birth; the window reads on and says what it leaves out.
+    if (const std::string unborn =
+            magi::notYetBorn(*m_first, *m_second, nameOf(magi::Whose::First).toStdString(),
+                             nameOf(magi::Whose::Second).toStdString());
+        !unborn.empty())
+        summary += u' ' + QString::fromStdString(unborn);
     m_summary->setText(summary);
 
     // One sentence a row, the card's picture before it, so that the eye and a screen reader
