@@ -212,8 +212,8 @@ std::string ReadingTexts::pastPeriod(Card card, Planet planet, TSpreadType sprea
     return filled(section(card, std::string(planetName(planet)) + "-past"), spread, periodDays);
 }
 
-std::string ReadingTexts::filled(std::string_view text, TSpreadType spread, int periodDays,
-                                 int card) const
+std::string fillPlaceholders(std::string_view text,
+                             const std::function<std::string(const std::string& name)>& words)
 {
     std::string out;
     std::size_t from = 0;
@@ -224,6 +224,20 @@ std::string ReadingTexts::filled(std::string_view text, TSpreadType spread, int 
             break;
         out.append(text.substr(from, open - from));
         auto [name, capital] = lowered(std::string(text.substr(open + 1, close - open - 1)));
+        std::string filling = words(name);
+        if (capital && !filling.empty() && filling[0] >= 'a' && filling[0] <= 'z')
+            filling[0] = char(filling[0] - 'a' + 'A');
+        out += filling;
+        from = close + 1;
+    }
+    out.append(text.substr(std::min(from, text.size())));
+    return out;
+}
+
+std::string ReadingTexts::filled(std::string_view text, TSpreadType spread, int periodDays,
+                                 int card) const
+{
+    return fillPlaceholders(text, [&](const std::string& name) {
         std::string words = name == CardPlaceholder ? cardName(card) : periodWords(spread, name);
         // The words count a yearly period as 52 days; the last of a year may hold 53 or more.
         if (periodDays > 0 && spread == spYearly) {
@@ -231,13 +245,8 @@ std::string ReadingTexts::filled(std::string_view text, TSpreadType spread, int 
             if (at != std::string::npos)
                 words.replace(at, 2, std::to_string(periodDays));
         }
-        if (capital && !words.empty() && words[0] >= 'a' && words[0] <= 'z')
-            words[0] = char(words[0] - 'a' + 'A');
-        out += words;
-        from = close + 1;
-    }
-    out.append(text.substr(std::min(from, text.size())));
-    return out;
+        return words;
+    });
 }
 
 platform::FileError ReadingTexts::readMeaning(const std::filesystem::path& folder, Card card,

@@ -15,6 +15,7 @@
 // Std
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -96,6 +97,12 @@ constexpr Place placeOf(Position position)
 
 static_assert(placeOf(Position::Nep) == placeOf(Planet::Neptune) &&
               placeOf(Position::VMer) == Place::Vertical);
+
+// A text with each "{name}" replaced by words(name), the name given with its first letter
+// small; a placeholder written with a capital ("{In this period}") gets words with a capital.
+// An unclosed brace and what follows it stay as they are.
+std::string fillPlaceholders(std::string_view text,
+                             const std::function<std::string(const std::string& name)>& words);
 
 // The placeholders the place texts may hold, each filled from Places/Words.txt with the words
 // of the reading's spread: "{in this period}" gives "in these 52 days" in a yearly spread and

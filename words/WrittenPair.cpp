@@ -346,26 +346,10 @@ const std::string& PairTexts::raw(std::string_view name) const
 std::string PairTexts::text(std::string_view name,
                             const std::map<std::string, std::string>& words) const
 {
-    const std::string& text = raw(name);
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t open = text.find('{'); open != std::string::npos;
-         open = text.find('{', from)) {
-        const std::size_t close = text.find('}', open);
-        if (close == std::string::npos)
-            break;
-        out.append(text, from, open - from);
-        std::string key = text.substr(open + 1, close - open - 1);
-        const bool capital = !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
-        if (capital)
-            key[0] = char(key[0] - 'A' + 'a');
+    return fillPlaceholders(raw(name), [&words](const std::string& key) {
         const auto found = words.find(key);
-        const std::string value = found == words.end() ? std::string() : found->second;
-        out += capital ? capitalised(value) : value;
-        from = close + 1;
-    }
-    out.append(text, from);
-    return out;
+        return found == words.end() ? std::string() : found->second;
+    });
 }
 
 std::string notYetBorn(const PersonCards& first, const PersonCards& second,

@@ -1435,7 +1435,7 @@ TEST_F(WholeReadingWindows, AnotherPersonsNameFitsTheWindowOnALaptopScreen)
         auto* choice = child<QComboBox>(window, "personChoice");
         choice->setCurrentIndex(1);
         // The window grows through posted layout requests, more than one round on a busy machine.
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             return choice->width() >=
                    choice->fontMetrics().horizontalAdvance(choice->currentText());
         });

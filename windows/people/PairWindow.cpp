@@ -748,11 +748,13 @@ WholeReading PairWindow::pages() const
                             .arg(QString::fromStdString(platform::DateToStr(c.from)),
                                  QString::fromStdString(platform::DateToStr(c.to)));
             list.paragraphs.push_back(
-                {magi::WrittenParagraph::Kind::Lead, line.toStdString() + ".", c.card});
+                {magi::WrittenParagraph::Kind::Lead, line.toStdString() + ".", c.card, {}});
         }
         if (list.paragraphs.empty())
             list.paragraphs.push_back({magi::WrittenParagraph::Kind::Place,
-                                       "No card of one lies in the other's spread.", 0});
+                                       "No card of one lies in the other's spread.",
+                                       0,
+                                       {}});
         // After the opening and the two cards, before what each connection means.
         const auto at =
             words.sections.size() >= 2 ? words.sections.begin() + 2 : words.sections.end();

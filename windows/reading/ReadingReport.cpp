@@ -61,8 +61,8 @@ public:
     // `total` pages in all, 0 while they are being counted.
     Pages(QPagedPaintDevice& device, QPainter& painter, const QString& head, const QString& date,
           int total)
-        : m_device(device), m_painter(painter), m_head(head), m_date(date), m_total(total),
-          pt(device.logicalDpiY() / 72.0)
+        : pt(device.logicalDpiY() / 72.0), m_device(device), m_painter(painter), m_head(head),
+          m_date(date), m_total(total)
     {
         const QRectF page(0, 0, device.width(), device.height());
         const double headHeight = QFontMetricsF(sized(8), &device).height();
