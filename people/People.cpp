@@ -538,7 +538,8 @@ bool keepAsideInPart(const fs::path& path, const People& people, const std::stri
 
 // Reads the file; the caller holds the lock. Returns false when a damaged file could not be
 // moved aside, so that nothing may be written over it.
-bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::Damage>* damage)
+bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::Damage>* damage,
+                const std::string& knownText = {}, const People* known = nullptr)
 {
     people = {};
     std::string text;
@@ -546,6 +547,10 @@ bool readLocked(const fs::path& path, People& people, std::optional<PeopleFile::
     const Found found = load(path, text, error);
     if (found == Found::Missing)
         return true;
+    if (known && found == Found::Text && text == knownText) {
+        people = *known;
+        return true;
+    }
     std::string reason = error ? error.text() : std::string();
     if (found == Found::Text) {
         try {
@@ -593,13 +598,17 @@ People PeopleFile::change(const std::function<void(People&)>& edit,
     if (!lock.opened())
         throw platform::EInOutError(failed);
     People people;
-    if (!readLocked(m_path, people, damage))
+    if (!readLocked(m_path, people, damage, m_writtenText, m_written ? &*m_written : nullptr))
         throw platform::EInOutError(failed);
     edit(people);
     if (auto problem = problemWith(people))
         throw std::invalid_argument(*problem);
-    if (platform::ReplaceFile(m_path, format(people)))
+    std::string text = format(people);
+    m_written.reset();
+    if (platform::ReplaceFile(m_path, text))
         throw platform::EInOutError(failed);
+    m_writtenText = std::move(text);
+    m_written = people;
     return people;
 }
 

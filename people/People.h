@@ -145,6 +145,10 @@ public:
 
 private:
     std::filesystem::path m_path;
+    // The list as this program last wrote it, with the bytes it wrote: a file that still holds
+    // them is not parsed again, which with thousands of people costs more than the change.
+    mutable std::string m_writtenText;
+    mutable std::optional<People> m_written;
 };
 
 } // namespace people

@@ -8,6 +8,7 @@
 
 // Qt
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -68,7 +70,21 @@ ManagePeople::ManagePeople(SavedPeople& people, QWidget* parent) : QDialog(paren
     m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Every birth date is at most as wide as "12/31/9999" in the widest digit: the column takes
+    // that width once, instead of measuring every row of a long list after each change.
+    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    {
+        const QFontMetrics digits = m_list->fontMetrics();
+        int digit = 0;
+        for (char c = '0'; c <= '9'; ++c)
+            digit = std::max(digit, digits.horizontalAdvance(QChar(c)));
+        const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const int dates = 8 * digit + 2 * digits.horizontalAdvance(u'/') + 2 * margin;
+        const int heading = m_list->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                QStringLiteral("Birth date")) +
+                            4 * margin;
+        m_list->horizontalHeader()->resizeSection(1, std::max(dates, heading));
+    }
     m_list->setShowGrid(false);
     look::setReadableHighlight(m_list);
     auto* listLabel = new QLabel(QStringLiteral("&People:"), this);
@@ -183,9 +199,6 @@ void ManagePeople::fill()
     if (first == shownEnd && first == savedEnd)
         return;
 
-    auto* header = m_list->horizontalHeader();
-    // Sized to its contents once, after the rows are in, not once for every row.
-    header->setSectionResizeMode(1, QHeaderView::Fixed);
     m_list->setUpdatesEnabled(false);
     const std::size_t common = std::min(shownEnd, savedEnd) - first;
     for (std::size_t i = first; i < first + common; ++i)
@@ -199,7 +212,6 @@ void ManagePeople::fill()
     }
     m_shown = saved;
     m_list->setUpdatesEnabled(true);
-    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     setCurrentPerson(std::min(current, m_list->rowCount() - 1));
     updateButtons();
 }
