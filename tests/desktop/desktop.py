@@ -319,6 +319,12 @@ class Desktop(Session):
         return wait_for("a window named %r" % name, lambda: (self.windows(name) or [None])[0],
                         timeout, self.pump)
 
+    def wait_new_window(self, name, before, timeout=STEP):
+        """The window mapped since `before` whose title matches (Qt keeps a hidden one of that
+        name too), as an X id."""
+        return wait_for(name, lambda: (set(self.windows(name)) - before or {None}).pop(),
+                        timeout, self.pump)
+
     def wait_gone(self, name, timeout=STEP):
         wait_for("no window named %r" % name, lambda: not self.windows(name), timeout, self.pump)
 
@@ -444,6 +450,13 @@ class Desktop(Session):
     def heard(self, since=0):
         """What the program told a screen reader since the given count of events."""
         return self.events[since:]
+
+    def focus_after(self, since):
+        """The last focus event since the given count of events."""
+        for event in reversed(self.heard(since)):
+            if event.type.startswith("object:state-changed:focused") and event.detail1:
+                return event
+        return None
 
     def center(self, node):
         """The screen pixel at the middle of an accessible, for the pointer."""
