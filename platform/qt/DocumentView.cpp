@@ -435,10 +435,8 @@ void DocumentView::moveByLine(bool down, QTextCursor::MoveMode mode)
     while (number < 0 || number >= block.layout()->lineCount()) {
         block = down ? block.next() : block.previous();
         if (!block.isValid()) {
-            const int x = m_lineX;
             c.movePosition(down ? QTextCursor::End : QTextCursor::Start, mode);
             setTextCursor(c);
-            m_lineX = x;
             return;
         }
         if (block.isVisible() && block.layout() && block.layout()->lineCount() > 0)
@@ -449,11 +447,9 @@ void DocumentView::moveByLine(bool down, QTextCursor::MoveMode mode)
     // The caret stays in the line: past its end is the next line's start.
     if (at >= target.textStart() + target.textLength() && number + 1 < block.layout()->lineCount())
         at = target.textStart() + target.textLength() - 1;
-    const int x = m_lineX;
     c.setPosition(block.position() + at, mode);
     setTextCursor(c);
     ensureCursorVisible();
-    m_lineX = x;
 }
 
 void DocumentView::keyPressEvent(QKeyEvent* event)

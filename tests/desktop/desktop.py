@@ -72,30 +72,15 @@ class Event:
         return "%s %r %r" % (self.type, self.name, self.description[:60])
 
 
-class Desktop:
-    def __init__(self, program, content, screen="1366x768", scale=None, files=None,
-                 args=(), env=None):
-        """`files` maps a name in the content folder to the bytes or text to put there first."""
-        if pyatspi is None:
-            raise NoDesktop("pyatspi is missing: %s" % IMPORT_ERROR)
-        self.program = os.path.abspath(program)
-        self.source_content = os.path.abspath(content)
-        self.screen = screen
-        self.scale = float(scale) if scale else 1.0
-        self.files = files or {}
-        self.args = list(args)
-        self.extra_env = env or {}
-        self.processes = []
-        self.pellora = None
-        self.events = []
-        self.folder = tempfile.mkdtemp(prefix="pellora-desktop-")
-        self.content = os.path.join(self.folder, "content")
-        self.home = os.path.join(self.folder, "home")
-        self.env = dict(os.environ)
-        width, height = (int(v) for v in screen.split("x")[:2])
-        self.width, self.height = width, height
+class Session:
+    """An X display and a session bus with the accessibility bus; `close` ends every process
+    it started by its own id and removes its folder."""
 
-    # -- the session -----------------------------------------------------------------------
+    def __init__(self, screen, prefix):
+        self.screen = screen
+        self.processes = []
+        self.folder = tempfile.mkdtemp(prefix=prefix)
+        self.env = dict(os.environ)
 
     def _start(self, args, **kwargs):
         process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
@@ -117,15 +102,6 @@ class Desktop:
             raise NoDesktop("Xvfb did not start")
         self.env["DISPLAY"] = ":" + number
         os.environ["DISPLAY"] = self.env["DISPLAY"]
-
-    def _window_manager(self):
-        openbox = shutil.which("openbox")
-        if not openbox or not shutil.which("xdotool"):
-            raise NoDesktop("openbox or xdotool is not installed")
-        ready = os.path.join(self.folder, "openbox-ready")
-        self._start([openbox, "--sm-disable", "--startup", "touch " + ready],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("openbox", lambda: os.path.exists(ready))
 
     def _buses(self):
         daemon = shutil.which("dbus-daemon")
@@ -151,6 +127,53 @@ class Desktop:
         wait_for("the accessibility bus", a11y_bus)
         # pyatspi finds the buses through this process's environment.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Desktop(Session):
+    def __init__(self, program, content, screen="1366x768", scale=None, files=None,
+                 args=(), env=None):
+        """`files` maps a name in the content folder to the bytes or text to put there first."""
+        if pyatspi is None:
+            raise NoDesktop("pyatspi is missing: %s" % IMPORT_ERROR)
+        self.program = os.path.abspath(program)
+        self.source_content = os.path.abspath(content)
+        self.scale = float(scale) if scale else 1.0
+        self.files = files or {}
+        self.args = list(args)
+        self.extra_env = env or {}
+        self.pellora = None
+        self.events = []
+        super().__init__(screen, "pellora-desktop-")
+        self.content = os.path.join(self.folder, "content")
+        self.home = os.path.join(self.folder, "home")
+        width, height = (int(v) for v in screen.split("x")[:2])
+        self.width, self.height = width, height
+
+    # -- the session -----------------------------------------------------------------------
+
+    def _window_manager(self):
+        openbox = shutil.which("openbox")
+        if not openbox or not shutil.which("xdotool"):
+            raise NoDesktop("openbox or xdotool is not installed")
+        ready = os.path.join(self.folder, "openbox-ready")
+        self._start([openbox, "--sm-disable", "--startup", "touch " + ready],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("openbox", lambda: os.path.exists(ready))
 
     def _folders(self):
         shutil.copytree(self.source_content, self.content, symlinks=True)
@@ -223,19 +246,7 @@ class Desktop:
             pyatspi.Registry.deregisterEventListener(self._heard, "window")
         except Exception:
             pass
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        super().close()
 
     def __enter__(self):
         try:
@@ -306,6 +317,12 @@ class Desktop:
     def wait_window(self, name, timeout=STEP):
         """Waits for a window whose title matches, mapped, and returns its X id."""
         return wait_for("a window named %r" % name, lambda: (self.windows(name) or [None])[0],
+                        timeout, self.pump)
+
+    def wait_new_window(self, name, before, timeout=STEP):
+        """The window mapped since `before` whose title matches (Qt keeps a hidden one of that
+        name too), as an X id."""
+        return wait_for(name, lambda: (set(self.windows(name)) - before or {None}).pop(),
                         timeout, self.pump)
 
     def wait_gone(self, name, timeout=STEP):
@@ -433,6 +450,13 @@ class Desktop:
     def heard(self, since=0):
         """What the program told a screen reader since the given count of events."""
         return self.events[since:]
+
+    def focus_after(self, since):
+        """The last focus event since the given count of events."""
+        for event in reversed(self.heard(since)):
+            if event.type.startswith("object:state-changed:focused") and event.detail1:
+                return event
+        return None
 
     def center(self, node):
         """The screen pixel at the middle of an accessible, for the pointer."""

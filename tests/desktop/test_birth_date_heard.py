@@ -8,13 +8,6 @@ import sys
 from desktop import pyatspi, run
 
 
-def focus_after(desk, since):
-    for event in reversed(desk.heard(since)):
-        if event.type.startswith("object:state-changed:focused") and event.detail1:
-            return event
-    return None
-
-
 def test(desk, checks):
     desk.wait_window("Pellora")
     landed = desk.wait_focus(lambda e: e.name == "Month of birth")
@@ -43,7 +36,7 @@ def test(desk, checks):
     desk.key("Return")
     desk.wait_window("Error")
     desk.key("Return")
-    back = desk.wait_focus(lambda e: focus_after(desk, since) is not None and
+    back = desk.wait_focus(lambda e: desk.focus_after(since) is not None and
                            e.name in ("Day of birth", "Month of birth", "Year of birth") or
                            e.name.startswith("Today: "))
     checks.expect(back.name == "Day of birth",
@@ -55,7 +48,7 @@ def test(desk, checks):
     desk.key("Tab", "Tab")
     since = len(desk.events)
     desk.key("Tab")
-    panel = desk.wait_focus(lambda e: focus_after(desk, since) is not None and e.name != "GO!")
+    panel = desk.wait_focus(lambda e: desk.focus_after(since) is not None and e.name != "GO!")
     checks.expect(panel.name.startswith("Today is ") and "You have been alive for" in panel.name
                   and "Period, which begins on" in panel.name,
                   "the day panel is one stop, read in order: %r" % panel.name)

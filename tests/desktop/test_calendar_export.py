@@ -26,12 +26,6 @@ def exported(desk, checks, how):
 DIALOG = "^Export Year to Calendar$"
 
 
-def opened(desk, before):
-    """The dialog's window mapped since `before` (Qt keeps a hidden one of that name too)."""
-    return wait_for("the dialog", lambda: (set(desk.windows(DIALOG)) - before or {None}).pop(),
-                    pump=desk.pump)
-
-
 def closed(desk, dialog):
     wait_for("the dialog to close", lambda: dialog not in desk.windows(DIALOG), pump=desk.pump)
 
@@ -43,7 +37,7 @@ def test(desk, checks):
     desk.wait_focus(lambda node: node.name == "GO!")
     before = set(desk.windows(DIALOG))
     desk.key("ctrl+e")
-    dialog = opened(desk, before)
+    dialog = desk.wait_new_window(DIALOG, before)
     # Enter once the dialog's file name box has the focus, as a person waits to see it.
     desk.wait_focus(lambda event: event.role == pyatspi.ROLE_TEXT)
     desk.settle(0.8)
@@ -57,7 +51,7 @@ def test(desk, checks):
                           name="Export Year to Calendar...", prune=())
     before = set(desk.windows(DIALOG))
     desk.click_node(item)
-    dialog = opened(desk, before)
+    dialog = desk.wait_new_window(DIALOG, before)
     node = desk.window_node("Export Year to Calendar")
     desk.click_node(desk.find(node, pyatspi.ROLE_PUSH_BUTTON, name="Save"))
     exported(desk, checks, "by pointer")

@@ -37,11 +37,6 @@ def written(desk):
     return calendar_span(text)
 
 
-def opened(desk, before):
-    return wait_for("the dialog", lambda: (set(desk.windows(DIALOG)) - before or {None}).pop(),
-                    pump=desk.pump)
-
-
 def test(desk, checks):
     twelve = tool_span(desk.path())
     year = tool_span(desk.path(), "--calendar-year")
@@ -56,7 +51,7 @@ def test(desk, checks):
     desk.wait_focus(lambda e: e.role == pyatspi.ROLE_SPIN_BUTTON)
     before = set(desk.windows(DIALOG))
     desk.key("ctrl+e")
-    dialog = opened(desk, before)
+    dialog = desk.wait_new_window(DIALOG, before)
     desk.wait_focus(lambda e: e.role == pyatspi.ROLE_TEXT)
     desk.settle(0.8)
     desk.key("alt+r")
@@ -75,7 +70,7 @@ def test(desk, checks):
                           name="Export Year to Calendar...", prune=())
     before = set(desk.windows(DIALOG))
     desk.click_node(item)
-    dialog = opened(desk, before)
+    dialog = desk.wait_new_window(DIALOG, before)
     node = desk.window_node("Export Year to Calendar")
     box = desk.find(node, pyatspi.ROLE_CHECK_BOX, name=YEAR_ONLY)
     checks.expect(box is not None and not box.getState().contains(pyatspi.STATE_CHECKED),
@@ -93,7 +88,7 @@ def test(desk, checks):
     desk.wait_focus(lambda e: e.role == pyatspi.ROLE_TEXT)
     before = set(desk.windows(DIALOG))
     desk.key("ctrl+e")
-    dialog = opened(desk, before)
+    dialog = desk.wait_new_window(DIALOG, before)
     desk.wait_focus(lambda e: e.role == pyatspi.ROLE_TEXT and e.name != "Name")
     desk.settle(0.8)
     desk.key("Return")

@@ -12,12 +12,6 @@ from desktop import pyatspi, run, wait_for
 SETTINGS = "[Main]\nName=Nell\nBirthday=3/17/1972\n"
 
 
-def opened(desk, title, before):
-    """The dialog's window mapped since `before` (Qt keeps a hidden one of that name too)."""
-    return wait_for(title, lambda: (set(desk.windows(title)) - before or {None}).pop(),
-                    pump=desk.pump)
-
-
 def written(desk, checks, name, how):
     at_home = os.path.join(desk.home, name)
     wait_for(name, lambda: os.path.exists(at_home) or os.path.exists(desk.path(name)),
@@ -36,7 +30,7 @@ def test(desk, checks):
     calendar = "^Export Year to Calendar$"
     before = set(desk.windows(calendar))
     desk.key("ctrl+e")
-    opened(desk, calendar, before)
+    desk.wait_new_window(calendar, before)
     desk.wait_focus(lambda event: event.role == pyatspi.ROLE_TEXT)
     desk.settle(0.8)
     desk.key("Return")
@@ -49,7 +43,7 @@ def test(desk, checks):
     pdf = "^Save Reading as PDF$"
     before = set(desk.windows(pdf))
     desk.click_node(item)
-    opened(desk, pdf, before)
+    desk.wait_new_window(pdf, before)
     node = desk.window_node("Save Reading as PDF")
     desk.click_node(desk.find(node, pyatspi.ROLE_PUSH_BUTTON, name="Save"))
     written(desk, checks, "Reading for Nell.pdf", "the PDF, by pointer")

@@ -16,14 +16,6 @@ PICTURE = re.compile(r"^The (Joker|(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine
 CARD_LINK = ", link"  # how a card's link is told, as a notification a screen reader speaks
 
 
-def focus_after(desk, since):
-    """The last focus event since the given count of events."""
-    for event in reversed(desk.heard(since)):
-        if event.type.startswith("object:state-changed:focused") and event.detail1:
-            return event
-    return None
-
-
 def line_at_caret(words):
     text = words.queryText()
     line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)
@@ -36,14 +28,14 @@ def test(desk, checks):
         since = len(desk.events)
         desk.key(keys)
         desk.wait_window(title)
-        landed = desk.wait_focus(lambda e: focus_after(desk, since) is not None)
+        landed = desk.wait_focus(lambda e: desk.focus_after(since) is not None)
         checks.expect(bool(landed.name) and landed.role == pyatspi.ROLE_COMBO_BOX,
                       "%s opens on a named control: %r" % (title, landed))
         if title.startswith("Month"):
             since = len(desk.events)
             desk.key("Escape")
             wait = desk.wait_focus
-            wait(lambda e: focus_after(desk, since) is not None)
+            wait(lambda e: desk.focus_after(since) is not None)
 
     # Alt+W shows the words; Tab reaches them and then each card's link.
     desk.key("alt+w", "Tab")
@@ -86,7 +78,7 @@ def test(desk, checks):
         told = [e.name.strip() for e in desk.heard(since)
                 if e.type.startswith("object:state-changed:showing")
                 and e.role == pyatspi.ROLE_NOTIFICATION]
-        left = focus_after(desk, since)
+        left = desk.focus_after(since)
         if left is not None and left.name != "The reading in words":
             break
         heard.extend(t for t in told if t.endswith(CARD_LINK))
