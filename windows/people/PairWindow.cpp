@@ -25,7 +25,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,20 +42,6 @@ const QString TypedEntry = QStringLiteral("Someone else, born on the date typed"
 
 // The size the window was drawn for.
 const QSize Drawn(960, 660);
-
-// The pair texts of the content folder, read once for each folder as the reading's texts are.
-const magi::PairTexts& pairTexts()
-{
-    static QHash<QString, magi::PairTexts> loaded;
-    auto found = loaded.constFind(ProgDir);
-    if (found != loaded.constEnd())
-        return *found;
-    magi::PairTexts::Loaded texts =
-        magi::PairTexts::load(std::filesystem::path(ProgDir.toStdString()));
-    if (!texts)
-        throw platform::Exception(texts.error);
-    return *loaded.insert(ProgDir, std::move(*texts.texts));
-}
 
 // "Venus card" less its " card": the place as a list's column names it.
 QString placeName(const magi::Connection& c)
