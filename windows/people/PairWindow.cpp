@@ -390,8 +390,7 @@ void PairWindow::chooseSecond(int index)
     const QString name = QString::fromStdString(saved.name);
     const ReadingPerson person{name, saved.birthday, {}};
     const magi::DataFileHold hold;
-    m_secondBorn =
-        bornEngine(person, std::nullopt, m_people->questionFor(name, saved.birthday)).magi;
+    m_secondBorn = bornEngine(person, m_people).magi;
     m_secondName = name;
     // The box holds the second's birth date only when typed in.
     m_secondDate->clear();
@@ -412,10 +411,7 @@ void PairWindow::setSecondBirthday(const QString& birthday)
     }
     const ReadingPerson person{QString(), text, {}};
     const magi::DataFileHold hold;
-    m_secondBorn =
-        bornEngine(person, std::nullopt,
-                   m_people ? m_people->questionFor(QString(), text) : TMagi::CuspQuestion())
-            .magi;
+    m_secondBorn = bornEngine(person, m_people).magi;
     m_secondName.clear();
     {
         const QSignalBlocker block(m_secondChoice);
@@ -457,10 +453,7 @@ void PairWindow::readFirst(const ReadingPerson& person)
                       person.birthday == m_firstPerson.birthday;
     if (same)
         return;
-    m_firstBorn = bornEngine(person, std::nullopt,
-                             m_people ? m_people->questionFor(person.name, person.birthday)
-                                      : TMagi::CuspQuestion())
-                      .magi;
+    m_firstBorn = bornEngine(person, m_people).magi;
     m_firstPerson = person;
     const QSignalBlocker block(m_date);
     setDateRange();
