@@ -25,7 +25,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,44 +42,6 @@ const QString TypedEntry = QStringLiteral("Someone else, born on the date typed"
 
 // The size the window was drawn for.
 const QSize Drawn(960, 660);
-
-// The pair texts of the content folder, read once for each folder as the reading's texts are.
-const magi::PairTexts& pairTexts()
-{
-    static QHash<QString, magi::PairTexts> loaded;
-    auto found = loaded.constFind(ProgDir);
-    if (found != loaded.constEnd())
-        return *found;
-    magi::PairTexts::Loaded texts =
-        magi::PairTexts::load(std::filesystem::path(ProgDir.toStdString()));
-    if (!texts)
-        throw platform::Exception(texts.error);
-    return *loaded.insert(ProgDir, std::move(*texts.texts));
-}
-
-QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QTableWidget* table(const QString& name, const QStringList& heads, QWidget* parent)
-{
-    auto* t = new QTableWidget(0, int(heads.size()), parent);
-    t->setObjectName(name);
-    t->setAccessibleName(name);
-    t->setHorizontalHeaderLabels(heads);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->setShowGrid(false);
-    // One stop for Tab, which would otherwise walk every cell; the arrows move inside.
-    t->setTabKeyNavigation(false);
-    return t;
-}
 
 // "Venus card" less its " card": the place as a list's column names it.
 QString placeName(const magi::Connection& c)
@@ -206,19 +167,19 @@ void PairWindow::buildChoices(QLayout* into)
     m_today->setObjectName(QStringLiteral("today"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(buddyLabel(QStringLiteral("&First:"), m_firstChoice, this), 0, 0,
+    grid->addWidget(look::buddyLabel(QStringLiteral("&First:"), m_firstChoice, this), 0, 0,
                     Qt::AlignRight);
     grid->addWidget(m_firstChoice, 0, 1);
-    grid->addWidget(buddyLabel(QStringLiteral("Seco&nd:"), m_secondChoice, this), 0, 2,
+    grid->addWidget(look::buddyLabel(QStringLiteral("Seco&nd:"), m_secondChoice, this), 0, 2,
                     Qt::AlignRight);
     grid->addWidget(m_secondChoice, 0, 3);
-    grid->addWidget(buddyLabel(QStringLiteral("&Date:"), m_date, this), 1, 0, Qt::AlignRight);
+    grid->addWidget(look::buddyLabel(QStringLiteral("&Date:"), m_date, this), 1, 0, Qt::AlignRight);
     auto* dated = new QHBoxLayout;
     dated->addWidget(m_date);
     dated->addWidget(m_today);
     dated->addStretch();
     grid->addLayout(dated, 1, 1);
-    grid->addWidget(buddyLabel(QStringLiteral("Second &born:"), m_secondDate, this), 1, 2,
+    grid->addWidget(look::buddyLabel(QStringLiteral("Second &born:"), m_secondDate, this), 1, 2,
                     Qt::AlignRight);
     grid->addWidget(m_secondDate, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -242,8 +203,8 @@ QWidget* PairWindow::buildConnections()
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setWordWrap(true);
     m_summary->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_list = table(QStringLiteral("Connections"),
-                   {QStringLiteral("Connection"), QStringLiteral("For")}, page);
+    m_list = look::listTable(QStringLiteral("Connections"),
+                             {QStringLiteral("Connection"), QStringLiteral("For")}, page);
     m_list->setIconSize(QSize(24, 32));
     m_list->verticalHeader()->setDefaultSectionSize(m_list->iconSize().height() + 6);
 
@@ -253,7 +214,7 @@ QWidget* PairWindow::buildConnections()
     cards->addWidget(m_summary, 1);
     auto* column = new QVBoxLayout(page);
     column->addLayout(cards, 1);
-    column->addWidget(buddyLabel(QStringLiteral("The connec&tions"), m_list, page));
+    column->addWidget(look::buddyLabel(QStringLiteral("The connec&tions"), m_list, page));
     column->addWidget(m_list, 4);
     return page;
 }
@@ -261,15 +222,15 @@ QWidget* PairWindow::buildConnections()
 QWidget* PairWindow::buildEveryone()
 {
     auto* page = new QWidget(this);
-    m_everyone = table(QStringLiteral("Everyone saved"),
-                       {QStringLiteral("Person"), QStringLiteral("Born"),
-                        QStringLiteral("For life"), QStringLiteral("How")},
-                       page);
+    m_everyone = look::listTable(QStringLiteral("Everyone saved"),
+                                 {QStringLiteral("Person"), QStringLiteral("Born"),
+                                  QStringLiteral("For life"), QStringLiteral("How")},
+                                 page);
     auto* column = new QVBoxLayout(page);
     column->addWidget(
-        buddyLabel(QStringLiteral("Everyone saved, the strongest &ties first; Enter or a "
-                                  "click reads the pair"),
-                   m_everyone, page));
+        look::buddyLabel(QStringLiteral("Everyone saved, the strongest &ties first; Enter or a "
+                                        "click reads the pair"),
+                         m_everyone, page));
     column->addWidget(m_everyone);
     return page;
 }
@@ -429,8 +390,7 @@ void PairWindow::chooseSecond(int index)
     const QString name = QString::fromStdString(saved.name);
     const ReadingPerson person{name, saved.birthday, {}};
     const magi::DataFileHold hold;
-    m_secondBorn =
-        bornEngine(person, std::nullopt, m_people->questionFor(name, saved.birthday)).magi;
+    m_secondBorn = bornEngine(person, m_people).magi;
     m_secondName = name;
     // The box holds the second's birth date only when typed in.
     m_secondDate->clear();
@@ -451,10 +411,7 @@ void PairWindow::setSecondBirthday(const QString& birthday)
     }
     const ReadingPerson person{QString(), text, {}};
     const magi::DataFileHold hold;
-    m_secondBorn =
-        bornEngine(person, std::nullopt,
-                   m_people ? m_people->questionFor(QString(), text) : TMagi::CuspQuestion())
-            .magi;
+    m_secondBorn = bornEngine(person, m_people).magi;
     m_secondName.clear();
     {
         const QSignalBlocker block(m_secondChoice);
@@ -496,10 +453,7 @@ void PairWindow::readFirst(const ReadingPerson& person)
                       person.birthday == m_firstPerson.birthday;
     if (same)
         return;
-    m_firstBorn = bornEngine(person, std::nullopt,
-                             m_people ? m_people->questionFor(person.name, person.birthday)
-                                      : TMagi::CuspQuestion())
-                      .magi;
+    m_firstBorn = bornEngine(person, m_people).magi;
     m_firstPerson = person;
     const QSignalBlocker block(m_date);
     setDateRange();

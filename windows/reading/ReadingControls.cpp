@@ -83,9 +83,7 @@ BornEngine PersonRow::born(const ReadingPerson& person) const
     m_heading->setText(
         QStringLiteral("%1, born %2").arg(person.name, QString::fromStdString(person.birthday)));
     try {
-        return bornEngine(person, std::nullopt,
-                          m_people ? m_people->questionFor(person.name, person.birthday)
-                                   : TMagi::CuspQuestion());
+        return bornEngine(person, m_people);
     } catch (...) {
         m_heading->setText(before);
         throw;

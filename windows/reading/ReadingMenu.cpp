@@ -107,9 +107,7 @@ void ReadingMenu::openMonthOfDayCards()
 WholeReading ReadingMenu::mainReading() const
 {
     const ReadingPerson who = person();
-    const TMagi born =
-        bornEngine(who, std::nullopt, m_main.savedPeople().questionFor(who.name, who.birthday))
-            .magi;
+    const TMagi born = bornEngine(who, &m_main.savedPeople()).magi;
     WholeReading pages = readWhole(
         born, who.name, {platform::Today(), spYearly, sBC, m_main.reading().DayCardMethod()});
     addMonthPage(pages, born);

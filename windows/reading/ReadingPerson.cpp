@@ -3,6 +3,7 @@
 #include "ReadingPerson.h"
 #include "EngineText.h"
 #include "ReadingRequest.h"
+#include "SavedPeople.h"
 
 BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice,
                       const TMagi::CuspQuestion& ask)
@@ -18,4 +19,11 @@ BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice
     if (born.signs)
         engine.signs = {fromView(born.signs->first), fromView(born.signs->second)};
     return engine;
+}
+
+BornEngine bornEngine(const ReadingPerson& person, SavedPeople* people)
+{
+    return bornEngine(person, std::nullopt,
+                      people ? people->questionFor(person.name, person.birthday)
+                             : TMagi::CuspQuestion());
 }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+class SavedPeople;
+
 // Whose reading it is: the name and the birth date text the main window holds, and the ruling
 // planet its engine found, which tells the answer given to a cusp question.
 struct ReadingPerson {
@@ -32,3 +34,6 @@ struct BornEngine {
 };
 BornEngine bornEngine(const ReadingPerson& person, std::optional<int> cuspChoice = std::nullopt,
                       const TMagi::CuspQuestion& ask = {});
+// The same with the cusp question answered as the saved people remember or ask it for the
+// person's name and birth date; without saved people, as the engine asks it.
+BornEngine bornEngine(const ReadingPerson& person, SavedPeople* people);

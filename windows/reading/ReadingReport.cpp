@@ -91,22 +91,22 @@ public:
     // Lays a paragraph out in a column, breaking it across pages where it must but never leaving
     // a single line of it at the foot of a page or the head of the next.
     double lineHeight(const QFont& font) { return QFontMetricsF(font, &m_device).lineSpacing(); }
+    // Every line of a paragraph in one font is as tall as the font's line spacing.
     struct Laid {
         std::unique_ptr<QTextLayout> layout;
-        std::vector<double> heights;
+        double lineHeight;
     };
     Laid layOut(const QString& text, const QFont& font, double width)
     {
-        Laid laid{std::make_unique<QTextLayout>(keepCodesWhole(text), font, &m_device), {}};
+        Laid laid{std::make_unique<QTextLayout>(keepCodesWhole(text), font, &m_device),
+                  lineHeight(font)};
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         laid.layout->setTextOption(option);
         laid.layout->beginLayout();
         for (QTextLine line = laid.layout->createLine(); line.isValid();
-             line = laid.layout->createLine()) {
+             line = laid.layout->createLine())
             line.setLineWidth(width);
-            laid.heights.push_back(lineHeight(font));
-        }
         laid.layout->endLayout();
         return laid;
     }
@@ -118,8 +118,8 @@ public:
         while (drawn < lines) {
             int fit = 0;
             double height = 0;
-            while (drawn + fit < lines && fits(height + laid.heights[std::size_t(drawn + fit)])) {
-                height += laid.heights[std::size_t(drawn + fit)];
+            while (drawn + fit < lines && fits(height + laid.lineHeight)) {
+                height += laid.lineHeight;
                 ++fit;
             }
             const int left_over = lines - drawn - fit;
@@ -134,7 +134,7 @@ public:
                 QTextLine line = laid.layout->lineAt(i);
                 m_painter.setPen(Qt::black);
                 line.draw(&m_painter, QPointF(left, y - line.y()));
-                y += laid.heights[std::size_t(i)];
+                y += laid.lineHeight;
             }
             drawn += fit;
             if (drawn < lines)
@@ -143,11 +143,8 @@ public:
     }
     double height(const QString& text, const QFont& font, double width)
     {
-        Laid laid = layOut(text, font, width);
-        double sum = 0;
-        for (double h : laid.heights)
-            sum += h;
-        return sum;
+        const Laid laid = layOut(text, font, width);
+        return laid.layout->lineCount() * laid.lineHeight;
     }
 
     const double pt;

@@ -52,29 +52,12 @@ platform::Date lastDay(const magi::PeriodSpan& period)
     return period.end - std::chrono::days{1};
 }
 
-QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
+// A list whose rows show a card's small picture beside its name.
 QTableWidget* table(const QString& name, const QStringList& heads, QWidget* parent)
 {
-    auto* t = new QTableWidget(0, int(heads.size()), parent);
-    t->setObjectName(name);
-    t->setAccessibleName(name);
-    t->setHorizontalHeaderLabels(heads);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableWidget* t = look::listTable(name, heads, parent);
     t->setIconSize(QSize(24, 32));
-    t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(t->iconSize().height() + 6);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->setShowGrid(false);
-    // One stop for Tab, which would otherwise walk every cell; the arrows move inside.
-    t->setTabKeyNavigation(false);
     return t;
 }
 
@@ -199,7 +182,7 @@ QLayout* ReadingWindow::buildChoices()
     for (const auto& [text, widget] : labelled) {
         const int row = place / PerRow;
         const int column = place % PerRow * 2;
-        choices->addWidget(buddyLabel(text, widget, this), row, column, Qt::AlignRight);
+        choices->addWidget(look::buddyLabel(text, widget, this), row, column, Qt::AlignRight);
         if (widget == m_date)
             choices->addLayout(dated, row, column + 1);
         else
@@ -226,9 +209,9 @@ QHBoxLayout* ReadingWindow::buildReading()
                       cards);
 
     auto* lists = new QVBoxLayout;
-    lists->addWidget(buddyLabel(QStringLiteral("The &reading"), m_cards, cards));
+    lists->addWidget(look::buddyLabel(QStringLiteral("The &reading"), m_cards, cards));
     lists->addWidget(m_cards, 3);
-    lists->addWidget(buddyLabel(QStringLiteral("The p&eriods"), m_periods, cards));
+    lists->addWidget(look::buddyLabel(QStringLiteral("The p&eriods"), m_periods, cards));
     lists->addWidget(m_periods, 2);
     auto* spread = new QHBoxLayout(cards);
     spread->setContentsMargins(0, 0, 0, 0);

@@ -14,17 +14,32 @@
 #include <optional>
 #include <variant>
 
-const magi::ReadingTexts& readingTexts()
+namespace {
+
+// Texts loaded from the content folder, once for each folder.
+template <typename Texts>
+const Texts& loadedTexts()
 {
-    static QHash<QString, magi::ReadingTexts> loaded;
+    static QHash<QString, Texts> loaded;
     auto found = loaded.constFind(ProgDir);
     if (found != loaded.constEnd())
         return *found;
-    magi::ReadingTexts::Loaded texts =
-        magi::ReadingTexts::load(std::filesystem::path(ProgDir.toStdString()));
+    typename Texts::Loaded texts = Texts::load(std::filesystem::path(ProgDir.toStdString()));
     if (!texts)
         throw platform::Exception(texts.error);
     return *loaded.insert(ProgDir, std::move(*texts.texts));
+}
+
+} // namespace
+
+const magi::ReadingTexts& readingTexts()
+{
+    return loadedTexts<magi::ReadingTexts>();
+}
+
+const magi::PairTexts& pairTexts()
+{
+    return loadedTexts<magi::PairTexts>();
 }
 
 QString readCardMeaning(int card)

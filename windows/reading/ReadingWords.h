@@ -3,6 +3,7 @@
 
 // own
 #include "ReadingTexts.h"
+#include "WrittenPair.h"
 #include "WrittenReading.h"
 
 // Qt
@@ -15,6 +16,8 @@
 // every change and must not read some 150 files each time. Throws platform::Exception saying
 // what is wrong with them.
 const magi::ReadingTexts& readingTexts();
+// The two people's texts, read once for each folder as the reading's texts are.
+const magi::PairTexts& pairTexts();
 
 // A card's short meaning read from the content folder on its own, as ReadingTexts reads it, for
 // a window that needs no other text. Throws EFOpenError for a file that cannot be read.

@@ -15,12 +15,15 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -394,6 +397,32 @@ inline QFrame* loweredPanel(QWidget* parent, const QString& name, const QColor& 
     panel->setLineWidth(1);
     setColours(panel, Qt::black, colour);
     return panel;
+}
+
+// A label whose mnemonic moves the focus to the control it names.
+inline QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A read-only list of whole rows, one chosen at a time, named for tests and screen readers.
+inline QTableWidget* listTable(const QString& name, const QStringList& heads, QWidget* parent)
+{
+    auto* t = new QTableWidget(0, int(heads.size()), parent);
+    t->setObjectName(name);
+    t->setAccessibleName(name);
+    t->setHorizontalHeaderLabels(heads);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->setShowGrid(false);
+    // One stop for Tab, which would otherwise walk every cell; the arrows move inside.
+    t->setTabKeyNavigation(false);
+    return t;
 }
 
 inline void setButtonTextColour(QPushButton* button, const QColor& colour)
