@@ -584,7 +584,8 @@ People PeopleFile::read(std::optional<Damage>* damage) const
         damage->reset();
     FolderLock lock(m_path.parent_path());
     People people;
-    readLocked(m_path, people, damage);
+    // A file that still holds what this object wrote is not parsed again.
+    readLocked(m_path, people, damage, m_writtenText, m_written ? &*m_written : nullptr);
     return people;
 }
 
